@@ -1,0 +1,10 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(box2d REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+pkg_check_modules(Backends REQUIRED IMPORTED_TARGET sdl2 glesv2 freetype2 openal sqlite3 libcurl zlib stb imgui)
+pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib openssl)
