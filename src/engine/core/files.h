@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace belay::inline engine {
+
+// Nothing when the file is missing or unreadable.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+// Makes the folder if need be and replaces the file in one step, so that a kill leaves it wholly old or wholly new.
+// Logs an error and returns false on failure.
+bool WriteFile(const std::filesystem::path& path, std::string_view contents);
+
+}  // namespace belay::inline engine

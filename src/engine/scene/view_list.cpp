@@ -1,0 +1,46 @@
+#include "engine/scene/view_list.h"
+
+#include "engine/platform/display.h"
+#include "engine/scene/camera.h"
+
+namespace belay::inline engine {
+namespace {
+
+// In `parent`, catchesPointer says whether the nodes below may.
+void Collect(Node& node, const NodeView& parent, std::vector<NodeView>& views) {
+  if (!node.IsActiveInHierarchy() || !node.visible) return;
+
+  NodeView view{
+      .node = &node,
+      .toScreen = node.IsCanvas() ? Display::CanvasToScreen() : parent.toScreen * node.LocalToParent(parent.rect),
+      .rect = node.LocalRect(parent.rect),
+      .clip = parent.clip,
+      .alpha = parent.alpha * Clamp01(node.alpha),
+      .sorting = node.sorting.value_or(parent.sorting),
+      .catchesPointer = parent.catchesPointer && node.blocksPointer,
+  };
+  const bool catchesPointer = view.catchesPointer && node.catchesPointer;
+  if (catchesPointer || (node.GetGraphic() && view.alpha > 0)) views.emplace_back(view).catchesPointer = catchesPointer;
+
+  if (node.clipsChildren) view.clip = view.clip.Intersection(view.toScreen.Bounds(view.rect));
+  for (Node* child : node.Children()) Collect(*child, view, views);
+}
+
+}  // namespace
+
+bool NodeView::Contains(Vec2 pixels) const {
+  return clip.Contains(pixels) && toScreen.Determinant() != 0 &&
+         rect.Grown(node->pointerMargin).Contains(toScreen.Inverse().Point(pixels));
+}
+
+void CollectViews(std::vector<NodeView>& views) {
+  views.clear();
+  const NodeView world{.toScreen = Camera::Main().WorldToScreen(),
+                       .clip = {{0, 0}, Display::Size()},
+                       .alpha = 1,
+                       .catchesPointer = true};
+  Collect(Node::Top(), world, views);
+  if (!std::ranges::is_sorted(views, {}, &NodeView::sorting)) std::ranges::stable_sort(views, {}, &NodeView::sorting);
+}
+
+}  // namespace belay::inline engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace belay::inline engine {
+
+// A node as it appears on the display.
+struct NodeView {
+  Node* node;
+  Affine toScreen;
+  // In the node's own space.
+  Rect rect;
+  // In pixels.
+  Rect clip;
+  float alpha;
+  Sorting sorting;
+  bool catchesPointer;
+
+  bool Contains(Vec2 pixels) const;
+};
+
+// Fills the list, back to front, with the active and visible nodes that draw something or catch the pointer.
+// Drawing and hit testing both go through this, so what is on top is what takes a press.
+void CollectViews(std::vector<NodeView>& views);
+
+}  // namespace belay::inline engine

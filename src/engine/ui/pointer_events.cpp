@@ -1,0 +1,101 @@
+#include "engine/ui/pointer_events.h"
+
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/platform/display.h"
+#include "engine/scene/view_list.h"
+
+namespace belay::inline engine {
+namespace {
+
+// In canvas units: how far a finger may wander and still tap.
+constexpr float kDragThreshold = 30;
+
+struct Gesture {
+  PointerEvent event{};
+  Handle<Node> pressed;
+  Handle<Node> draggable;
+  bool dragging = false;
+  bool touchedInterfaceThisFrame = false;
+};
+
+constinit Gesture gesture;
+
+template <class Handler>
+Handler* EnabledHandler(const Node& node) {
+  Handler* handler = node.Get<Handler>();
+  return handler && dynamic_cast<Component&>(*handler).IsActiveAndEnabled() ? handler : nullptr;
+}
+
+template <class Handler>
+Node* NearestWith(Node* node) {
+  while (node && !EnabledHandler<Handler>(*node)) node = node->Parent();
+  return node;
+}
+
+template <class Handler, class Argument>
+void Send(Handle<Node> node, void (Handler::*notice)(Argument), std::type_identity_t<Argument> argument) {
+  Handler* handler = node ? EnabledHandler<Handler>(*node) : nullptr;
+  if (handler) CallGuarded([&] { (handler->*notice)(argument); });
+}
+
+void Press() {
+  Node* hit = PointerEvents::NodeAt(gesture.event.position);
+  gesture = {.event = {gesture.event.position, gesture.event.position, Vec2(0)},
+             .pressed = NearestWith<PressHandler>(hit),
+             .draggable = NearestWith<DragHandler>(hit),
+             .touchedInterfaceThisFrame = hit != nullptr};
+  Send(gesture.pressed, &PressHandler::OnPointerDown, gesture.event);
+}
+
+void Drag() {
+  const float travel = glm::distance(gesture.event.position, gesture.event.pressPosition);
+  if (!gesture.dragging && travel > kDragThreshold * Display::PixelsPerCanvasUnit()) {
+    gesture.dragging = true;
+    if (gesture.pressed != gesture.draggable) {
+      Send(std::exchange(gesture.pressed, nullptr), &PressHandler::OnPointerUp, gesture.event);
+    }
+    Send(gesture.draggable, &DragHandler::OnBeginDrag, gesture.event);
+  }
+  if (gesture.dragging) Send(gesture.draggable, &DragHandler::OnDrag, gesture.event);
+}
+
+void Release() {
+  Node* hit = PointerEvents::NodeAt(gesture.event.position);
+  const Gesture ended = std::exchange(gesture, {.event = gesture.event, .touchedInterfaceThisFrame = hit != nullptr});
+  const bool isClick = !ended.dragging && NearestWith<PressHandler>(hit) == ended.pressed.Get();
+  Send(ended.pressed, &PressHandler::OnPointerUp, ended.event);
+  if (isClick) Send(ended.pressed, &PressHandler::OnPointerClick, ended.event);
+  if (ended.dragging) Send(ended.draggable, &DragHandler::OnEndDrag, ended.event);
+}
+
+}  // namespace
+
+Node* PointerEvents::NodeAt(Vec2 pixels) {
+  static std::vector<NodeView> views;
+  CollectViews(views);
+  const auto top = std::find_if(views.rbegin(), views.rend(),
+                                [&](const NodeView& view) { return view.catchesPointer && view.Contains(pixels); });
+  return top != views.rend() ? top->node : nullptr;
+}
+
+Node* PointerEvents::PressTargetAt(Vec2 pixels) { return NearestWith<PressHandler>(NodeAt(pixels)); }
+
+bool PointerEvents::IsPointerOverInterface() {
+  return gesture.touchedInterfaceThisFrame || NodeAt(Input::PointerPosition());
+}
+
+void PointerEvents::Dispatch() {
+  gesture.touchedInterfaceThisFrame = false;
+  gesture.event.delta = Input::PointerPosition() - gesture.event.position;
+  gesture.event.position = Input::PointerPosition();
+
+  if (Input::WasPointerPressed()) Press();
+  if (gesture.draggable) Drag();
+  if (Input::WasPointerReleased()) Release();
+  if (Input::Wheel() != 0) {
+    Send(NearestWith<DragHandler>(NodeAt(gesture.event.position)), &DragHandler::OnWheel, Input::Wheel());
+  }
+}
+
+}  // namespace belay::inline engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace belay::inline engine {
+
+// In pixels, y up.
+struct PointerEvent {
+  Vec2 position;
+  Vec2 pressPosition;
+  // Since the last frame.
+  Vec2 delta;
+};
+
+// A press goes to the topmost node that catches the pointer, and from there up to the nearest one with a handler.
+class PressHandler {
+ public:
+  virtual void OnPointerDown(const PointerEvent&) {}
+  // Also when the press ends elsewhere, or a scroll view above takes it over.
+  virtual void OnPointerUp(const PointerEvent&) {}
+  // Released over the node that was pressed, with no drag in between.
+  virtual void OnPointerClick(const PointerEvent&) {}
+
+ protected:
+  ~PressHandler() = default;
+};
+
+class DragHandler {
+ public:
+  virtual void OnBeginDrag(const PointerEvent&) {}
+  virtual void OnDrag(const PointerEvent&) {}
+  virtual void OnEndDrag(const PointerEvent&) {}
+  virtual void OnWheel(float /*notches*/) {}
+
+ protected:
+  ~DragHandler() = default;
+};
+
+class PointerEvents {
+ public:
+  // The topmost node that catches the pointer at that pixel.
+  static Node* NodeAt(Vec2 pixels);
+  // The node whose handler a press at that pixel would reach.
+  static Node* PressTargetAt(Vec2 pixels);
+  // True also when a click in this frame has just closed what was under the pointer.
+  static bool IsPointerOverInterface();
+
+  // Called by the frame loop.
+  static void Dispatch();
+};
+
+}  // namespace belay::inline engine
