@@ -64,6 +64,8 @@ class Node final : public Object {
   // False lets the pointer through.
   bool blocksPointer = true;
   bool clipsChildren = false;
+  // True goes on drawing it while inactive, as it stands and deaf to the pointer, so that it can be tweened away.
+  bool lingers = false;
   // Without one a node is drawn in tree order with its parent.
   std::optional<Sorting> sorting;
 

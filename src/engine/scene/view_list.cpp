@@ -8,7 +8,7 @@ namespace {
 
 // In `parent`, catchesPointer says whether the nodes below may.
 void Collect(Node& node, const NodeView& parent, std::vector<NodeView>& views) {
-  if (!node.IsActiveInHierarchy() || !node.visible) return;
+  if (!node.visible || !(node.IsActive() || node.lingers)) return;
 
   NodeView view{
       .node = &node,
@@ -17,7 +17,7 @@ void Collect(Node& node, const NodeView& parent, std::vector<NodeView>& views) {
       .clip = parent.clip,
       .alpha = parent.alpha * Clamp01(node.alpha),
       .sorting = node.sorting.value_or(parent.sorting),
-      .catchesPointer = parent.catchesPointer && node.blocksPointer,
+      .catchesPointer = parent.catchesPointer && node.blocksPointer && node.IsActive(),
   };
   const bool catchesPointer = view.catchesPointer && node.catchesPointer;
   if (catchesPointer || (node.GetGraphic() && view.alpha > 0)) views.emplace_back(view).catchesPointer = catchesPointer;

@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/display.h"
-#include "engine/scene/view_list.h"
 
 namespace belay::inline engine {
 namespace {
@@ -37,6 +36,12 @@ template <class Handler, class Argument>
 void Send(Handle<Node> node, void (Handler::*notice)(Argument), std::type_identity_t<Argument> argument) {
   Handler* handler = node ? EnabledHandler<Handler>(*node) : nullptr;
   if (handler) CallGuarded([&] { (handler->*notice)(argument); });
+}
+
+Node* Topmost(Vec2 pixels, const std::vector<NodeView>& views) {
+  const auto top = std::find_if(views.rbegin(), views.rend(),
+                                [&](const NodeView& view) { return view.catchesPointer && view.Contains(pixels); });
+  return top != views.rend() ? top->node : nullptr;
 }
 
 void Press() {
@@ -74,9 +79,11 @@ void Release() {
 Node* PointerEvents::NodeAt(Vec2 pixels) {
   static std::vector<NodeView> views;
   CollectViews(views);
-  const auto top = std::find_if(views.rbegin(), views.rend(),
-                                [&](const NodeView& view) { return view.catchesPointer && view.Contains(pixels); });
-  return top != views.rend() ? top->node : nullptr;
+  return Topmost(pixels, views);
+}
+
+Node* PointerEvents::PressTargetAt(Vec2 pixels, const std::vector<NodeView>& views) {
+  return NearestWith<PressHandler>(Topmost(pixels, views));
 }
 
 Node* PointerEvents::PressTargetAt(Vec2 pixels) { return NearestWith<PressHandler>(NodeAt(pixels)); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/node.h"
+#include "engine/scene/view_list.h"
 
 namespace belay::inline engine {
 
@@ -42,6 +42,7 @@ class PointerEvents {
   static Node* NodeAt(Vec2 pixels);
   // The node whose handler a press at that pixel would reach.
   static Node* PressTargetAt(Vec2 pixels);
+  static Node* PressTargetAt(Vec2 pixels, const std::vector<NodeView>& views);
   // True also when a click in this frame has just closed what was under the pointer.
   static bool IsPointerOverInterface();
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "engine/core/event.h"
+
+namespace belay::app {
+
+struct LaunchOptions {
+  std::filesystem::path dataFolder;
+  uint64_t seed = 0;
+  // Runs once the preferences are open, before anything reads them.
+  Action beforeStart;
+};
+
+// Starts the game up to its first scene; the caller then steps the frames. False, with the reason logged, when it
+// cannot run on that data folder.
+bool Launch(const LaunchOptions& options);
+
+}  // namespace belay::app
