@@ -78,8 +78,8 @@ TEST_F(Interface, DraggingAScrollViewGlidesSpringsBackAndIsNoClick) {
 
   PressAt({0, 0});
   for (int step = 1; step <= 4; ++step) MoveTo({0, step * 60});
-  Release();
   EXPECT_NEAR(view.Offset(), 240, 1);
+  Release();
   StepSeconds(4);
   EXPECT_GT(view.Offset(), 600);
 
