@@ -39,6 +39,8 @@ class Application {
   static inline constinit Event<bool> OnFocus;
   static inline constinit Event<> OnLowMemory;
   static inline constinit Event<> OnQuit;
+  // With the seconds since the last one, whenever the window has shown a frame.
+  static inline constinit Event<float> OnFrameShown;
   // After every frame, pause, resume and quit: the moments at which the game's state is whole and can be saved.
   static inline constinit Event<> OnSettled;
 };

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/handle.h"
+
+namespace belay::inline engine {
+
+// The server's certificate is always held to the standard validation.
+struct TlsIdentity {
+  // A PKCS #12 file, and what opens it.
+  std::string clientCertificateFile;
+  std::string password;
+  // A PEM file of authorities to trust in place of the system's.
+  std::string authoritiesFile;
+};
+
+struct HttpRequest {
+  enum class Method { Get, Head, PostJson };
+
+  Method method = Method::Get;
+  std::string url;
+  std::string body;
+  TlsIdentity tls;
+  float timeoutSeconds = 20;
+  size_t maximumAnswerBytes = 64 << 20;
+};
+
+struct HttpResponse {
+  // 0 when no answer came; `error` then says why.
+  int status = 0;
+  std::string body;
+  std::string error;
+};
+
+using HttpCompletion = std::function<void(const HttpResponse&)>;
+
+// Runs off the main thread. The completion runs on it, in a later frame, unless its owner is gone by then.
+void SendHttp(Owner owner, HttpRequest request, HttpCompletion completion);
+
+}  // namespace belay::inline engine

@@ -1,0 +1,138 @@
+#include "engine/storage/preferences.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <map>
+#include <set>
+
+#include "engine/core/time.h"
+#include "engine/platform/application.h"
+#include "engine/storage/database.h"
+
+namespace belay::inline engine {
+namespace {
+
+using Cell = Database::Cell;
+
+constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+constexpr int kFramesBetweenRetries = kFramesPerSecond;
+
+struct Store {
+  std::map<std::string, Cell, std::less<>> values;
+  std::set<std::string> changed;
+  std::unique_ptr<Database> database;
+  bool failing = false;
+};
+
+Store& State() {
+  static Store store;
+  return store;
+}
+
+template <class T>
+const T* Find(std::string_view key) {
+  const auto entry = State().values.find(key);
+  return entry != State().values.end() ? std::get_if<T>(&entry->second) : nullptr;
+}
+
+void Put(std::string_view key, Cell value) {
+  Cell& stored = State().values[std::string(key)];
+  if (stored == value) return;
+  stored = std::move(value);
+  State().changed.emplace(key);
+}
+
+// The lock is held until the process ends, however it ends.
+bool IsTakenByAnotherCopy(const std::filesystem::path& folder) {
+  const int file = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  return file >= 0 && flock(file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
+void WriteChanges(Store& store) {
+  store.database->Run("BEGIN IMMEDIATE");
+  for (const std::string& key : store.changed) {
+    if (const auto entry = store.values.find(key); entry != store.values.end()) {
+      store.database->Run("REPLACE INTO preferences VALUES (?, ?)", {key, entry->second});
+    } else {
+      store.database->Run("DELETE FROM preferences WHERE key = ?", {key});
+    }
+  }
+  store.database->Run("COMMIT");
+}
+
+// What cannot be written stays marked, and goes with the first commit that succeeds.
+void Commit() {
+  Store& store = State();
+  const bool waitsToRetry =
+      store.failing && !Application::IsPaused() && Time::FrameCount() % kFramesBetweenRetries != 0;
+  if (store.changed.empty() || waitsToRetry) return;
+  try {
+    WriteChanges(store);
+    store.changed.clear();
+    store.failing = false;
+  } catch (const DatabaseError& error) {
+    if (!std::exchange(store.failing, true)) Log::Error("[storage] Progress cannot be saved: {}", error.what());
+    store.database->RollBack();
+  }
+}
+
+}  // namespace
+
+bool Preferences::Open(const std::filesystem::path& folder) {
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  if (IsTakenByAnotherCopy(folder)) {
+    Log::Error("[storage] Another copy of the game is running on {}", folder.string());
+    return false;
+  }
+
+  try {
+    auto database = std::make_unique<Database>(folder / "preferences.db", kSchema);
+    for (Database::Row& row : database->Run("SELECT key, value FROM preferences")) {
+      if (const auto* key = std::get_if<std::string>(&row[0])) State().values.emplace(*key, std::move(row[1]));
+    }
+    State().database = std::move(database);
+    Application::OnSettled.Subscribe(kForever, Commit);
+  } catch (const DatabaseError& error) {
+    Log::Error("[storage] Progress cannot be saved in {}: {}", folder.string(), error.what());
+  }
+  return true;
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) {
+  const auto* value = Find<int64_t>(key);
+  return value ? static_cast<int>(*value) : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) {
+  const auto* value = Find<double>(key);
+  return value ? static_cast<float>(*value) : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+  const auto* value = Find<std::string>(key);
+  return value ? *value : std::string(fallback);
+}
+
+Value Preferences::GetValue(std::string_view key) {
+  if (Find<int64_t>(key)) return GetInt(key);
+  if (Find<double>(key)) return GetFloat(key);
+  return Find<std::string>(key) ? Value(GetString(key)) : Value();
+}
+
+void Preferences::SetInt(std::string_view key, int value) { Put(key, int64_t{value}); }
+void Preferences::SetFloat(std::string_view key, float value) { Put(key, double{value}); }
+void Preferences::SetString(std::string_view key, std::string value) { Put(key, std::move(value)); }
+
+bool Preferences::HasKey(std::string_view key) { return State().values.contains(key); }
+
+void Preferences::DeleteKey(std::string_view key) {
+  if (State().values.erase(std::string(key)) > 0) State().changed.emplace(key);
+}
+
+void Preferences::DeleteAll() {
+  for (const auto& entry : std::exchange(State().values, {})) State().changed.insert(entry.first);
+}
+
+}  // namespace belay::inline engine

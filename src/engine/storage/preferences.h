@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/core/parameters.h"
+
+namespace belay::inline engine {
+
+// Integers, floats and texts by key, read from memory. All that changed in a frame is saved in one transaction at its
+// end, so the stored state is always that of a whole frame. Until opened, it lives in memory only.
+class Preferences {
+ public:
+  // False when another copy of the game has the folder. Any other trouble is logged and the game can go on.
+  static bool Open(const std::filesystem::path& folder);
+
+  // A key that holds another type reads as the fallback.
+  static int GetInt(std::string_view key, int fallback = 0);
+  static float GetFloat(std::string_view key, float fallback = 0);
+  static std::string GetString(std::string_view key, std::string_view fallback = {});
+  // Null when absent.
+  static Value GetValue(std::string_view key);
+
+  static void SetInt(std::string_view key, int value);
+  static void SetFloat(std::string_view key, float value);
+  static void SetString(std::string_view key, std::string value);
+
+  static bool HasKey(std::string_view key);
+  static void DeleteKey(std::string_view key);
+  static void DeleteAll();
+};
+
+}  // namespace belay::inline engine

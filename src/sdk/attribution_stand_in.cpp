@@ -1,0 +1,35 @@
+#include "engine/core/random.h"
+#include "engine/storage/preferences.h"
+#include "sdk/attribution.h"
+#include "sdk/services.h"
+
+namespace belay::sdk {
+
+void Attribution::Start(std::string_view /*key*/, Listener listener) {
+  Journal(Service::attribution, "start");
+  AnswerLater(Service::attribution, [listener](bool ok) {
+    if (!ok) return Invoke(listener.onConversionDataFail, "The service did not answer");
+    Invoke(listener.onConversionDataSuccess,
+           ReadStandInFile("conversion_data.json").value_or(R"({"status":"Organic"})"));
+  });
+}
+
+void Attribution::SetCustomerUserId(std::string_view id) { Journal(Service::attribution, "user_id", {{"id", id}}); }
+
+std::string Attribution::InstallId() {
+  constexpr const char* kKey = "stand_in_attribution_id";
+  if (!Preferences::HasKey(kKey)) Preferences::SetString(kKey, NewGuid());
+  return Preferences::GetString(kKey);
+}
+
+void Attribution::SendEvent(std::string_view name, const Parameters& values) {
+  Journal(Service::attribution, "event", {{"name", name}, {"values", values}});
+}
+
+void Attribution::LogAdRevenue(const Parameters& details) { Journal(Service::attribution, "ad_revenue", details); }
+
+void Attribution::Log(std::string_view callback, std::string_view text) {
+  Journal(Service::attribution, "log", {{"callback", callback}, {"text", text}});
+}
+
+}  // namespace belay::sdk
