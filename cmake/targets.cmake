@@ -15,6 +15,7 @@ set(BELAY_COMMON_HEADERS
 function(belay_layer name)
   cmake_parse_arguments(LAYER "" "" "FOLDERS;USES" ${ARGN})
   belay_glob(sources ${LAYER_FOLDERS})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   if(NOT sources)
     add_library(belay_${name} INTERFACE)
     target_link_libraries(belay_${name} INTERFACE ${LAYER_USES})

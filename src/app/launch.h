@@ -7,6 +7,9 @@
 
 namespace belay::app {
 
+inline constexpr const char* kApplicationId = "com.vanu.belay";
+inline constexpr const char* kVersion = "1.0.0";
+
 struct LaunchOptions {
   std::filesystem::path dataFolder;
   uint64_t seed = 0;

@@ -17,8 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One texel to a pixel on a display 2016 pixels high.
-constexpr float kTexelsPerUnit = 0.75f;
+// One texel to a pixel on a display 1680 pixels high.
+constexpr float kTexelsPerUnit = 0.625f;
 
 struct Hue {
   const char* name;

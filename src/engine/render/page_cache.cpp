@@ -12,8 +12,8 @@ namespace belay::inline engine {
 namespace {
 
 // A layer takes 5.3 MB. There are more only when a single frame needs more.
-constexpr size_t kUsualLayers = 16;
-constexpr size_t kSpareLayers = 4;
+constexpr size_t kUsualLayers = 24;
+constexpr size_t kSpareLayers = 6;
 
 std::vector<uint8_t> ReadPixels(const std::string& path) {
   std::vector<uint8_t> pixels(kPageBytes);
