@@ -1,0 +1,51 @@
+#include "framework/persistence/persistence_manager.h"
+
+#include <set>
+
+#include "engine/platform/application.h"
+#include "engine/storage/preferences.h"
+
+namespace belay::inline framework {
+
+int PersistenceManager::Get(const PersistedItem<int>& item) { return Preferences::GetInt(item.Key, item.DefaultValue); }
+
+bool PersistenceManager::Get(const PersistedItem<bool>& item) {
+  return Preferences::GetInt(item.Key, item.DefaultValue ? 1 : 0) == 1;
+}
+
+float PersistenceManager::Get(const PersistedItem<float>& item) {
+  return Preferences::GetFloat(item.Key, item.DefaultValue);
+}
+
+std::string PersistenceManager::Get(const PersistedItem<std::string>& item) {
+  return Preferences::GetString(item.Key, item.DefaultValue);
+}
+
+void PersistenceManager::Set(const PersistedItem<int>& item, int value) { Preferences::SetInt(item.Key, value); }
+
+void PersistenceManager::Set(const PersistedItem<bool>& item, bool value) {
+  Preferences::SetInt(item.Key, value ? 1 : 0);
+}
+
+void PersistenceManager::Set(const PersistedItem<float>& item, float value) { Preferences::SetFloat(item.Key, value); }
+
+void PersistenceManager::Set(const PersistedItem<std::string>& item, std::string_view value) {
+  Preferences::SetString(item.Key, value);
+}
+
+bool PersistenceManager::GetFortuneWheelTutorialShown() { return Preferences::GetInt("FortuneWheelTutorialShown") == 1; }
+
+void PersistenceManager::ResetAllData() {
+  Preferences::DeleteAll();
+  // Closing keeps what the rest of this frame and the pause handlers write from reaching the emptied store.
+  Preferences::Close();
+  Application::Quit();
+}
+
+void PersistenceManager::ReportMalformed(std::string_view key, const JsonError& error) {
+  // Once per key: some records are read in every frame.
+  static std::set<std::string> reported;
+  if (reported.emplace(key).second) Log::Error("[persistence] The saved {} is malformed: {}", key, error.what());
+}
+
+}  // namespace belay::inline framework
