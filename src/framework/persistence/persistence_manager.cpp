@@ -30,15 +30,17 @@ void PersistenceManager::Set(const PersistedItem<bool>& item, bool value) {
 void PersistenceManager::Set(const PersistedItem<float>& item, float value) { Preferences::SetFloat(item.Key, value); }
 
 void PersistenceManager::Set(const PersistedItem<std::string>& item, std::string_view value) {
-  Preferences::SetString(item.Key, value);
+  Preferences::SetString(item.Key, std::string(value));
 }
 
-bool PersistenceManager::GetFortuneWheelTutorialShown() { return Preferences::GetInt("FortuneWheelTutorialShown") == 1; }
+bool PersistenceManager::GetFortuneWheelTutorialShown() {
+  return Preferences::GetInt("FortuneWheelTutorialShown") == 1;
+}
 
 void PersistenceManager::ResetAllData() {
   Preferences::DeleteAll();
-  // Closing keeps what the rest of this frame and the pause handlers write from reaching the emptied store.
-  Preferences::Close();
+  // Again at the very end: the rest of this frame and the pause handlers still write.
+  Application::OnQuit.Subscribe(kForever, Preferences::DeleteAll);
   Application::Quit();
 }
 

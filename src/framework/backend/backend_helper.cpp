@@ -1,0 +1,74 @@
+#include "framework/backend/backend_helper.h"
+
+#include "engine/core/files.h"
+#include "engine/net/http.h"
+#include "sdk/backend.h"
+#include "sdk/services.h"
+
+namespace belay::inline framework {
+namespace {
+
+using Callback = BackendHelper::Callback;
+
+constexpr size_t kMaximumAnswerBytes = 1 << 20;
+
+struct Client {
+  // Scheme and host; empty for the stand-in.
+  std::string address;
+  TlsIdentity tls;
+};
+
+Client& State() {
+  static Client client;
+  return client;
+}
+
+void Report(std::string_view verb, const HttpResponse& response, const Callback& onSuccess, const Callback& onError) {
+  std::string failure = response.status == 0 ? response.error : response.body;
+  if (response.status == 200) {
+    try {
+      Invoke(onSuccess, response.body);
+      return Log::Info("{} Response: {}", verb, response.body);
+    } catch (const std::exception& exception) {
+      failure = exception.what();
+    }
+  }
+  CallGuarded([&] { Invoke(onError, failure); });
+  Log::Error("{} Request error: {}", verb, failure);
+}
+
+void Send(std::string_view verb, HttpRequest request, Callback onSuccess, Callback onError) {
+  const auto completion = [=](const HttpResponse& response) { Report(verb, response, onSuccess, onError); };
+  // A fault that was switched on for testing is played by the stand-in, whoever would have answered.
+  const bool isWell = sdk::IsInternetReachable() && sdk::GetHealth(sdk::Service::backend) == sdk::ServiceHealth::ok;
+  if (State().address.empty() || !isWell) return sdk::AnswerAsBackend(request, completion);
+  request.tls = State().tls;
+  request.maximumAnswerBytes = kMaximumAnswerBytes;
+  SendHttp(kForever, std::move(request), completion);
+}
+
+}  // namespace
+
+void BackendHelper::Init() {
+  Client& client = State();
+  const std::string host = sdk::Setting("BACKEND_HOST");
+  client.address = host.empty() ? "" : "https://" + host;
+  client.tls = {sdk::Setting("BACKEND_CERTIFICATE"), sdk::Setting("BACKEND_PASSWORD"),
+                sdk::Setting("BACKEND_AUTHORITIES")};
+  if (host.empty() || ReadFile(client.tls.clientCertificateFile)) return;
+  Log::Error("[backend] BELAY_BACKEND_CERTIFICATE names no readable file: requests go without a client certificate");
+  client.tls.clientCertificateFile.clear();
+}
+
+std::string BackendHelper::BaseUrl() { return State().address + "/api/v1/"; }
+
+void BackendHelper::Get(std::string url, Callback successCallback, Callback errorCallback) {
+  Send("GET", {.url = std::move(url)}, std::move(successCallback), std::move(errorCallback));
+}
+
+void BackendHelper::Post(std::string url, std::string jsonData, Callback successCallback, Callback errorCallback) {
+  Send("POST", {.method = HttpRequest::Method::PostJson, .url = std::move(url), .body = std::move(jsonData)},
+       std::move(successCallback), std::move(errorCallback));
+}
+
+}  // namespace belay::inline framework
