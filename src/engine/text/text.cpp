@@ -104,17 +104,18 @@ void Text::Draw(DrawList& list, const NodeView& view) {
   const Vec2 corner = view.rect.min;
   const float pixelsPerUnit = list.PixelsPerUnit();
 
-  // All outlines go under all letters. They fade faster, or they would show through fading letters as mud.
+  // All outlines go under all letters. Lower layers fade faster, or they would show through the upper ones as mud.
   const float opacity = color.a * style.color.a;
-  const Color ink = style.outlineColor * kWhite.WithAlpha(opacity * opacity * view.alpha);
-  const auto addOutlines = [&](float drop) {
+  const float fade = opacity * view.alpha;
+  const auto addOutlines = [&](float drop, float strength) {
+    const Color ink = style.outlineColor * kWhite.WithAlpha(opacity * strength);
     for (const PlacedCharacter& placed : layout.characters) {
       if (!placed.glyph) continue;
       AddLetter(list, placed, corner - Vec2(0, drop * placed.size), ink, style.outlineWidth, pixelsPerUnit);
     }
   };
-  if (style.shadowDrop != 0) addOutlines(style.shadowDrop);
-  if (style.outlineWidth > 0) addOutlines(0);
+  if (style.shadowDrop != 0) addOutlines(style.shadowDrop, fade * fade * fade);
+  if (style.outlineWidth > 0) addOutlines(0, fade);
 
   for (const PlacedCharacter& placed : layout.characters) {
     const Character& character = *placed.source;
