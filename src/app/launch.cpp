@@ -6,7 +6,7 @@
 namespace belay::app {
 
 bool Launch(const LaunchOptions& options) {
-  Application::SetInfo({.id = "com.vanu.belay", .version = "1.0.0", .dataFolder = options.dataFolder});
+  Application::SetInfo({.id = kApplicationId, .version = kVersion, .dataFolder = options.dataFolder});
   Random::Seed(options.seed);
   Invoke(options.beforeStart);
   return true;

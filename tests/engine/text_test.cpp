@@ -44,10 +44,12 @@ TEST(Markup, TagsNeverReachThePlayerAndTextAlwaysDoes) {
 }
 
 TEST(Markup, ClosingATagRestoresWhatItWasNestedIn) {
-  const Markup markup = ParseMarkup(
-      "<color=\"#ff000080\">a<color=#0f0><size=150%>b</color><color=?>c</color></size>d</color><size=-10>e", {.size = 40});
+  const Markup markup =
+      ParseMarkup("<color=\"#ff000080\">a<color=#0f0><size=150%>b</color><color=?>c</color></size>d</color><size=-10>e",
+                  {.size = 40});
   const Color red = Color::Hex(0xff0000, 128 / 255.0f);
-  const std::pair<Color, float> expected[] = {{red, 40}, {Color::Hex(0x00ff00), 60}, {red, 60}, {red, 40}, {kWhite, 30}};
+  const std::pair<Color, float> expected[] = {
+      {red, 40}, {Color::Hex(0x00ff00), 60}, {red, 60}, {red, 40}, {kWhite, 30}};
   ASSERT_EQ(markup.characters.size(), std::size(expected));
   for (size_t i = 0; i < std::size(expected); ++i) {
     EXPECT_EQ(std::pair(markup.characters[i].color, markup.characters[i].size), expected[i]) << i;
@@ -70,7 +72,8 @@ TEST(TextLayout, WrapsAtSpacesAndShrinksOnlyAsFarAsItMust) {
 }
 
 TEST(Text, StaysInsideAnyBox) {
-  Text& text = AddText(NewCanvas(), "OUT OF <size=200%>TIME</size> <sprite=items/life> UNBREAKABLEWORD\nAGAIN", {}, {1, 1});
+  Text& text =
+      AddText(NewCanvas(), "OUT OF <size=200%>TIME</size> <sprite=items/life> UNBREAKABLEWORD\nAGAIN", {}, {1, 1});
   for (bool wraps : {false, true}) {
     for (Vec2 alignment : {kTopLeft, kCenter, kBottomRight}) {
       for (Vec2 box : {Vec2(1000, 600), Vec2(1000, 50), Vec2(90, 600), Vec2(300, 200)}) {

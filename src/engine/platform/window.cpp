@@ -12,6 +12,7 @@
 #include "engine/render/gl_device.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/camera.h"
+#include "engine/text/glyphs.h"
 
 namespace belay::inline engine {
 namespace {
@@ -29,6 +30,8 @@ bool StartVideo() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Where GLX lacks a driver, Xlib ends the program before we can say what is wrong.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Error("There is no display to open a window on: {}", SDL_GetError());
     return false;
@@ -153,6 +156,7 @@ int RunWindow(const std::string& title, const std::function<bool()>& launch) {
   if (!device) return EXIT_FAILURE;
   SDL_SetWindowMinimumSize(device->Window(), 180, 320);
 
+  PaintCommonGlyphs();
   WindowLoop loop(*device);
   if (!launch()) return EXIT_FAILURE;
   loop.Run();

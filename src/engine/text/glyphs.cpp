@@ -145,4 +145,10 @@ const GlyphField& FieldOf(const Glyph& glyph) {
   return glyph.field.emplace(GlyphField{pages.Add(field), field.bounds});
 }
 
+void PaintCommonGlyphs() {
+  for (Font font : {Font::Black, Font::Bold}) {
+    for (char32_t code = ' '; code <= '~'; ++code) FieldOf(GlyphOf(font, code));
+  }
+}
+
 }  // namespace belay::inline engine

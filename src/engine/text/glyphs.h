@@ -29,5 +29,7 @@ struct Glyph {
 const Glyph& GlyphOf(Font font, char32_t code);
 // Paints the glyph onto a page the first time it is asked for.
 const GlyphField& FieldOf(const Glyph& glyph);
+// Paints ASCII ahead of need, so that no screen stalls on it.
+void PaintCommonGlyphs();
 
 }  // namespace belay::inline engine
