@@ -46,19 +46,22 @@ std::string KeepAside(const std::filesystem::path& path) {
 
 Database::Database(const std::filesystem::path& path, const char* schema) {
   try {
-    Open(path, schema);
+    Open(path, schema, /*exclusive=*/false);
   } catch (const DatabaseError& error) {
-    if (!error.isDamage) throw;
-    Log::Error("[storage] {} is damaged ({}) and was kept as {}", path.string(), error.what(), KeepAside(path));
-    Open(path, schema);
+    if (error.isDamage) {
+      Log::Error("[storage] {} is damaged ({}) and was kept as {}", path.string(), error.what(), KeepAside(path));
+    }
+    // A full disk has no room for the shared-memory file, which an exclusive connection does without.
+    Open(path, schema, /*exclusive=*/!error.isDamage);
   }
 }
 
 Database::~Database() { sqlite3_close(_connection); }
 
-void Database::Open(const std::filesystem::path& path, const char* schema) {
+void Database::Open(const std::filesystem::path& path, const char* schema, bool exclusive) {
   try {
     Check(sqlite3_open(path.c_str(), &_connection));
+    if (exclusive) Run("PRAGMA locking_mode = EXCLUSIVE");
     if (Run("PRAGMA quick_check(1)") != std::vector<Row>(1, Row{"ok"})) throw DatabaseError("it fails its check", true);
     Run("PRAGMA journal_mode = WAL");
     // A commit then survives a kill without waiting for the disk; a power cut can lose the last ones, but only whole.
@@ -93,7 +96,9 @@ void Database::RollBack() { sqlite3_exec(_connection, "ROLLBACK", nullptr, nullp
 
 void Database::Check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_DONE) return;
-  throw DatabaseError(sqlite3_errmsg(_connection), result == SQLITE_CORRUPT || result == SQLITE_NOTADB);
+  // The statements are fixed, so a plain SQL error means that the file's header or tables are not what was written.
+  const bool isDamage = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+  throw DatabaseError(sqlite3_errmsg(_connection), isDamage);
 }
 
 }  // namespace belay::inline engine

@@ -37,7 +37,7 @@ class Database {
   void RollBack();
 
  private:
-  void Open(const std::filesystem::path& path, const char* schema);
+  void Open(const std::filesystem::path& path, const char* schema, bool exclusive);
   void Check(int result) const;
 
   sqlite3* _connection = nullptr;

@@ -1,0 +1,165 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/core/files.h"
+#include "engine/core/random.h"
+#include "engine/storage/preferences.h"
+#include "support/frames.h"
+#include "support/processes.h"
+
+namespace belay::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class PreferenceStore : public testing::Test {
+ protected:
+  void Run(const std::function<void()>& body) {
+    RunInOwnProcess([&] {
+      ASSERT_TRUE(Preferences::Open(folder.path));
+      body();
+    });
+  }
+
+  void SaveLevel(int level) {
+    Run([&] {
+      Preferences::SetInt("level", level);
+      StepFrames(1);
+    });
+  }
+
+  ScratchFolder folder;
+};
+
+// No file can grow beyond that size: to SQLite, a full disk.
+void LimitFileSize(rlim_t bytes) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{bytes, RLIM_INFINITY};
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+TEST_F(PreferenceStore, KeepsTypesAndOnlyWholeFrames) {
+  const std::string awkward("it's \0 \xC3\xA9; DROP TABLE preferences", 33);
+  Run([&] {
+    Preferences::SetInt("whole", -7);
+    Preferences::SetFloat("real", 2);
+    Preferences::SetString("digits", "12");
+    Preferences::SetString("awkward", awkward);
+    Preferences::SetInt("deleted", 1);
+    StepFrames(1);
+    Preferences::DeleteKey("deleted");
+    StepFrames(1);
+    Preferences::SetInt("whole", 99);
+  });
+  Run([&] {
+    EXPECT_EQ(Preferences::GetInt("whole"), -7);
+    EXPECT_EQ(Preferences::GetFloat("real"), 2);
+    EXPECT_EQ(Preferences::GetInt("real", -1), -1);
+    EXPECT_EQ(Preferences::GetString("digits"), "12");
+    EXPECT_EQ(Preferences::GetString("awkward"), awkward);
+    EXPECT_FALSE(Preferences::HasKey("deleted"));
+    EXPECT_THAT(Log::Errors(), IsEmpty());
+  });
+}
+
+TEST_F(PreferenceStore, ReopensAtAWholeFrameAfterEveryKill) {
+  constexpr int kKeys = 24;
+  const auto valueAt = [](int frame) { return std::string(300 + frame % 700, static_cast<char>('a' + frame % 26)); };
+  Random random(5);
+  for (int kill = 1; kill <= 40 && !HasFailure(); ++kill) {
+    int saving[2];
+    ASSERT_EQ(pipe(saving), 0);
+    const pid_t writer = fork();
+    if (writer == 0) {
+      Preferences::Open(folder.path);
+      for (int frame = Preferences::GetInt("frame") + 1;; ++frame) {
+        Preferences::SetInt("frame", frame);
+        for (int key = 0; key < kKeys; ++key) Preferences::SetString(std::to_string(key), valueAt(frame));
+        StepFrames(1);
+        close(std::exchange(saving[1], -1));
+      }
+    }
+    close(saving[1]);
+    char nothing = 0;
+    EXPECT_EQ(read(saving[0], &nothing, 1), 0);
+    close(saving[0]);
+    usleep(random.Range(0, 15'000));
+    ::kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+
+    Run([&] {
+      const int frame = Preferences::GetInt("frame");
+      EXPECT_GE(frame, kill);
+      for (int key = 0; key < kKeys; ++key) ASSERT_EQ(Preferences::GetString(std::to_string(key)), valueAt(frame));
+      EXPECT_THAT(Log::Errors(), IsEmpty());
+    });
+  }
+}
+
+TEST_F(PreferenceStore, KeepsEachDamagedFileAsideAndSavesAgain) {
+  const std::filesystem::path file = folder.path / "preferences.db";
+  // A clean exit folds the log into the file.
+  EXPECT_EXIT((Preferences::Open(folder.path), Preferences::SetInt("level", 9), StepFrames(1), std::exit(0)),
+              testing::ExitedWithCode(0), "");
+  const std::string sound = ReadFile(file).value();
+  const auto scribbled = [&](size_t offset) { return std::string(sound).replace(offset, 4, "\xFF\xFF\xFF\xFF"); };
+  const std::string damages[] = {"not a database at all", sound.substr(0, 3000), scribbled(44), scribbled(4096)};
+
+  for (int number = 0; const std::string& damaged : damages) {
+    SCOPED_TRACE(++number);
+    std::filesystem::remove(file.string() + "-wal");
+    WriteFile(file, damaged);
+    Run([&] {
+      EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr("damaged")));
+      Preferences::SetInt("level", number);
+      StepFrames(1);
+    });
+    Run([&] { EXPECT_EQ(Preferences::GetInt("level"), number); });
+    EXPECT_EQ(ReadFile(fmt::format("{}.damaged-{}", file.string(), number)), damaged);
+  }
+}
+
+TEST_F(PreferenceStore, OnAFullDiskLoadsReportsOnceAndSavesWhenThereIsRoom) {
+  SaveLevel(9);
+  RunInOwnProcess([&] {
+    Log::SetHandler([](LogLevel, std::string_view) {});
+    LimitFileSize(0);
+    const bool opened = Preferences::Open(folder.path);
+    const int loaded = Preferences::GetInt("level");
+    Preferences::SetInt("level", 10);
+    StepSeconds(5);
+    LimitFileSize(RLIM_INFINITY);
+    StepSeconds(2);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(loaded, 9);
+    EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr("cannot be saved")));
+  });
+  Run([] { EXPECT_EQ(Preferences::GetInt("level"), 10); });
+}
+
+TEST_F(PreferenceStore, PlaysOnInMemoryWhereNoFolderCanBeMade) {
+  WriteFile(folder.path / "file", "");
+  EXPECT_TRUE(Preferences::Open(folder.path / "file" / "data"));
+  Preferences::SetInt("level", 3);
+  StepFrames(2);
+  EXPECT_EQ(Preferences::GetInt("level"), 3);
+  EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr("cannot be saved")));
+}
+
+TEST_F(PreferenceStore, RefusesASecondCopyOnTheSameFolder) {
+  Run([&] {
+    RunInOwnProcess([&] {
+      EXPECT_FALSE(Preferences::Open(folder.path));
+      EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr("Another copy")));
+    });
+  });
+  SaveLevel(1);
+}
+
+}  // namespace
+}  // namespace belay::test
