@@ -4,13 +4,17 @@
 #include "sdk/services.h"
 
 namespace belay::sdk {
+namespace {
+
+constexpr const char* kOrganic = R"({"status":"Organic","campaign":"organic","media_source":"organic"})";
+
+}  // namespace
 
 void Attribution::Start(std::string_view /*key*/, Listener listener) {
   Journal(Service::attribution, "start");
   AnswerLater(Service::attribution, [listener](bool ok) {
     if (!ok) return Invoke(listener.onConversionDataFail, "The service did not answer");
-    Invoke(listener.onConversionDataSuccess,
-           ReadStandInFile("conversion_data.json").value_or(R"({"status":"Organic"})"));
+    Invoke(listener.onConversionDataSuccess, ReadStandInFile("conversion_data.json").value_or(kOrganic));
   });
 }
 

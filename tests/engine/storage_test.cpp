@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/storage/preferences.h"
 #include "support/frames.h"

@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/storage/preferences.h"
 #include "framework/backend/backend_helper.h"
 #include "framework/backend/country_helper.h"
@@ -42,10 +43,11 @@ class Backend : public testing::Test {
   }
 
   std::string File(const char* name) const { return _folder.path / name; }
+  std::string Host() const { return _listening->Host(); }
 
   void Configure(const std::map<std::string, std::string>& changes = {}) {
     std::map<std::string, std::string> settings = changes;
-    settings.insert({{"HOST", _listening->Host()},
+    settings.insert({{"HOST", Host()},
                      {"CERTIFICATE", File("client.p12")},
                      {"PASSWORD", kPassword},
                      {"AUTHORITIES", File("ca.pem")}});
@@ -78,10 +80,9 @@ TEST_F(Backend, TalksOnlyWhenBothSidesAreTrusted) {
   StepUntil([&] { return !echo.empty(); });
   EXPECT_EQ(echo, R"(application/json {"name":"é"})");
 
-  const std::string port = BackendHelper::BaseUrl().substr(17, BackendHelper::BaseUrl().find("/api") - 17);
   const std::pair<std::string, std::string> faults[] = {{"AUTHORITIES", File("other.pem")},
                                                         {"AUTHORITIES", ""},
-                                                        {"HOST", "localhost" + port},
+                                                        {"HOST", ReplaceAll(Host(), "127.0.0.1", "localhost")},
                                                         {"CERTIFICATE", File("absent.p12")},
                                                         {"PASSWORD", "OpenSesame-wrong"}};
   for (const auto& fault : faults) {
