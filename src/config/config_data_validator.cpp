@@ -1,0 +1,89 @@
+#include "config/config_data_validator.h"
+
+#include <cmath>
+#include <map>
+
+#include "engine/core/parameters.h"
+#include "engine/core/strings.h"
+
+namespace belay::inline config {
+namespace {
+
+struct Failure {
+  std::string text;
+  bool loggedOnlyWhenDebugging = false;
+};
+
+auto& Validators() {
+  static std::map<ConfigKey, ConfigDataValidator::RecordValidator> validators;
+  return validators;
+}
+
+std::string_view BareNumber(std::string_view text) {
+  text = Trim(text);
+  return text.starts_with('+') && !text.starts_with("+-") ? text.substr(1) : text;
+}
+
+std::optional<Failure> CheckRecord(const std::string& name, const std::string& value, bool debuggingEnabled) {
+  const std::optional<ConfigKey> key = ParseEnum<ConfigKey>(name);
+  if (!key) return Failure{"Failed to parse key: " + name};
+  if (!Validators().contains(*key)) return Failure{"Failed to find validator for key: " + name};
+  if (!Validators()[*key](value, debuggingEnabled)) return Failure{"Failed to validate json for key: " + name, true};
+  return std::nullopt;
+}
+
+std::optional<Failure> Check(const std::string& key, const std::string& value, std::optional<ConfigType> type,
+                             bool debuggingEnabled) {
+  if (!type) return Failure{"Failed to parse config type: -1"};
+  if (type == ConfigType::Json) return CheckRecord(key, value, debuggingEnabled);
+  if (type == ConfigType::Float && (!ConfigParseHelper::ParseToFloat(value) || value.find(',') != std::string::npos)) {
+    return Failure{"Failed to parse float value for key: " + key, true};
+  }
+  if (type == ConfigType::Int && !ConfigParseHelper::ParseToInt(value)) {
+    return Failure{"Failed to parse int value for key: " + key, true};
+  }
+  if (type == ConfigType::Bool && value != "true" && value != "false") {
+    return Failure{"Failed to parse bool value: " + value};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool ConfigDataValidator::TryValidate(const std::string& key, const std::string& value, std::string& error,
+                                      std::optional<ConfigType> type, bool debuggingEnabled) {
+  if (!type) {
+    const std::optional<ConfigKey> known = ParseEnum<ConfigKey>(key);
+    if (!known) {
+      error = key + " is not existing. Skipping";
+      Log::Error("{}", error);
+      return true;
+    }
+    type = ConfigSystem::GetConfigType(*known);
+  }
+
+  const std::optional<Failure> failure = Check(key, value, type, debuggingEnabled);
+  error = failure ? failure->text : "";
+  if (failure && (debuggingEnabled || !failure->loggedOnlyWhenDebugging)) Log::Error("{}", error);
+  return !failure;
+}
+
+bool ConfigDataValidator::ValidateJSON(const std::string& text) {
+  try {
+    FromJson<Value>(text);
+    return true;
+  } catch (const JsonError&) {
+    return false;
+  }
+}
+
+void ConfigDataValidator::AddValidator(ConfigKey key, RecordValidator validator) { Validators()[key] = validator; }
+
+std::optional<int> ConfigParseHelper::ParseToInt(std::string_view text) { return ParseInt(BareNumber(text)); }
+
+std::optional<float> ConfigParseHelper::ParseToFloat(std::string_view text) {
+  const std::optional<float> value = ParseFloat(ReplaceAll(std::string(BareNumber(text)), ",", ""));
+  return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
+}  // namespace belay::inline config

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/animation/animator.h"
+#include "engine/ui/button.h"
+#include "framework/audio/audio_type.h"
+#include "framework/services/haptic_manager.h"
+
+namespace belay::inline framework {
+
+struct ButtonAnimations {
+  std::optional<Clip> Normal_Animation;
+  std::optional<Clip> Pressed_Animation;
+  std::optional<Clip> Disabled_Animation;
+};
+
+// The button of every screen: it clicks with a sound and a haptic, unless switched off or blocked.
+class VanuButton : public Button {
+ public:
+  AudioType audioType = AudioType::Button;
+  HapticType hapticType = HapticType::Medium_Intensity;
+  bool animated = true;
+
+  void AddListener(Owner owner, Action action) { onClick.Subscribe(owner, std::move(action)); }
+  void RemoveListener(Owner owner) { onClick.Unsubscribe(owner); }
+  void ClearListeners() { onClick.Clear(); }
+
+  // False also while any blocker is held; the look follows the button's own switch alone.
+  bool IsInteractable() const override { return _interactable && InputBlockers().empty(); }
+  void SetInteractable(bool interactable);
+  void SetAnimations(ButtonAnimations animations);
+
+  // Every button is dead while a blocker is held. A name added twice must be removed twice.
+  static void AddBlocker(std::string source);
+  static void RemoveBlocker(std::string_view source);
+  static const std::vector<std::string>& InputBlockers();
+  static void DebugInputBlockers();
+
+  void OnPointerDown(const PointerEvent& event) override;
+  void OnPointerUp(const PointerEvent& event) override;
+  void OnPointerClick(const PointerEvent& event) override;
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  void Show(std::string_view state, float fadeSeconds);
+  void ShowRest(float fadeSeconds);
+
+  Handle<Animator> _animation;
+  bool _interactable = true;
+  bool _isPressed = false;
+};
+
+}  // namespace belay::inline framework
