@@ -1,0 +1,48 @@
+#include "app/shell/shell_views.h"
+#include "engine/scene/templates.h"
+#include "framework/launch/connection_problems.h"
+#include "framework/launch/loading_scene_controller.h"
+#include "framework/screens/screen_manager.h"
+#include "ui_kit/kit.h"
+
+namespace belay::app {
+namespace {
+
+using namespace ui_kit;
+
+void BuildLoadingScreen(Node& root) {
+  auto& controller = root.Stretched().Add<LoadingSceneController>();
+
+  Node& screen = AddSafeArea(root);
+  controller.splashScreen = screen;
+  controller.progressSlider = AddProgressBar(screen, {860, 84}, Hue::Yellow);
+  controller.progressSlider->GetNode().At(kBottom, 0, 230);
+  AddText(screen, "Loading...", Outlined(66)).GetNode().At(kBottom, 0, 335);
+
+  // The studio's mark.
+  Node& mark = AddSafeArea(root);
+  controller.splashCanvasGroup = mark;
+  controller.splashLogo = AddText(mark, "VANU", Outlined(64)).GetNode().At(kBottom, 0, 110);
+}
+
+void BuildConnectionScreen(Node& root, std::string message, std::string buttonText) {
+  auto& screen = root.Add<ConnectionProblemsScreen>();
+  const Popup popup = AddPopup(root, {.title = "No Connection", .closable = false});
+  AddHero(popup.content, "icons/no_wifi", 420);
+  AddText(popup.content, std::move(message), Paragraph(), {kPopupInnerWidth, 170});
+  screen.continueButton = AddButton(popup.content, "Continue", {.text = std::move(buttonText)});
+}
+
+}  // namespace
+
+void RegisterLoadingViews() {
+  Templates::Register(LoadingSceneController::kTemplate, BuildLoadingScreen);
+  RegisterScreen(ScreenType::ConnectionProblemsScreenInitial, [](Node& root) {
+    BuildConnectionScreen(root, "We can't reach base camp. Check your connection and try again.", "Try again");
+  });
+  RegisterScreen(ScreenType::ConnectionProblems, [](Node& root) {
+    BuildConnectionScreen(root, "You need a connection to start a climb. Check it, then press Play.", "OK");
+  });
+}
+
+}  // namespace belay::app

@@ -1,0 +1,54 @@
+#include "app/startup_registry.h"
+
+#include "config/config_system.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/backend/backend_helper.h"
+#include "framework/diagnostics/memory_tracker.h"
+#include "framework/inventory/inventory_helper.h"
+#include "framework/launch/splash_controller.h"
+#include "framework/launch/vanu_log_handler.h"
+#include "framework/scenes/scene_handler.h"
+#include "framework/screens/screen_manager.h"
+#include "framework/sdk_keys/sdk_key_manager.h"
+#include "framework/services/focus_helper.h"
+#include "framework/services/timer_helper.h"
+#include "framework/version/version_helper.h"
+
+namespace belay::app {
+namespace {
+
+struct Row {
+  void (*registration)();
+  StartupPhase phase = StartupPhase::BeforeFirstScene;
+};
+
+// The order shows: handlers of one event run in it, and so do start-up items that become ready together.
+constexpr Row kRows[] = {
+    // First, as the version check's migration reads tunables.
+    {ConfigSystem::AddToInitializer},
+    {VanuLogHandler::Init},
+    {VersionHelper::AddToInitializables},
+    {TimerHelper::Init, StartupPhase::AfterFirstScene},
+    {SDKKeyManager::CheckForData},
+    {MemoryTracker::Init},
+    {SceneMemoryTracker::Init},
+    {InventoryHelper::Init},
+    {FocusHelper::Init},
+    {ConfigCacheSystem::Initialize},
+    // Before the splash, which starts the country lookup.
+    {BackendHelper::Init},
+    {SceneHandler::Init},
+    {SplashController::Init},
+    {ScreenManager::Init},
+    {AudioManager::Init},
+};
+
+}  // namespace
+
+void StartupRegistry::Run(StartupPhase phase) {
+  for (const Row& row : kRows) {
+    if (row.phase == phase) CallGuarded(row.registration);
+  }
+}
+
+}  // namespace belay::app

@@ -1,0 +1,18 @@
+#include "app/scenes/scenes.h"
+#include "app/shell/shell_views.h"
+#include "app/tables.h"
+#include "engine/scene/scenes.h"
+
+namespace belay::app {
+
+void RegisterViews() {
+  Scenes::Register("Initial", BuildInitialScene);
+  Scenes::Register("Menu", BuildMenuScene);
+  Scenes::Register("Game", BuildGameScene);
+
+  RegisterLoadingViews();
+  RegisterConsentViews();
+  RegisterOverlayViews();
+}
+
+}  // namespace belay::app
