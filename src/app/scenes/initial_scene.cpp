@@ -16,7 +16,8 @@ void BuildInitialScene(Node& root) {
   const Hue hues[] = {Hue::Blue, Hue::Red, Hue::Yellow};
   for (int i = 0; i < 3; ++i) {
     const char* pose = i == 1 ? "board/climber_cheer" : "board/climber";
-    Node& climber = AddImage(canvas, InHue(pose, hues[i])).GetNode().Docked(kBottom, (i - 1) * 290.0f, i == 1 ? 440 : 480);
+    Node& climber =
+        AddImage(canvas, InHue(pose, hues[i])).GetNode().Docked(kBottom, (i - 1) * 290.0f, i == 1 ? 440 : 480);
     Animate(climber.Scaled(i == 1 ? 1 : 0.85f), Sway(climber, 2.5f, 2 + 0.4f * i));
   }
   canvas.Add<SplashController>();

@@ -123,7 +123,8 @@ void AudioManager::Init() {
   SceneHandler::OnSceneUnload.Subscribe(kForever, OnSceneUnload);
 
   using enum GameEventType;
-  GameEventHubHelper::Register(kForever, EndGameOfferUsed, {.gather = [](Parameters&) { StartSceneMusic(Span::Gameplay); }});
+  GameEventHubHelper::Register(kForever, EndGameOfferUsed,
+                               {.gather = [](Parameters&) { StartSceneMusic(Span::Gameplay); }});
   GameEventHubHelper::Register(kForever, {LevelFail, OnSurvivorTimeEnd, LevelSuccess},
                                {.gather = [](Parameters&) { FadeOutGameMusic(); }});
 }
@@ -161,8 +162,9 @@ void AudioManager::StopAllAudio(AudioPlayType type, AudioLifetime lifetime, bool
       source->Stop();
       continue;
     }
-    TweenFloat(source, source->Volume(), 0, kFadeOutSeconds, [source](float volume) { source->SetVolume(volume); })
-        .OnComplete([source] { source->Stop(); });
+    TweenFloat(source, source->Volume(), 0, kFadeOutSeconds, [source](float volume) {
+      source->SetVolume(volume);
+    }).OnComplete([source] { source->Stop(); });
   }
 }
 

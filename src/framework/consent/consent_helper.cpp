@@ -43,7 +43,8 @@ void AskThroughService(Action onComplete) {
     });
   };
   sdk::Consent::Initialize(onReady, onError);
-  CallAfter(kForever, kConsentServiceTimeout, [onError] { onError("The consent service's time is up"); }, TimeBase::Real);
+  CallAfter(
+      kForever, kConsentServiceTimeout, [onError] { onError("The consent service's time is up"); }, TimeBase::Real);
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ void Initialize(InitializeCallback callback) {
 
 void MemoryTracker::Init() {
   Application::OnLowMemory.Subscribe(kForever, [] {
-    if (Initializer::IsInitCompleted(InitializableType::AnalyticsService)) sdk::CrashReporter::Log("Low memory warning");
+    if (Initializer::IsInitCompleted(InitializableType::AnalyticsService))
+      sdk::CrashReporter::Log("Low memory warning");
   });
   SceneHandler::OnSceneUnload.Subscribe(kForever, [](SceneType) { State().atLastUnload = Measure(); });
   // Config is named too, for builds in which nothing registers the remote configuration.

@@ -62,7 +62,8 @@ void InputControllerBase::Press() {
 void InputControllerBase::Hold() {
   const Vec2 travel = Input::PointerPosition() - _mouseDownPos;
   const float threshold = kMoveThreshold * Display::PixelsPerCanvasUnit();
-  if (Selected() && std::max(std::abs(travel.x), std::abs(travel.y)) > threshold) Selected()->OnSwipe(DirectionOf(travel));
+  if (Selected() && std::max(std::abs(travel.x), std::abs(travel.y)) > threshold)
+    Selected()->OnSwipe(DirectionOf(travel));
   if (Selected()) Selected()->OnDrag(Vec3(Input::PointerPosition() - _previousMousePos, 0));
 }
 

@@ -42,12 +42,13 @@ void SendChange(const std::string& change, std::span<const RewardData> rewards, 
     details.TryAdd(ToUnderscoreCase(EnumName(reward.Type)) + "_" + change, reward.Amount);
   }
   details.SetAll({{"source", source}, {"custom", custom}});
-  AnalyticsManager::SendEvent("inventory_" + change,
-                              {{change + "_amount", SlotList(Slot::currency_1, Slot::pre_booster_3_timed, amountOf)},
-                               {"source", source},
-                               {"custom", custom},
-                               {"inventory_counts_2", SlotList(Slot::pre_booster_1, Slot::pre_booster_3_timed, StoredCount)}},
-                              details);
+  AnalyticsManager::SendEvent(
+      "inventory_" + change,
+      {{change + "_amount", SlotList(Slot::currency_1, Slot::pre_booster_3_timed, amountOf)},
+       {"source", source},
+       {"custom", custom},
+       {"inventory_counts_2", SlotList(Slot::pre_booster_1, Slot::pre_booster_3_timed, StoredCount)}},
+      details);
 }
 
 }  // namespace

@@ -71,7 +71,8 @@ void CorrectTimedItems() {
     const int64_t endTime = Preferences::GetInt(KindOf(item.name).endTimeKey);
     const bool clockWasSetBack = endTime - count > now + TIME_HACK_TOLERANCE;
     if (clockWasSetBack) RestartTimer(item.name, count);
-    InventoryHelper::SetInventoryItem(item.name, clockWasSetBack ? 0 : static_cast<int>(std::max<int64_t>(endTime - now, 0)));
+    InventoryHelper::SetInventoryItem(item.name,
+                                      clockWasSetBack ? 0 : static_cast<int>(std::max<int64_t>(endTime - now, 0)));
   }
 }
 
@@ -152,7 +153,9 @@ const InventoryDataItem& InventoryHelper::GetDataItem(InventoryItemType type) {
   return *row;
 }
 
-bool InventoryHelper::IsBoosterType(InventoryItemType type) { return EnumName(type).find("Booster") != std::string::npos; }
+bool InventoryHelper::IsBoosterType(InventoryItemType type) {
+  return EnumName(type).find("Booster") != std::string::npos;
+}
 
 std::string InventoryHelper::GetAmountString(const RewardData& reward) {
   return reward.Type == InventoryItemType::UnlimitedLifeTimed ? DateTimeUtils::GetSecondsString(reward.Amount)

@@ -9,9 +9,9 @@
 namespace belay::inline framework {
 
 // Currency1 is the coins. The names are part of the saved keys.
-BELAY_ENUM(InventoryItemType, Currency1, Booster1, Booster1Timed, Booster2, Booster2Timed, Booster3, Booster3Timed, NoAds,
-           X2Multiplier, Life, UnlimitedLifeTimed, SkipAdTicket, PreBooster1, PreBooster2, PreBooster3, PreBooster1Timed,
-           PreBooster2Timed, PreBooster3Timed, WheelSpinTicket, Booster4, Booster4Timed);
+BELAY_ENUM(InventoryItemType, Currency1, Booster1, Booster1Timed, Booster2, Booster2Timed, Booster3, Booster3Timed,
+           NoAds, X2Multiplier, Life, UnlimitedLifeTimed, SkipAdTicket, PreBooster1, PreBooster2, PreBooster3,
+           PreBooster1Timed, PreBooster2Timed, PreBooster3Timed, WheelSpinTicket, Booster4, Booster4Timed);
 
 // One reward or price. The amount of a timed kind is in seconds.
 struct RewardData {

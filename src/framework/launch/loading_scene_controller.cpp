@@ -19,10 +19,12 @@ void LoadingSceneController::Initialize() {
   splashCanvasGroup->SetActive(online && LoadingSceneData::IsVanuLogoEnabled);
   if (!online) {
     Log::Error("No internet connection");
-    return ScreenManager::ShowScreen(ScreenType::ConnectionProblemsScreenInitial, [self = Handle<LoadingSceneController>(this)] { self->Initialize(); });
+    return ScreenManager::ShowScreen(ScreenType::ConnectionProblemsScreenInitial,
+                                     [self = Handle<LoadingSceneController>(this)] { self->Initialize(); });
   }
 
-  Initializer::RegisterHolderInitializationComplete([self = Handle<LoadingSceneController>(this)] { self->OnInitializerComplete(); });
+  Initializer::RegisterHolderInitializationComplete(
+      [self = Handle<LoadingSceneController>(this)] { self->OnInitializerComplete(); });
   Initializer::OnInitializerProgress.Subscribe(this, [this](float progress) { OnInitializerProgress(progress); });
   Initializer::Initialize({});
 

@@ -15,8 +15,9 @@ constinit bool waitForConsent = true;
 
 void OnConsentSettled() {
   waitForConsent = false;
-  sdk::Consent::GetTrackingStatus(
-      [](sdk::TrackingStatus status) { AnalyticsManager::SendEvent("att", {}, {{"status", EnumName(status)}}); });
+  sdk::Consent::GetTrackingStatus([](sdk::TrackingStatus status) {
+    AnalyticsManager::SendEvent("att", {}, {{"status", EnumName(status)}});
+  });
 }
 
 void OnLookupFailed(const std::string& error) {

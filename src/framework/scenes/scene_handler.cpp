@@ -52,7 +52,8 @@ void SendSceneLoad() {
 
 void OnEngineSceneLoaded(const std::string& name) {
   HandlerState& state = State();
-  if (!std::exchange(state.anySceneLoadedBefore, true)) state.current = ParseEnum<SceneType>(name).value_or(state.current);
+  if (!std::exchange(state.anySceneLoadedBefore, true))
+    state.current = ParseEnum<SceneType>(name).value_or(state.current);
   if (Initializer::IsInitCompleted(InitializableType::AnalyticsService)) {
     sdk::CrashReporter::Log(fmt::format("Scene loaded {} -> {}", state.previous, state.current));
     sdk::CrashReporter::SetCustomKey("scene", name);
@@ -84,7 +85,8 @@ void SceneHandler::LoadScene(SceneType type, std::string_view source, bool showT
   BeforeSceneLoad.Raise(type);
 
   const Action load = [] { StartRoutine(kForever, LoadWhenUnblocked()); };
-  SceneTransition* overlay = showTransition && NeedsTransition(state.previous, type) ? SceneTransition::Instance() : nullptr;
+  SceneTransition* overlay =
+      showTransition && NeedsTransition(state.previous, type) ? SceneTransition::Instance() : nullptr;
   overlay ? overlay->Appear(load) : load();
 }
 

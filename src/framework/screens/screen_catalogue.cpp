@@ -23,7 +23,8 @@ const std::vector<ScreenDataItem>& Items() {
   static const auto items = [] {
     auto all = Resources::Load<ScreenData>("ScreenData").value_or(ScreenData{}).Items;
     if (FrameworkChecker::IsInFramework()) return all;
-    std::ranges::move(Resources::Load<ScreenData>("LocalScreenData").value_or(ScreenData{}).Items, std::back_inserter(all));
+    std::ranges::move(Resources::Load<ScreenData>("LocalScreenData").value_or(ScreenData{}).Items,
+                      std::back_inserter(all));
     return all;
   }();
   return items;

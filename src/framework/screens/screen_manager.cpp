@@ -99,8 +99,10 @@ Parameters PopupParameters(ScreenType type) {
 void SendPopupClose(const OpenScreen& open, const std::string& source) {
   Parameters parameters = PopupParameters(open.Type);
   const FpsData fps = open.fps.Data();
-  parameters.SetAll(
-      {{"average_fps", fps.AverageFps}, {"minimum_fps", fps.MinimumFps}, {"popup_id", open.ID}, {"close_type", source}});
+  parameters.SetAll({{"average_fps", fps.AverageFps},
+                     {"minimum_fps", fps.MinimumFps},
+                     {"popup_id", open.ID},
+                     {"close_type", source}});
   AnalyticsManager::SendEvent("popup_close", parameters);
 }
 
@@ -155,7 +157,8 @@ void ScreenManager::ShowScreen(ScreenType type, const BaseScreenParameters& para
   OnScreenOpened.Raise(type);
 }
 
-void ScreenManager::ShowScreen(ScreenType type, Action onComplete, const std::string& custom, const std::string& source) {
+void ScreenManager::ShowScreen(ScreenType type, Action onComplete, const std::string& custom,
+                               const std::string& source) {
   ShowScreen(type, OnCompleteScreenParameters(std::move(onComplete)), custom, source);
 }
 
@@ -182,7 +185,8 @@ std::vector<ScreenType> ScreenManager::OpenScreens() {
 }
 
 void ScreenManager::AddPrewarmDecider(ScreenType type, PrewarmDecider decider) {
-  if (!PrewarmDeciders().emplace(type, std::move(decider)).second) Log::Error("[screens] {} has a decider already", type);
+  if (!PrewarmDeciders().emplace(type, std::move(decider)).second)
+    Log::Error("[screens] {} has a decider already", type);
 }
 
 }  // namespace belay::inline framework

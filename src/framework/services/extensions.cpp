@@ -9,7 +9,8 @@ std::string ToUnderscoreCase(std::string_view text) {
   const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
   std::string result;
   for (size_t i = 0; i < text.size(); ++i) {
-    const bool startsWord = i > 0 && ((text[i] >= 'A' && text[i] <= 'Z') || (isDigit(text[i]) && !isDigit(text[i - 1])));
+    const bool startsWord =
+        i > 0 && ((text[i] >= 'A' && text[i] <= 'Z') || (isDigit(text[i]) && !isDigit(text[i - 1])));
     if (startsWord) result += '_';
     result += text[i];
   }

@@ -5,8 +5,8 @@
 
 namespace belay::inline framework {
 
-BELAY_ENUM(HapticType, None, Low_Intensity, High_Intensity, Medium_Intensity, Selection, Success, Warning, Failure, Rigid,
-           Soft);
+BELAY_ENUM(HapticType, None, Low_Intensity, High_Intensity, Medium_Intensity, Selection, Success, Warning, Failure,
+           Rigid, Soft);
 
 class HapticManager {
  public:

@@ -7,10 +7,11 @@
 
 namespace belay::inline framework {
 
-BELAY_ENUM(InitializableType, None, AnalyticsCore, AnalyticsService, SecondaryAnalytics, RemoteConfig, RemoteConfigFetch,
-           ABTesting, InAppAdvertisement, InAppPurchasing, Retention, PlaytimeCounter, VersionHelper, LocalNotification,
-           InGameAppKillChecker, Config, Attribution, AdManagerExternalNetworksAdapter, ForceUpdate, eCPMManager,
-           MemoryTracker, LifeSystem, FpsCountHelper, LoginHelper, ProgressHelper, ServerAnalytics, RemoteContent);
+BELAY_ENUM(InitializableType, None, AnalyticsCore, AnalyticsService, SecondaryAnalytics, RemoteConfig,
+           RemoteConfigFetch, ABTesting, InAppAdvertisement, InAppPurchasing, Retention, PlaytimeCounter, VersionHelper,
+           LocalNotification, InGameAppKillChecker, Config, Attribution, AdManagerExternalNetworksAdapter, ForceUpdate,
+           eCPMManager, MemoryTracker, LifeSystem, FpsCountHelper, LoginHelper, ProgressHelper, ServerAnalytics,
+           RemoteContent);
 BELAY_ENUM(InitializationMode, HoldLoadingScreen, UnHoldLoadingScreen);
 BELAY_ENUM(InitializationStatus, NotStarted, InProgress, Completed);
 

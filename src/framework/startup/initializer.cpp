@@ -48,7 +48,8 @@ Entry* Find(InitializableType type) {
 void RaiseProgress() {
   const auto& entries = State().entries;
   const auto holders = std::ranges::count_if(entries, &Entry::Holds);
-  const auto waiting = std::ranges::count_if(entries, [](const Entry& e) { return e.Holds() && e.status == NotStarted; });
+  const auto waiting =
+      std::ranges::count_if(entries, [](const Entry& e) { return e.Holds() && e.status == NotStarted; });
   Initializer::OnInitializerProgress.Raise(holders > 0 ? 1 - static_cast<float>(waiting) / holders : 1);
 }
 
@@ -106,7 +107,8 @@ void Complete(InitializableType type) {
 }  // namespace
 
 void Initializer::AddToInitializables(InitializableItem item) {
-  if (State().started || Find(item.SelfType)) return Log::Error("[Initializer] {} is added twice or late", item.SelfType);
+  if (State().started || Find(item.SelfType))
+    return Log::Error("[Initializer] {} is added twice or late", item.SelfType);
   std::erase(item.AwaitedTypes, InitializableType::None);
   State().entries.push_back({std::move(item)});
 }
@@ -121,7 +123,9 @@ void Initializer::Initialize(Action callback) {
   StartReadyItems();
 }
 
-void Initializer::RegisterHolderInitializationComplete(Action callback) { State().holderComplete = std::move(callback); }
+void Initializer::RegisterHolderInitializationComplete(Action callback) {
+  State().holderComplete = std::move(callback);
+}
 
 void Initializer::RegisterInitializationCompleteCallback(InitializableType type, Action callback) {
   State().callbacks[type].Subscribe(kForever, std::move(callback));
@@ -173,7 +177,8 @@ void Initializer::DebugInitTree() {
 
 void Initializer::DebugInitializerStatuses() {
   std::string text;
-  for (const Entry& entry : State().entries) text += fmt::format("{}: {} : {}\n", entry.SelfType, entry.status, entry.Mode);
+  for (const Entry& entry : State().entries)
+    text += fmt::format("{}: {} : {}\n", entry.SelfType, entry.status, entry.Mode);
   Log::Debug("{}", text);
 }
 

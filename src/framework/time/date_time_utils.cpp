@@ -45,7 +45,9 @@ int DateTimeUtils::GetDayCountSinceEpoch(std::chrono::sys_seconds date) {
 
 int DateTimeUtils::GetPlayedDayCount() { return GetDayLocal() - PersistenceManager::Get(PersistedTypes::InstallDay); }
 
-int DateTimeUtils::GetDayOfWeekUTCWithOffset(int day) { return (GetDayOfWeek(GetSecondsSinceEpochUTC()) - day + 7) % 7; }
+int DateTimeUtils::GetDayOfWeekUTCWithOffset(int day) {
+  return (GetDayOfWeek(GetSecondsSinceEpochUTC()) - day + 7) % 7;
+}
 
 int DateTimeUtils::GetStartSecondOfWeekUTCWithOffset(int day) {
   return GetDayStartEpochUTC() - GetDayOfWeekUTCWithOffset(day) * kDay;

@@ -54,7 +54,9 @@ SessionVersionStatus VersionHelper::GetSessionVersionStatus() {
   return last < Version() ? SessionVersionStatus::Updated : SessionVersionStatus::NoChange;
 }
 
-bool VersionHelper::IsUserInstalledTheVersion(int version) { return std::ranges::count(Installed().Versions, version) > 0; }
+bool VersionHelper::IsUserInstalledTheVersion(int version) {
+  return std::ranges::count(Installed().Versions, version) > 0;
+}
 
 int VersionHelper::GetInstallVersion() {
   const std::vector<int> versions = Installed().Versions;

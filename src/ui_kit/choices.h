@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui_kit/buttons.h"
+
+// Controls that show a choice. Their Set calls change the look only; a tap also raises the event.
+namespace belay::ui_kit {
+
+class Toggle : public Component {
+ public:
+  Toggle(VanuButton& button, Image& track, Node& knob);
+
+  Event<bool> onChanged;
+
+  bool IsOn() const { return _on; }
+  void SetOn(bool on);
+  VanuButton& GetButton() const { return *_button; }
+
+ private:
+  Handle<VanuButton> _button;
+  Handle<Image> _track;
+  Handle<Node> _knob;
+  bool _on = false;
+};
+
+Toggle& AddToggle(Node& parent, std::string name, bool on = false);
+
+class Tabs : public Component {
+ public:
+  Event<int> onSelected;
+
+  int Selected() const { return _selected; }
+  void SetSelected(int index);
+  void AddTab(VanuButton& button);
+
+ private:
+  std::vector<Handle<VanuButton>> _buttons;
+  int _selected = 0;
+};
+
+// A row of buttons, each named after its title.
+Tabs& AddTabs(Node& parent, const std::vector<std::string>& titles, float width = 860);
+
+}  // namespace belay::ui_kit

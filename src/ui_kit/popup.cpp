@@ -1,0 +1,109 @@
+#include "ui_kit/popup.h"
+
+#include "engine/animation/tween.h"
+#include "engine/ui/layout.h"
+#include "ui_kit/clips.h"
+#include "ui_kit/widgets.h"
+
+namespace belay::ui_kit {
+namespace {
+
+constexpr Color kDim = Color::Hex(0x141a38);
+constexpr float kFadeSeconds = 0.15f;
+constexpr float kHeaderHeight = 220;
+
+// A screen is hidden at once as far as the game's logic goes; this lets its picture linger and fade.
+class ScreenMotion : public Component {
+ public:
+  ScreenMotion(Node& body, float scaleWhenAway) : _body(body), _scaleWhenAway(scaleWhenAway) {}
+
+ protected:
+  void OnEnable() override {
+    _motion.Kill();
+    _wasSeen = false;
+    GetNode().lingers = false;
+    GetNode().alpha = 0;
+    _body->Scaled(_scaleWhenAway);
+    _motion = Sequence(this)
+                  .Append(TweenAlpha(GetNode(), 1, kFadeSeconds))
+                  .Join(TweenScale(*_body, 1, 0.32f).SetEase(Ease::OutBack))
+                  .SetTimeBase(TimeBase::Real);
+  }
+
+  void OnLateUpdate() override { _wasSeen = true; }
+
+  void OnDisable() override {
+    _motion.Kill();
+    if (!_wasSeen || GetNode().IsActive()) return;
+    GetNode().lingers = true;
+    _motion = Sequence(this)
+                  .Append(TweenAlpha(GetNode(), 0, kFadeSeconds))
+                  .Join(TweenScale(*_body, _scaleWhenAway, kFadeSeconds).SetEase(Ease::InBack))
+                  .SetTimeBase(TimeBase::Real)
+                  .OnComplete([this] { GetNode().lingers = false; });
+  }
+
+ private:
+  Handle<Node> _body;
+  float _scaleWhenAway;
+  Tween _motion;
+  bool _wasSeen = false;
+};
+
+Node& AddBackdrop(Node& screen, Color color) {
+  Node& backdrop = AddFill(screen, color).GetNode().Named("Backdrop");
+  backdrop.catchesPointer = true;
+  return backdrop;
+}
+
+Node& Decoration(Node& node) { return node.ignoresLayout = true, node; }
+
+}  // namespace
+
+Popup AddPopup(Node& screen, const PopupLook& look) {
+  AddBackdrop(screen, kDim.WithAlpha(0.78f));
+  Node& panel = AddImage(AddSafeArea(screen), InHue("kit/panel", look.hue), {kContentWidth, 0}).GetNode();
+  auto& frame = panel.Named("Panel").At(0, -20).Add<StackLayout>(StackLayout::Axis::Column, 0.0f);
+  frame.padding = {.top = 170, .bottom = 118};
+  frame.fitHeight = true;
+  screen.Add<ScreenMotion>(panel, 0.7f);
+
+  Decoration(AddImage(panel, "kit/paper").GetNode()).Stretched({40, 40, 40, 68});
+  Node& content = AddColumn(panel, look.spacing).Named("Content");
+  Text& title = AddRibbon(panel, look.title, look.titleHue, 860);
+  Decoration(PlateOf(title)).At(kTop, 0, -12);
+
+  VanuButton* close = look.closable ? &AddCloseButton(panel) : nullptr;
+  if (close) Decoration(close->GetNode()).At(kTopRight, -44, -20);
+  return {content, panel, title, close};
+}
+
+Node& AddOverlay(Node& screen, float darkness) {
+  AddBackdrop(screen, kDim.WithAlpha(darkness));
+  Node& area = AddSafeArea(screen);
+  screen.Add<ScreenMotion>(area, 0.9f);
+  return area;
+}
+
+Page AddPage(Node& screen, std::string title, Hue hue) {
+  Node& backdrop = AddBackdrop(screen, Shade(hue));
+  Image& light = AddImage(backdrop, "kit/fade");
+  light.color = Face(hue);
+  light.preserveAspect = false;
+  light.GetNode().Stretched();
+
+  Node& area = AddSafeArea(screen);
+  Node& body = area.AddChild("Body").Stretched({.top = kHeaderHeight});
+  screen.Add<ScreenMotion>(body, 0.96f);
+
+  // The plate runs off the top and the sides, which leaves its lip as the header's edge.
+  Node& header = area.AddChild("Header").Docked(kTop).Sized(0, kHeaderHeight).FullWidth();
+  AddImage(header, InHue("kit/button", hue)).GetNode().Stretched({-120, -400, -120, -24});
+  Text& label = AddText(header, std::move(title), Outlined(104), {760, 160});
+  label.GetNode().At(0, 12);
+  VanuButton& close = AddCloseButton(header);
+  close.GetNode().At(kRight, -110, 10);
+  return {backdrop, body, header, label, close};
+}
+
+}  // namespace belay::ui_kit

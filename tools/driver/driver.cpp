@@ -1,0 +1,149 @@
+#include "driver/driver.h"
+
+#include <ctime>
+
+#include "app/launch.h"
+#include "driver/commands.h"
+#include "driver/sight.h"
+#include "engine/core/strings.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/platform/application.h"
+#include "engine/platform/display.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/scroll_view.h"
+
+namespace belay::driver {
+namespace {
+
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+}  // namespace
+
+Driver::Driver(const Options& options) {
+  Display::Configure(options.size, {.top = options.notch});
+  WallClock::Simulate(options.clock);
+  if (!app::Launch({options.dataFolder, options.seed, [&] { ApplyStartOptions(options); }})) {
+    throw DriverError("the game did not start");
+  }
+}
+
+Parameters Driver::Run(std::string_view line) {
+  Arguments arguments(line);
+  const std::string name = arguments.Word();
+  const auto command = Commands().find(name);
+  if (command == Commands().end()) throw DriverError("unknown command " + name);
+  Parameters answer;
+  command->second(*this, arguments, answer);
+  return answer;
+}
+
+void Driver::Step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    const double start = ThreadMilliseconds();
+    Application::Step();
+    _frameTimes.push_back(static_cast<float>(ThreadMilliseconds() - start));
+  }
+}
+
+void Driver::Wait(float seconds) {
+  // No frame runs in the background, but the device's clock does.
+  if (Application::IsPaused()) return WallClock::Shift(RoundToInt(seconds));
+  Step(RoundToInt(seconds * kFramesPerSecond));
+}
+
+void Driver::Until(const std::string& what, const std::function<bool()>& condition, float limitSeconds) {
+  for (int framesLeft = RoundToInt(limitSeconds * kFramesPerSecond); !condition(); Step()) {
+    if (framesLeft-- <= 0) throw DriverError(fmt::format("gave up waiting for {}; {}", what, DescribeSight()));
+  }
+}
+
+void Driver::UntilScene(std::string_view name) {
+  Until(fmt::format("scene {}", name), [&] { return Scenes::CurrentName() == name && !IsSceneChanging(); });
+}
+
+void Driver::UntilScreen(std::string_view name) {
+  Until(fmt::format("screen {}", name), [&] { return IsScreenOpen(name); });
+}
+
+void Driver::UntilButton(std::string_view name) {
+  Until(fmt::format("button {}", name), [&] { return CanTap(name); });
+}
+
+void Driver::Tap(std::string_view name) {
+  const std::optional<SeenButton> button = FindReachableButton(name);
+  if (!button) throw DriverError(fmt::format("a press cannot reach {}; {}", name, DescribeSight()));
+  TapAt(button->point);
+}
+
+void Driver::TapWhenReady(std::string_view name) {
+  // A button that pulses for attention never comes wholly to rest.
+  constexpr float kRestingPixels = 1.5f;
+  std::optional<SeenButton> last;
+  Until(fmt::format("button {}", name), [&] {
+    const std::optional<SeenButton> before = std::exchange(last, FindReachableButton(name));
+    return before && last && glm::distance(before->point, last->point) < kRestingPixels;
+  });
+  Tap(name);
+}
+
+void Driver::TapAt(Vec2 point) {
+  Down(point);
+  Up();
+}
+
+void Driver::ScrollTo(std::string_view name) {
+  constexpr int kMostDrags = 40;
+  for (int drag = 0; drag < kMostDrags; ++drag) {
+    const Node* button = FindButtonNode(name);
+    const ScrollView* view = button ? button->GetInParents<ScrollView>() : nullptr;
+    if (!view) break;
+    const Rect window = view->GetNode().LocalToScreen().Bounds(view->GetNode().LocalRect());
+    const float distance = button->LocalToScreen().origin.y - window.Center().y;
+    if (CanTap(name) && (drag > 0 || std::abs(distance) < window.Size().y / 3)) return;
+
+    const Vec2 start = FlipY(window.Center());
+    Down(start);
+    Move(start + Vec2(0, std::copysign(window.Size().y / 4, distance)));
+    // Holding still before letting go leaves no glide.
+    Wait(0.4f);
+    Up();
+    Wait(0.4f);
+  }
+  if (!CanTap(name)) throw DriverError(fmt::format("cannot scroll to {}; {}", name, DescribeSight()));
+}
+
+void Driver::Down(Vec2 point) {
+  Input::FeedPointerMove(FlipY(point));
+  Input::FeedPointerButton(true);
+  Step();
+}
+
+void Driver::Move(Vec2 point) {
+  Input::FeedPointerMove(FlipY(point));
+  Step();
+}
+
+void Driver::Up() {
+  Input::FeedPointerButton(false);
+  Step();
+}
+
+void Driver::Key(std::string_view name) {
+  Input::FeedKey(name, true);
+  Step();
+  Input::FeedKey(name, false);
+}
+
+void Driver::Type(std::string_view text) {
+  Input::FeedText(text);
+  Step();
+}
+
+std::vector<float> Driver::TakeFrameTimes() { return std::exchange(_frameTimes, {}); }
+
+}  // namespace belay::driver

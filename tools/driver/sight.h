@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+// What a person would see on the display right now.
+namespace belay::driver {
+
+struct SeenButton {
+  Handle<Node> node;
+  std::string name;
+  std::string text;
+  // Where a press reaches it, in pixels from the top left.
+  Vec2 point;
+};
+
+// Between the engine's pixels, which count from the bottom, and the driver's.
+Vec2 FlipY(Vec2 pixels);
+
+// Those that a press would reach and that would answer it, back to front.
+std::vector<SeenButton> ReachableButtons();
+std::optional<SeenButton> FindReachableButton(std::string_view name);
+inline bool CanTap(std::string_view name) { return FindReachableButton(name).has_value(); }
+// An active button, within reach or not.
+Node* FindButtonNode(std::string_view name);
+
+// Without their markup.
+std::vector<std::string> VisibleTexts();
+bool ShowsText(std::string_view text);
+
+// Bottom to top.
+std::vector<std::string> OpenScreenNames();
+bool IsScreenOpen(std::string_view name);
+bool IsSceneChanging();
+
+// Scene, screens and buttons in one line, for error messages.
+std::string DescribeSight();
+
+}  // namespace belay::driver
