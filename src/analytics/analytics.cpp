@@ -47,4 +47,6 @@ void Analytics::OnExceptionCaught(std::string_view message) {
 
 void Analytics::DeleteAnalyticsData() { CallPlatforms(&IAnalyticsPlatform::DeletePlatformData); }
 
+void Analytics::UpdatePlatforms(float deltaTime) { CallPlatforms(&IAnalyticsPlatform::Update, deltaTime); }
+
 }  // namespace belay::inline analytics

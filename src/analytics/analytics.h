@@ -10,6 +10,9 @@ namespace belay::inline analytics {
 // others still get the call.
 class Analytics {
  public:
+  // Starts ticking the platforms, and registers the start-up item that starts attribution and names the player.
+  static void InitInternal();
+
   // A second platform of the same class is ignored.
   static void AddPlatform(std::shared_ptr<IAnalyticsPlatform> platform);
 
@@ -22,6 +25,14 @@ class Analytics {
   static void SetUserId(std::string_view id);
   static void OnExceptionCaught(std::string_view message);
   static void DeleteAnalyticsData();
+
+  // Seconds since 1970 at the first call on this install.
+  static int GetInstallDate();
+
+ private:
+  class Host;
+
+  static void UpdatePlatforms(float deltaTime);
 };
 
 }  // namespace belay::inline analytics

@@ -1,6 +1,14 @@
 #include "app/startup_registry.h"
 
+#include "analytics/analytics.h"
+#include "analytics/analytics_service_platform.h"
+#include "analytics/attribution_helper.h"
+#include "analytics/segmentation/segmentation_helper.h"
+#include "analytics/server_analytics_platform.h"
 #include "config/config_system.h"
+#include "framework/engagement/in_game_app_kill_checker.h"
+#include "framework/engagement/playtime_counter.h"
+#include "framework/engagement/retention_helper.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/backend/backend_helper.h"
 #include "framework/diagnostics/memory_tracker.h"
@@ -30,6 +38,7 @@ constexpr Row kRows[] = {
     {VersionHelper::AddToInitializables},
     {TimerHelper::Init, StartupPhase::AfterFirstScene},
     {SDKKeyManager::CheckForData},
+    {RetentionInitializer::AddSelf},
     {MemoryTracker::Init},
     {SceneMemoryTracker::Init},
     {InventoryHelper::Init},
@@ -41,6 +50,13 @@ constexpr Row kRows[] = {
     {SplashController::Init},
     {ScreenManager::Init},
     {AudioManager::Init},
+    {AnalyticsServicePlatform::AddSelf},
+    {Analytics::InitInternal},
+    {AttributionHelper::Init},
+    {ServerAnalyticsPlatform::AddSelf},
+    {SegmentationHelper::RegisterToGameEventHub},
+    {PlaytimeCounter::AddSelf},
+    {InGameAppKillChecker::Init},
 };
 
 }  // namespace

@@ -36,7 +36,8 @@ void RunInOwnProcess(const std::function<void()>& body) {
   }
   int status = -1;
   waitpid(child, &status, 0);
-  EXPECT_EQ(status, 0) << "the run failed or crashed";
+  ASSERT_FALSE(WIFSIGNALED(status)) << "The run crashed: " << strsignal(WTERMSIG(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0) << "The run failed; see above.";
 }
 
 }  // namespace belay::test

@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "driver/driver.h"
+#include "driver/events.h"
 #include "driver/sight.h"
+#include "support/processes.h"
 
 namespace belay::test {
 
 using driver::CanTap;
 using driver::Driver;
 using driver::IsScreenOpen;
+using driver::SentEvents;
 using driver::ShowsText;
 
 // One player's device. Each launch runs the whole game in a process of its own on the same data folder, a minute
@@ -20,7 +23,6 @@ class Scenario {
   using Script = std::function<void(Driver& game)>;
 
   Scenario();
-  ~Scenario();
 
   // For the next launch. Its preferences are stored once, and then cleared from here.
   driver::Options options;
@@ -34,6 +36,8 @@ class Scenario {
 
  private:
   void Play(const Script& script, bool quitCleanly);
+
+  ScratchFolder _folder;
 };
 
 }  // namespace belay::test

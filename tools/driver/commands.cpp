@@ -68,6 +68,9 @@ const std::map<std::string, Command>& Commands() {
       {"clock", [](Driver&, Arguments& arguments, Parameters&) { WallClock::Shift(arguments.WholeNumber()); }},
       {"pause", [](Driver&, Arguments&, Parameters&) { Application::SetPaused(true); }},
       {"resume", [](Driver&, Arguments&, Parameters&) { Application::SetPaused(false); }},
+      {"service", ServiceCommand},
+      {"pref", PrefCommand},
+      {"events", EventsCommand},
       {"stats", Stats},
       {"shot", Shot},
   };

@@ -27,6 +27,10 @@ using Command = void (*)(Driver& game, Arguments& arguments, Parameters& answer)
 
 const std::map<std::string, Command>& Commands();
 
+void ServiceCommand(Driver& game, Arguments& arguments, Parameters& answer);
+void PrefCommand(Driver& game, Arguments& arguments, Parameters& answer);
+void EventsCommand(Driver& game, Arguments& arguments, Parameters& answer);
+
 // --set, --pref and --service.
 void ApplyStartOptions(const Options& options);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/resources.h"
+#include "framework/services/system_info.h"
 #include "sdk/services.h"
 
 namespace belay::inline framework {
@@ -57,7 +58,7 @@ std::optional<std::string> SDKKeyManager::GetValueForKey(SDKSettingsKey key) {
 }
 
 void SDKKeyManager::CheckForData() {
-  if (!Table()) return;
+  if (FrameworkChecker::IsInFramework() || !Table()) return;
   for (const SDKSettingsKey key : EnumValues<SDKSettingsKey>()) {
     if (const SDKKeyData* row = FindRow(key)) {
       CheckValue(*row, kIos);

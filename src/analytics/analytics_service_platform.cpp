@@ -1,0 +1,109 @@
+#include "analytics/analytics_service_platform.h"
+
+#include "analytics/analytics.h"
+#include "engine/core/files.h"
+#include "engine/core/routine.h"
+#include "engine/platform/application.h"
+#include "framework/startup/initializer.h"
+#include "sdk/analytics_service.h"
+#include "sdk/crash_reporter.h"
+
+namespace belay::inline analytics {
+namespace {
+
+constexpr double kSendIntervalSeconds = 5;
+constexpr size_t kBatchSize = 100;
+constexpr float kLongestWaitSeconds = 10;
+
+std::filesystem::path QueueFile() { return Application::DataFolder() / "vanu_anx_service"; }
+
+// The service takes 64-bit integers and doubles as numbers; everything else goes as text.
+Value ToServiceValue(const Value& value) {
+  const bool isNumber = std::holds_alternative<int64_t>(value.Get()) || std::holds_alternative<double>(value.Get());
+  return isNumber ? value : Value(value.ToText());
+}
+
+}  // namespace
+
+void AnalyticsServicePlatform::AddSelf() {
+  const auto platform = std::make_shared<AnalyticsServicePlatform>();
+  Analytics::AddPlatform(platform);
+  const auto initialize = [platform](const InitializeCallback& callback) {
+    platform->Initialize([callback] { callback(InitializableType::AnalyticsService); });
+  };
+  Initializer::AddToInitializables({InitializableType::AnalyticsService, {}, initialize});
+}
+
+void AnalyticsServicePlatform::Initialize(Action onDone) {
+  _onDone = std::move(onDone);
+  LoadEventList();
+  CallAfter(this, kLongestWaitSeconds, [this] { InvokeOnce(_onDone); }, TimeBase::Real);
+  sdk::AnalyticsService::CheckDependencies([this](sdk::DependencyStatus status) {
+    _isServiceReady = status == sdk::DependencyStatus::Available;
+    if (_isServiceReady) {
+      Log::Info("[analytics] The analytics service's application was created");
+      PassUserIdOn();
+    } else {
+      Log::Error("[analytics] The analytics service's dependencies were not resolved: {}", status);
+    }
+    sdk::AnalyticsService::SetUserProperty("environment", "prod");
+    InvokeOnce(_onDone);
+  });
+}
+
+void AnalyticsServicePlatform::Save() {
+  if (WriteFile(QueueFile(), ToJson(_eventList))) return;
+  Log::Error("[analytics] Event List Save Error: {} could not be written", QueueFile().string());
+}
+
+void AnalyticsServicePlatform::SendEvent(std::string_view eventName, const Parameters& parameters, const Parameters&) {
+  QueuedEvent& event = _eventList.emplace_back(std::string(eventName));
+  for (const auto& [key, value] : parameters) event.parameters.Set(key, ToServiceValue(value));
+}
+
+void AnalyticsServicePlatform::Update(float) {
+  const double now = Time::SinceStart(TimeBase::Real);
+  if (_eventList.empty() || now - _lastSend <= kSendIntervalSeconds) return;
+  _lastSend = now;
+  if (_isServiceReady) SendBatch();
+}
+
+void AnalyticsServicePlatform::DeletePlatformData() {
+  sdk::AnalyticsService::SetCollectionEnabled(false);
+  sdk::AnalyticsService::ResetData();
+}
+
+void AnalyticsServicePlatform::SetUserId(std::string_view id) {
+  _userId = id;
+  if (_isServiceReady) PassUserIdOn();
+}
+
+void AnalyticsServicePlatform::HandleException(std::string_view message) { sdk::CrashReporter::ReportNonFatal(message); }
+
+void AnalyticsServicePlatform::LoadEventList() {
+  const std::optional<std::string> text = ReadFile(QueueFile());
+  if (!text) return Log::Warning("[analytics] LoadEventList: there is no {}", QueueFile().string());
+  try {
+    // The launch events of this run are already queued, and are the younger ones.
+    const auto restored = FromJson<std::vector<QueuedEvent>>(*text);
+    _eventList.insert(_eventList.begin(), restored.begin(), restored.end());
+  } catch (const JsonError& error) {
+    Log::Warning("[analytics] LoadEventList: {}", error.what());
+  }
+}
+
+void AnalyticsServicePlatform::SendBatch() {
+  const auto end = _eventList.begin() + static_cast<ptrdiff_t>(std::min(kBatchSize, _eventList.size()));
+  const std::vector batch(std::move_iterator(_eventList.begin()), std::move_iterator(end));
+  _eventList.erase(_eventList.begin(), end);
+  Save();
+  for (const QueuedEvent& event : batch) sdk::AnalyticsService::LogEvent(event.name, event.parameters);
+}
+
+void AnalyticsServicePlatform::PassUserIdOn() const {
+  if (_userId.empty()) return;
+  sdk::AnalyticsService::SetUserId(_userId);
+  sdk::CrashReporter::SetUserId(_userId);
+}
+
+}  // namespace belay::inline analytics

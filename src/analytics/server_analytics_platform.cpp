@@ -1,0 +1,94 @@
+#include "analytics/server_analytics_platform.h"
+
+#include "analytics/analytics.h"
+#include "analytics/event_payload.h"
+#include "engine/platform/application.h"
+#include "framework/backend/backend_helper.h"
+#include "framework/startup/initializer.h"
+
+namespace belay::inline analytics {
+namespace {
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS analytics_events (id INTEGER PRIMARY KEY AUTOINCREMENT, payload TEXT)";
+constexpr const char* kSelectOldest = "SELECT id, payload FROM analytics_events ORDER BY id ASC LIMIT 1";
+constexpr float kMaxRetryDelay = 60;
+
+}  // namespace
+
+void ServerAnalyticsPlatform::AddSelf() {
+  const auto platform = std::make_shared<ServerAnalyticsPlatform>();
+  // With no database, events go to the analytics service alone.
+  if (!platform->Run(kSelectOldest)) return;
+  Analytics::AddPlatform(platform);
+  const auto initialize = [](const InitializeCallback& callback) { callback(InitializableType::ServerAnalytics); };
+  Initializer::AddToInitializables({InitializableType::ServerAnalytics, {}, initialize});
+}
+
+void ServerAnalyticsPlatform::SendEvent(std::string_view eventName, const Parameters& parameters,
+                                        const Parameters& customParameters) {
+  Parameters anyEventParameters;
+  AnyEventParameters.Raise(anyEventParameters);
+  Run("INSERT INTO analytics_events (payload) VALUES (@payload)",
+      {CreateAnalyticsEventPayload(++_eventOrder, eventName, parameters, customParameters, anyEventParameters)});
+  if (!_processEvents.IsRunning()) _processEvents = StartRoutine(this, ProcessEvents());
+}
+
+void ServerAnalyticsPlatform::DeletePlatformData() { Run("DELETE FROM analytics_events"); }
+
+void ServerAnalyticsPlatform::HandleException(std::string_view message) {
+  Log::Error("[Server Analytics] Exception: {}", message);
+}
+
+std::optional<std::vector<Database::Row>> ServerAnalyticsPlatform::Run(
+    const char* statement, std::initializer_list<Database::Cell> parameters) {
+  try {
+    if (!_connection) _connection = std::make_unique<Database>(Application::DataFolder() / "server_analytics", kSchema);
+    return _connection->Run(statement, parameters);
+  } catch (const DatabaseError& error) {
+    Log::Error("[Server Analytics] The event database failed: {}", error.what());
+    _connection.reset();
+    return std::nullopt;
+  }
+}
+
+Routine ServerAnalyticsPlatform::ProcessEvents() {
+  for (float retryDelay = 1;;) {
+    if (const auto rows = Run(kSelectOldest)) {
+      if (rows->empty()) co_return;
+      const auto* payload = std::get_if<std::string>(&rows->front()[1]);
+      const StoredEvent oldest{std::get<int64_t>(rows->front()[0]), payload ? *payload : ""};
+      if (oldest.payload.empty()) {
+        Log::Warning("[Server Analytics] No event payload");
+      } else if (_acceptedId != oldest.id) {
+        co_await SendEventToServer(oldest);
+      }
+      if ((oldest.payload.empty() || _acceptedId == oldest.id) && DeleteEventFromDatabase(oldest.id)) {
+        retryDelay = 1;
+        continue;
+      }
+    }
+    retryDelay = std::min(retryDelay * 2, kMaxRetryDelay);
+    co_await Seconds(retryDelay);
+  }
+}
+
+Routine ServerAnalyticsPlatform::SendEventToServer(StoredEvent event) {
+  _isPosting = true;
+  const auto onAccepted = [this, id = event.id](const std::string&) {
+    _acceptedId = id;
+    _isPosting = false;
+  };
+  const auto onError = [this](const std::string&) { _isPosting = false; };
+  BackendHelper::Post(BackendHelper::BaseUrl() + "event", event.payload, onAccepted, onError);
+  while (_isPosting) co_await NextFrame();
+  co_await NextFrame();
+}
+
+bool ServerAnalyticsPlatform::DeleteEventFromDatabase(int64_t id) {
+  if (!Run("DELETE FROM analytics_events WHERE id = @id", {id})) return false;
+  _acceptedId.reset();
+  return true;
+}
+
+}  // namespace belay::inline analytics

@@ -1,0 +1,161 @@
+#include "analytics/analytics_fixture.h"
+#include "analytics/analytics_service_platform.h"
+#include "analytics/event_payload.h"
+#include "analytics/server_analytics_platform.h"
+#include "engine/core/files.h"
+#include "framework/game_hooks.h"
+
+namespace belay::test {
+namespace {
+
+using AnalyticsEvents = AnalyticsDevice;
+
+class BrokenPlatform final : public IAnalyticsPlatform {
+  void SendEvent(std::string_view, const Parameters&, const Parameters&) override { throw std::runtime_error("broken"); }
+};
+
+std::vector<std::string> Numbered(int from, int to) {
+  std::vector<std::string> names;
+  for (int i = from; i < to; ++i) names.push_back(std::to_string(i));
+  return names;
+}
+
+void SendAll(const std::vector<std::string>& names) {
+  for (const std::string& name : names) Analytics::SendEvent(name);
+}
+
+TEST_F(AnalyticsEvents, KeysReachTheirMapsPastFailingGatherersAndPlatforms) {
+  Analytics::AddPlatform(std::make_shared<BrokenPlatform>());
+  driver::RecordEvents();
+  driver::RecordEvents();
+  Preferences::SetString("VanuUserId", "me");
+  AnalyticsManager::GatherAnyEventParameters.Subscribe(kForever, [](Parameters&) { throw std::runtime_error("bad"); });
+  AnalyticsManager::GatherAnyEventParameters.Subscribe(kForever, [](Parameters& map) { map.Set("any", 1); });
+  AnalyticsManager::GatherAnyEventCustomParameters.Subscribe(kForever, [](Parameters& map) { map.Set("detail", 2); });
+
+  AnalyticsManager::SendEvent("win", {{"a", 1}, {"b", 2}}, {{"b", "mine"}});
+
+  ASSERT_EQ(SentEvents().size(), 1u);
+  EXPECT_EQ(ToJson(SentEvents()[0].parameters), R"({"a":1,"b":2,"user_id":"me","any":1})");
+  EXPECT_EQ(ToJson(SentEvents()[0].custom), R"({"b":"mine","a":1,"user_id":"me","detail":2})");
+  EXPECT_THAT(Log::Errors(), ElementsAre("bad", "broken"));
+}
+
+TEST_F(AnalyticsEvents, TheServiceGetsAHundredEveryFiveSecondsWithTheLastRunsFirst) {
+  Run([] {
+    AnalyticsServicePlatform::AddSelf();
+    SendAll(Numbered(0, 249));
+    Analytics::SendEvent("249", {{"int", 12}, {"wide", int64_t{12}}, {"real", 2.0}, {"flag", true}, {"none", nullptr}});
+    StartUp();
+    StepSeconds(4.9f);
+    EXPECT_THAT(ReceivedEventNames(Service::analytics), IsEmpty());
+    StepSeconds(5);
+    EXPECT_EQ(ReceivedEventNames(Service::analytics), Numbered(0, 100));
+  });
+  Run([] {
+    AnalyticsServicePlatform::AddSelf();
+    Analytics::SendEvent("launch");
+    StartUp();
+    StepSeconds(11);
+    std::vector<std::string> expected = Numbered(0, 250);
+    expected.push_back("launch");
+    std::vector<std::string> received = ReceivedEventNames(Service::analytics);
+    // Start-up sends events of its own.
+    std::erase_if(received, [&](const std::string& name) { return std::ranges::count(expected, name) == 0; });
+    EXPECT_EQ(received, expected);
+    EXPECT_EQ(ReceivedCalls(Service::analytics, "event").at(249).Find("parameters")->ToText(),
+              R"({"int":"12","wide":12,"real":2.0,"flag":"True","none":""})");
+  });
+}
+
+TEST_F(AnalyticsEvents, AnUnwellServiceOrADamagedQueueNeverHoldsUpTheLaunch) {
+  WriteFile(folder.path / "vanu_anx_service", R"([{"name":)");
+  for (const ServiceHealth health : {ServiceHealth::fail, ServiceHealth::silent}) {
+    Run([&] {
+      SetHealth(Service::analytics, health);
+      AnalyticsServicePlatform::AddSelf();
+      StartUp();
+      StepSeconds(11);
+      EXPECT_TRUE(Initializer::IsInitCompleted(InitializableType::AnalyticsService));
+      EXPECT_THAT(ReceivedEventNames(Service::analytics), IsEmpty());
+    });
+  }
+}
+
+TEST_F(AnalyticsEvents, ThePayloadHasItsKeysInOrderAndFallsBackOnTheLevelSystem) {
+  WallClock::Simulate(kNoon, 3600);
+  Hooks().lastStartedLevelIndex = [] { return 8; };
+  Hooks().attemptId = [] { return "stored"; };
+  const Parameters given{{"attempt_count", 3}, {"speed", 2.0f}, {"none", nullptr}, {"text", "é\u2028"}};
+  const auto payload = FromJson<Parameters>(
+      CreateAnalyticsEventPayload(7, "win", given, given, {{"inventory_parameters", 1}, {"event_name", "clash"}}));
+
+  EXPECT_THAT(payload.Keys(),
+              ElementsAre("event_order", "user_id", "event_name", "event_parameters", "old_event_parameters", "app_id",
+                          "app_version", "level_index", "local_date", "platform", "attempt_id", "attempt_number",
+                          "device_os_version", "device_model", "device_brand", "build_number", "inventory_parameters"));
+  const std::pair<const char*, const char*> values[] = {
+      {"event_name", "win"},
+      {"event_parameters", R"({"attempt_count":"3","speed":"2","none":"","text":"é\u2028"})"},
+      {"old_event_parameters", R"({"attempt_count":3,"speed":2.0,"none":"","text":"é\u2028"})"},
+      {"level_index", "8"},
+      {"attempt_id", "stored"},
+      {"attempt_number", "3"},
+      {"local_date", "1767614400"}};
+  for (const auto& [key, text] : values) EXPECT_EQ(payload.Find(key)->ToText(), text);
+}
+
+TEST_F(AnalyticsEvents, ThoseStoredDuringAnOutageSurviveAKillAndArriveInOrder) {
+  Run([] {
+    ServerAnalyticsPlatform::AddSelf();
+    SendAll(Numbered(0, 3));
+    StepSeconds(1);
+    SetHealth(Service::backend, ServiceHealth::fail);
+    SendAll(Numbered(3, 9));
+    StepSeconds(5);
+    EXPECT_EQ(ReceivedEventNames(Service::backend), Numbered(0, 3));
+  });
+  Database(folder.path / "server_analytics", "INSERT INTO analytics_events (payload) VALUES (NULL)");
+  Run([] {
+    ServerAnalyticsPlatform::AddSelf();
+    SendAll(Numbered(9, 11));
+    StepSeconds(2);
+    EXPECT_EQ(ReceivedEventNames(Service::backend), Numbered(0, 11));
+    EXPECT_THAT(*ReceivedCalls(Service::backend, "/api/v1/event").back().Get<std::string>("body"),
+                testing::StartsWith(R"({"event_order":2,)"));
+  });
+}
+
+TEST_F(AnalyticsEvents, RetriesWaitLongerEachTimeUntilASuccess) {
+  Run([] {
+    std::vector<int> failedAt;
+    Log::SetHandler([&](LogLevel, std::string_view) { failedAt.push_back(Time::SinceStart(TimeBase::Game)); });
+    ServerAnalyticsPlatform::AddSelf();
+    SetHealth(Service::backend, ServiceHealth::fail);
+    SendAll(Numbered(0, 2));
+    StepSeconds(190);
+    SetHealth(Service::backend, ServiceHealth::ok);
+    while (ReceivedEventNames(Service::backend).empty()) StepFrames(1);
+    SetHealth(Service::backend, ServiceHealth::fail);
+    StepSeconds(3);
+    EXPECT_THAT(failedAt, ElementsAre(0, 2, 6, 14, 30, 62, 122, 182, 242, 244));
+  });
+}
+
+TEST_F(AnalyticsEvents, AFailingDatabaseNeitherRepeatsAnEventNorEndsTheSending) {
+  Run([&] {
+    ServerAnalyticsPlatform::AddSelf();
+    SendAll({"before"});
+    Database rival(folder.path / "server_analytics", "BEGIN IMMEDIATE");
+    SendAll({"dropped"});
+    StepSeconds(3);
+    EXPECT_THAT(Log::Errors(), testing::Contains(HasSubstr("The event database failed")));
+    rival.RollBack();
+    SendAll({"after"});
+    StepSeconds(10);
+    EXPECT_THAT(ReceivedEventNames(Service::backend), ElementsAre("before", "after"));
+  });
+}
+
+}  // namespace
+}  // namespace belay::test
