@@ -37,7 +37,8 @@ void AnalyticsServicePlatform::AddSelf() {
 void AnalyticsServicePlatform::Initialize(Action onDone) {
   _onDone = std::move(onDone);
   LoadEventList();
-  CallAfter(this, kLongestWaitSeconds, [this] { InvokeOnce(_onDone); }, TimeBase::Real);
+  CallAfter(
+      this, kLongestWaitSeconds, [this] { InvokeOnce(_onDone); }, TimeBase::Real);
   sdk::AnalyticsService::CheckDependencies([this](sdk::DependencyStatus status) {
     _isServiceReady = status == sdk::DependencyStatus::Available;
     if (_isServiceReady) {
@@ -78,7 +79,9 @@ void AnalyticsServicePlatform::SetUserId(std::string_view id) {
   if (_isServiceReady) PassUserIdOn();
 }
 
-void AnalyticsServicePlatform::HandleException(std::string_view message) { sdk::CrashReporter::ReportNonFatal(message); }
+void AnalyticsServicePlatform::HandleException(std::string_view message) {
+  sdk::CrashReporter::ReportNonFatal(message);
+}
 
 void AnalyticsServicePlatform::LoadEventList() {
   const std::optional<std::string> text = ReadFile(QueueFile());

@@ -105,12 +105,15 @@ void AttributionHelper::Init() {
   }
   const InitializationMode mode =
       State().waitsWithoutLimit ? InitializationMode::UnHoldLoadingScreen : InitializationMode::HoldLoadingScreen;
-  Initializer::AddToInitializables({InitializableType::Attribution, {InitializableType::AnalyticsCore}, Initialize, mode});
+  Initializer::AddToInitializables(
+      {InitializableType::Attribution, {InitializableType::AnalyticsCore}, Initialize, mode});
 }
 
 bool AttributionHelper::IsValueSet() { return !GetConversionData().empty() && !GetConversionMediaSource().empty(); }
 
-std::string AttributionHelper::GetConversionData() { return PersistenceManager::Get(PersistedTypes::CONVERSION_DATA_KEY); }
+std::string AttributionHelper::GetConversionData() {
+  return PersistenceManager::Get(PersistedTypes::CONVERSION_DATA_KEY);
+}
 
 std::optional<std::string> AttributionHelper::GetConversionDataCampaign() {
   return Preferences::GetValue(PersistedTypes::CONVERSION_DATA_CAMPAIGN_KEY.Key).As<std::string>();

@@ -4,9 +4,9 @@
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
-#include "framework/services/system_info.h"
 #include "framework/game_hooks.h"
 #include "framework/persistence/vanu_id_helper.h"
+#include "framework/services/system_info.h"
 #include "framework/version/version_helper.h"
 
 namespace belay::inline analytics {

@@ -11,7 +11,9 @@ namespace {
 using AnalyticsEvents = AnalyticsDevice;
 
 class BrokenPlatform final : public IAnalyticsPlatform {
-  void SendEvent(std::string_view, const Parameters&, const Parameters&) override { throw std::runtime_error("broken"); }
+  void SendEvent(std::string_view, const Parameters&, const Parameters&) override {
+    throw std::runtime_error("broken");
+  }
 };
 
 std::vector<std::string> Numbered(int from, int to) {

@@ -15,7 +15,8 @@ TEST(Segmentation, EveryEventCarriesTheCurrentSegments) {
 
   std::vector<std::string> carried;
   for (const auto& event : SentEvents()) {
-    carried.push_back(*event.parameters.Get<std::string>("segment_data") + *event.custom.Get<std::string>("segment_IAP"));
+    carried.push_back(*event.parameters.Get<std::string>("segment_data") +
+                      *event.custom.Get<std::string>("segment_IAP"));
   }
   EXPECT_THAT(carried, ElementsAre("0,0,-1,NonPayer", "1,0,-1,Payer", "minePayer"));
   EXPECT_EQ(SegmentationHelper::TryGetSegmentDataForUser(SegmentGroup::IAP, PlayerSegment::Payer)->Level, 12);

@@ -143,6 +143,24 @@ TEST_F(PreferenceStore, OnAFullDiskLoadsReportsOnceAndSavesWhenThereIsRoom) {
   Run([] { EXPECT_EQ(Preferences::GetInt("level"), 10); });
 }
 
+TEST_F(PreferenceStore, StillLoadsFromAReadOnlyFolder) {
+  using std::filesystem::perms;
+  SaveLevel(9);
+  for (const auto& file : std::filesystem::directory_iterator(folder.path)) permissions(file, perms(0444));
+  permissions(folder.path, perms(0555));
+  RunInOwnProcess([&] {
+    // Permissions do not bind the superuser.
+    constexpr uid_t kNobody = 65534;
+    ASSERT_TRUE(getuid() != 0 || setuid(kNobody) == 0);
+    EXPECT_TRUE(Preferences::Open(folder.path));
+    EXPECT_EQ(Preferences::GetInt("level"), 9);
+    Preferences::SetInt("level", 10);
+    StepSeconds(2);
+    EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr("cannot be saved")));
+  });
+  permissions(folder.path, perms::owner_all);
+}
+
 TEST_F(PreferenceStore, PlaysOnInMemoryWhereNoFolderCanBeMade) {
   WriteFile(folder.path / "file", "");
   EXPECT_TRUE(Preferences::Open(folder.path / "file" / "data"));

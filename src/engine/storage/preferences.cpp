@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "engine/core/files.h"
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
 #include "engine/storage/database.h"
@@ -15,6 +16,7 @@ namespace {
 
 using Cell = Database::Cell;
 
+constexpr const char* kFileName = "preferences.db";
 constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
 constexpr int kFramesBetweenRetries = kFramesPerSecond;
 
@@ -47,6 +49,27 @@ void Put(std::string_view key, Cell value) {
 bool IsTakenByAnotherCopy(const std::filesystem::path& folder) {
   const int file = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   return file >= 0 && flock(file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
+void Load(Database& database) {
+  for (Database::Row& row : database.Run("SELECT key, value FROM preferences")) {
+    if (const auto* key = std::get_if<std::string>(&row[0])) State().values.emplace(*key, std::move(row[1]));
+  }
+}
+
+// SQLite cannot read a write-ahead log in a folder that takes no writes.
+void LoadFromCopy(const std::filesystem::path& folder) {
+  std::string scratch = std::filesystem::temp_directory_path() / "preferences-XXXXXX";
+  if (!mkdtemp(scratch.data())) return;
+  CallGuarded([&] {
+    const std::filesystem::path copy = scratch;
+    for (const std::string& name : {std::string(kFileName), std::string(kFileName) + "-wal"}) {
+      if (const auto bytes = ReadFile(folder / name)) WriteFile(copy / name, *bytes);
+    }
+    Database database(copy / kFileName, kSchema);
+    Load(database);
+  });
+  std::filesystem::remove_all(scratch);
 }
 
 void WriteChanges(Store& store) {
@@ -88,14 +111,13 @@ bool Preferences::Open(const std::filesystem::path& folder) {
   }
 
   try {
-    auto database = std::make_unique<Database>(folder / "preferences.db", kSchema);
-    for (Database::Row& row : database->Run("SELECT key, value FROM preferences")) {
-      if (const auto* key = std::get_if<std::string>(&row[0])) State().values.emplace(*key, std::move(row[1]));
-    }
+    auto database = std::make_unique<Database>(folder / kFileName, kSchema);
+    Load(*database);
     State().database = std::move(database);
     Application::OnSettled.Subscribe(kForever, Commit);
   } catch (const DatabaseError& error) {
     Log::Error("[storage] Progress cannot be saved in {}: {}", folder.string(), error.what());
+    CallGuarded(LoadFromCopy, folder);
   }
   return true;
 }

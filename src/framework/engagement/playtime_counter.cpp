@@ -46,7 +46,8 @@ void PlaytimeCounter::AddSelf() {
     StartRoutine(kForever, CountTime());
     callback(InitializableType::PlaytimeCounter);
   };
-  Initializer::AddToInitializables({InitializableType::PlaytimeCounter, {InitializableType::AnalyticsCore}, initialize});
+  Initializer::AddToInitializables(
+      {InitializableType::PlaytimeCounter, {InitializableType::AnalyticsCore}, initialize});
 }
 
 }  // namespace belay::inline framework

@@ -1,9 +1,9 @@
 #include "framework/engagement/retention_helper.h"
 
 #include "analytics/analytics_manager.h"
-#include "framework/services/focus_helper.h"
 #include "framework/persistence/persistence_manager.h"
 #include "framework/persistence/vanu_id_helper.h"
+#include "framework/services/focus_helper.h"
 #include "framework/startup/initializer.h"
 #include "framework/time/date_time_utils.h"
 #include "sdk/attribution.h"
