@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "engine/audio/audio_device.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
@@ -56,12 +57,12 @@ class WindowLoop {
   void Run() {
     SDL_ShowWindow(_window);
     SDL_GL_SetSwapInterval(1);
-    _lastTick = Clock::now();
+    _lastShown = _lastTick = Clock::now();
     while (!Application::IsQuitRequested()) {
       SDL_Event event;
       if (Application::IsPaused()) {
         if (SDL_WaitEvent(&event)) Handle(event);
-        _lastTick = Clock::now();
+        _lastShown = _lastTick = Clock::now();
         continue;
       }
       while (SDL_PollEvent(&event)) Handle(event);
@@ -79,6 +80,7 @@ class WindowLoop {
     for (int i = 0; i < steps && !Application::IsQuitRequested(); ++i) Application::Step();
     _device.Draw(Renderer::BuildFrame(), Camera::Main().background, _area);
     SDL_GL_SwapWindow(_window);
+    Application::OnFrameShown.Raise(std::chrono::duration<float>(now - std::exchange(_lastShown, now)).count());
   }
 
   void Measure() {
@@ -139,6 +141,7 @@ class WindowLoop {
   SDL_Window* _window;
   FramePacer _pacer;
   Clock::time_point _lastTick;
+  Clock::time_point _lastShown;
   Rect _area;
   Vec2 _pixelsPerPoint{1};
   float _height = 0;
@@ -156,6 +159,7 @@ int RunWindow(const std::string& title, const std::function<bool()>& launch) {
   if (!device) return EXIT_FAILURE;
   SDL_SetWindowMinimumSize(device->Window(), 180, 320);
 
+  AudioDevice::Open();
   PaintCommonGlyphs();
   WindowLoop loop(*device);
   if (!launch()) return EXIT_FAILURE;
