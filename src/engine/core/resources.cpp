@@ -22,8 +22,10 @@ const std::filesystem::path& Resources::Folder() {
 
 std::optional<std::string> Resources::FindText(std::string_view path) {
   if (const auto entry = Overrides().find(path); entry != Overrides().end()) return entry->second;
-  for (const char* extension : {".json", ".txt"}) {
-    if (auto text = ReadFile(fmt::format("{}/data/{}{}", Folder().string(), path, extension))) return text;
+  for (const char* source : {"data", "baked"}) {
+    for (const char* extension : {".json", ".txt"}) {
+      if (auto text = ReadFile(fmt::format("{}/{}/{}{}", Folder().string(), source, path, extension))) return text;
+    }
   }
   return std::nullopt;
 }

@@ -9,7 +9,8 @@
 
 namespace belay::inline engine {
 
-// The shipped data by path: "Shop/ShopData" is assets/data/Shop/ShopData.json (or .txt).
+// The shipped data by path: "Shop/ShopData" is assets/data/Shop/ShopData.json (or .txt), or else what the
+// build has baked under that path.
 class Resources {
  public:
   // Where the build puts data, atlases, fonts and sounds: share/belay beside the program's folder.
