@@ -1,0 +1,54 @@
+#include "competitions/ui/board/league_leaderboard_screen.h"
+
+#include "competitions/tournament/tournament_helper.h"
+#include "competitions/tournament/tournament_screen_helper.h"
+#include "competitions/ui/league_look.h"
+#include "framework/screens/screen_manager.h"
+
+namespace belay::competitions {
+namespace {
+
+constexpr float kJumpDelay = 0.5f;
+constexpr float kJumpSeconds = 0.7f;
+
+}  // namespace
+
+void LeagueLeaderboradScreen::PrepareOnce() {
+  claimButton->AddListener(this, [this] { OnClaimButtonClicked(); });
+  backButton->AddListener(this, [this] { OnContinueButtonClicked(); });
+  continueButton->AddListener(this, [this] { OnContinueButtonClicked(); });
+  infoButton->AddListener(this, [this] { InfoButtonClicked(); });
+}
+
+void LeagueLeaderboradScreen::Prepare(const BaseScreenParameters& parameters) {
+  BaseScreen::Prepare(parameters);
+  const auto& given = dynamic_cast<const LeagueLeaderboradScreenParameters&>(parameters);
+  _onFlowComplete = given.onFlowComplete;
+  title->SetText(LeagueTitle(TournamentHelper::GetNormalizedLeagueIndex()));
+  background->color = ui_kit::Shade(BoardHue());
+  board->Show(false);
+
+  const bool ended = TournamentHelper::IsCurrentTournamentEnded();
+  continueButton->GetNode().SetActive(!ended);
+  backButton->GetNode().SetActive(!ended);
+  claimButton->GetNode().SetActive(ended);
+  infoButton->GetNode().SetActive(given.showInfoButton && !ended);
+  CallAfter(WhileEnabled(), kJumpDelay, [this] { board->JumpToSpecificCell(board->entries.newUserIndex, kJumpSeconds); });
+}
+
+void LeagueLeaderboradScreen::OnClaimButtonClicked() {
+  ScreenManager::ShowScreen(TournamentScreenHelper::GetResultScreenToShow(), std::exchange(_onFlowComplete, nullptr));
+  HideScreen();
+}
+
+void LeagueLeaderboradScreen::OnContinueButtonClicked() {
+  InvokeOnce(_onFlowComplete);
+  HideScreen();
+}
+
+void LeagueLeaderboradScreen::InfoButtonClicked() {
+  const bool weekly = TournamentHelper::GetActiveTournamentType() == TournamentType::Tournament3;
+  weekly ? ShowRankScreen(true, nullptr) : ShowTournamentIntro(true, nullptr);
+}
+
+}  // namespace belay::competitions

@@ -1,0 +1,60 @@
+#include "competitions/ui/board/league_leaderboard_screen.h"
+#include "competitions/ui/league_look.h"
+#include "competitions/ui/timer.h"
+#include "ui_kit/kit.h"
+
+namespace belay::competitions {
+namespace {
+
+using namespace ui_kit;
+
+constexpr float kSummitHeight = 500;
+constexpr float kFooterHeight = 400;
+
+// The trophy among the peaks, between two climbers who want it.
+void AddSummit(Node& parent) {
+  Node& summit = parent.AddChild("Summit").Docked(kTop).Sized(0, kSummitHeight).FullWidth();
+  summit.clipsChildren = true;
+  Image& sky = AddImage(summit, "scenery/sky");
+  sky.preserveAspect = false;
+  sky.GetNode().Stretched();
+  AddImage(summit, "scenery/mountains", {2016, 1800}).GetNode().Docked(kTop, 0, -20);
+  for (const auto& [hue, x] : {std::pair(Hue::Red, -330.0f), {Hue::Yellow, 330.0f}}) {
+    Node& climber = AddImage(summit, InHue("board/climber_cheer", hue), {256, 320}).GetNode().At(kBottom, x, 120);
+    Animate(climber, Bob(climber, 16, x < 0 ? 1.3f : 1.6f));
+  }
+  Node& trophy = AddHero(summit, TrophySprite(0), 390).GetNode();
+  trophy.Add<TrophyAnimation>();
+  trophy.Parent()->At(0, 10);
+}
+
+}  // namespace
+
+void BuildLeagueLeaderboardScreen(Node& root, TournamentType type) {
+  auto& screen = root.Add<LeagueLeaderboradScreen>();
+  const Page page = AddPage(root, "", HueOf(type));
+  screen.title = page.title;
+  screen.backButton = page.close;
+  AddSummit(page.body);
+
+  Node& window = page.body.AddChild("Window").Stretched({.top = kSummitHeight, .bottom = kFooterHeight});
+  screen.background = AddFill(window, kWhite);
+  screen.board = AddLeagueBoard(window.AddChild("Column").Stretched(), 20);
+  Node& column = *screen.board->GetNode().Parent();
+  column.anchorMin.x = column.anchorMax.x = 0.5f;
+  column.sizeDelta.x = kContentWidth + 40;
+  for (const Vec2 edge : {kTop, kBottom}) AddFill(window, kInk).GetNode().At(edge, 0, 0).Sized(0, 10).FullWidth();
+
+  AddTimer(window, Timer::TimerType::Leaderboard).GetNode().At(kTop, 0, 0);
+  screen.infoButton = AddRoundButton(page.header, "Info", "icons/info", Hue::Blue);
+  screen.infoButton->GetNode().At(kLeft, 110, 10);
+
+  screen.continueButton = AddButton(page.body, "Continue", {.text = "Continue"});
+  screen.claimButton = AddButton(page.body, "Claim", {.text = "Claim"});
+  for (Node* button : {&screen.continueButton->GetNode(), &screen.claimButton->GetNode()}) {
+    button->At(kBottom, 0, kFooterHeight - 145);
+  }
+  Animate(screen.claimButton->GetNode(), Pulse(screen.claimButton->GetNode()));
+}
+
+}  // namespace belay::competitions

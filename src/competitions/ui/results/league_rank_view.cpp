@@ -1,0 +1,80 @@
+#include "competitions/tournament/tournament_helper.h"
+#include "competitions/ui/league_look.h"
+#include "competitions/ui/results/league_rank_screen.h"
+#include "framework/audio/audio_manager.h"
+#include "ui_kit/kit.h"
+
+namespace belay::competitions {
+namespace {
+
+using namespace ui_kit;
+
+constexpr Vec2 kLedgeSize{760, 220};
+// From one tier to the next.
+constexpr float kPitch = 300;
+constexpr float kArrivalTime = 1.3f;
+constexpr float kRopeX = -420;
+
+// A ledge with the tier's trophy. The player's climber comes along the rope from the tier below or above.
+LeagueRankItem& AddTier(Node& ladder, LeagueType tier) {
+  Node& root = ladder.AddChild(EnumName(tier)).At(0, (static_cast<float>(tier) - 2.5f) * kPitch);
+  auto& item = root.Add<LeagueRankItem>();
+  AddImage(root, "kit/knob", {76, 76}).GetNode().At(kRopeX, 0);
+
+  Node& ledge = AddImage(root, "kit/card", kLedgeSize).GetNode().At(110, 0);
+  Node& highlight = AddTile(ledge, Hue::Yellow, kLedgeSize);
+  AddShine(highlight, 520).At(kLeft, 130, 26);
+  AddImage(ledge, TrophySprite(LeagueIndexOf(tier)), {250, 250}).GetNode().At(kLeft, 130, 26);
+  AddText(ledge, LeagueTitle(LeagueIndexOf(tier)), Plain(62), {460, 110}).GetNode().At(120, 8);
+  Particles& sparkles = AddSparkleBurst(ledge, 420);
+
+  Node& you = root.AddChild("You").At(kRopeX, 20);
+  Node& climber = AddImage(you, "board/climber_yellow", {232, 290}).GetNode();
+  Animate(climber, Sway(climber));
+
+  const auto arrive = [&](const char* name, float from, const char* pose, float time) {
+    return Clip(name)
+        .Alpha(you, {{0, 1}})
+        .MoveY(you, {{time * 0.35f, from}, {time, 0, Ease::InOutCubic}})
+        .Alpha(highlight, {{time - 0.1f, 0}, {time + 0.1f, 1}})
+        .With(Punch(ledge, 1.1f), time)
+        .At(0, [&climber] { climber.Get<Image>()->SetSprite("board/climber_yellow"); })
+        .At(time, [&climber, pose] { climber.Get<Image>()->SetSprite(pose); })
+        .At(time + 0.4f, [&item] { item.OnRankUpAnimComplete(); });
+  };
+  const auto celebrate = [&sparkles] {
+    sparkles.Play();
+    AudioManager::PlayAudio(AudioType::TournamentIntroShine);
+  };
+  item.animator = root.Add<Animator>()
+                      .Add(Clip("RankIdle").Alpha(you, {{0, 0}}).Alpha(highlight, {{0, 0}}).Scale(ledge, {{0, 1}}))
+                      .Add(arrive("RankUp", -kPitch, "board/climber_cheer_yellow", kArrivalTime).At(kArrivalTime, celebrate))
+                      .Add(arrive("RankDown", kPitch, "board/climber_sad_yellow", kArrivalTime))
+                      .Add(arrive("RankStabil", 0, "board/climber_yellow", 0.4f));
+  return item;
+}
+
+}  // namespace
+
+void BuildLeagueRankScreen(Node& root) {
+  auto& screen = root.Add<LeagueRankScreen>();
+  const Page page = AddPage(root, TournamentHelper::GetTournamentName(TournamentType::Tournament3), Hue::Purple);
+  screen.backButton = page.close;
+  AddImage(page.backdrop, "scenery/mountains", {2016, 1800}).GetNode().Docked(kBottom).alpha = 0.35f;
+
+  Node& ladder = page.body.AddChild("Ladder").At(0, 190);
+  Node& rope = AddProgressBar(ladder, {40, 5 * kPitch + 260}, Hue::Orange).GetNode().At(kRopeX, 0);
+  rope.Get<Slider>()->SetValue(1);
+  for (const LeagueType tier : EnumValues<LeagueType>()) screen.rankItems.push_back(AddTier(ladder, tier));
+
+  screen.continueButton = AddButton(page.body, "Continue", {.text = "Continue"});
+  Node& button = screen.continueButton->GetNode().At(kBottom, 0, 300);
+  Animate(button, PopIn(button));
+
+  screen.lockPanel = AddWell(page.body, {kContentWidth, 620}, kInk.WithAlpha(0.94f)).At(0, 190);
+  AddImage(*screen.lockPanel, "icons/lock", {260, 260}).GetNode().At(0, 120);
+  screen.lockText = AddText(*screen.lockPanel, "", Paragraph(66, kWhite), {kPopupInnerWidth, 220});
+  screen.lockText->GetNode().At(0, -150);
+}
+
+}  // namespace belay::competitions

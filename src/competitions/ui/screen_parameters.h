@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "framework/screens/base_screen.h"
+
+// `onFlowComplete` is the menu flow's completion, handed from screen to screen until the last one closes.
+namespace belay::competitions {
+
+struct LeagueLeaderboradScreenParameters : BaseScreenParameters {
+  bool showInfoButton = false;
+  Action onFlowComplete;
+};
+
+struct LeagueRankScreenParameters : BaseScreenParameters {
+  bool isFromInfo = false;
+  Action onFlowComplete;
+};
+
+struct TournamentIntroScreenParameters : BaseScreenParameters {
+  // Continuing then only closes it.
+  bool IsFromInfo = false;
+  Action onFlowComplete;
+  Action onScreenClose;
+};
+
+using LeagueResultScreenParameters = OnCompleteScreenParameters;
+using TournamentParticipatingScreenParameters = OnCompleteScreenParameters;
+
+// The board is that of the active tournament.
+void ShowLeaderboard(bool showInfoButton, Action onFlowComplete);
+void ShowRankScreen(bool isFromInfo, Action onFlowComplete);
+void ShowTournamentIntro(bool isFromInfo, Action onFlowComplete);
+
+}  // namespace belay::competitions

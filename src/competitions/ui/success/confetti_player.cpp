@@ -1,0 +1,31 @@
+#include "competitions/ui/success/confetti_player.h"
+
+#include "ui_kit/widgets.h"
+
+namespace belay::competitions {
+
+void ConfettiPlayer::OnEnable() {
+  for (const ConfettiData& entry : entries) StartRoutine(WhileEnabled(), Play(entry));
+}
+
+Routine ConfettiPlayer::Play(ConfettiData entry) {
+  co_await Seconds(entry.StartDelay);
+  for (int played = 0; played < std::max(entry.MaximumPlayCount, 1); ++played) {
+    entry.ParticleSystem->Play();
+    co_await Seconds(entry.Duration);
+  }
+}
+
+Node& AddConfettiShow(Node& parent) {
+  return parent.Build("Confetti", [](Node& root) {
+    const auto burstAt = [&](float x, float y) -> Particles& {
+      Particles& burst = ui_kit::AddConfetti(root);
+      burst.GetNode().At(x, y);
+      return burst;
+    };
+    root.Add<ConfettiPlayer>().entries = {
+        {0.15f, 1.1f, burstAt(-380, 500), 2}, {0.4f, 1.1f, burstAt(380, 500), 2}, {0.75f, 0, burstAt(0, 800), 1}};
+  });
+}
+
+}  // namespace belay::competitions
