@@ -9,7 +9,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/strings.h"
 #include "framework/events/game_controller_data.h"
-#include "framework/events/game_event_hub_helper.h"
+#include "framework/events/game_event_hub.h"
 #include "framework/time/date_time_utils.h"
 #include "gameplay/progress/level_helper.h"
 
@@ -52,14 +52,14 @@ void LeagueHelper::RegisterToGameEventHub() {
 }
 
 void LeagueHelper::OnLevelSuccessGather(Parameters& parameters) {
-  if (!TournamentHelper::IsAnyTournamentActive() || parameters.Get<std::string>("complete_type") == "skip") return;
+  if (!TournamentHelper::IsAnyTournamentActive() || parameters.Get<std::string>(GameParameters::CompleteType) == GameEndType::Skip) return;
   const Value* multiplier = parameters.Find("multiplier_amount");
   parameters.Set("league_progress_amount", AddProgress(multiplier ? ParseFloat(multiplier->ToText()).value_or(1) : 1));
 }
 
 int LeagueHelper::AddProgress(float multiplierAmount) {
   const int difficulty = TournamentDataHelper::GetDifficulty(true);
-  const bool survivor = GameControllerData::ActiveGameType() == GameType::SurvivorMode;
+  const bool survivor = GameControllerData::GetActiveGameType() == GameType::SurvivorMode;
   const int trophies = CeilToInt((survivor ? SURVIVOR_PROGRESS_AMOUNT : PROGRESS_AMOUNT) * multiplierAmount);
 
   ChangeLeague([&](LeaguePersistedData& league) {
@@ -162,7 +162,7 @@ void LeagueHelper::SendTrophyLeague(bool isStart) {
 }
 
 void LeagueHelper::SendProgressAnalytics(int progressAmount, float multiplierAmount) {
-  AnalyticsManager::SendEvent(EventName() + "_progress", {{"level_type", gameplay::LevelHelper::GetLevelType()},
+  AnalyticsManager::SendEvent(EventName() + "_progress", {{"level_type", gameplay::LevelHelper::GetLevelType(gameplay::LevelHelper::GetLevelIndex())},
                                                           {"league_info", GetLeagueInfoForAnalytics()},
                                                           {"league_score", std::to_string(League().TotalProgress)},
                                                           {"league_rank", std::to_string(GetUserIndex() + 1)},

@@ -41,7 +41,7 @@ const LeaguePersistedData& TournamentDataHelper::GetPersistedData() {
 }
 
 void TournamentDataHelper::SetPersistedData(LeaguePersistedData record) {
-  PersistenceManager::Set(PersistedTypes::LeaguePersistedData, ToJson(record));
+  PersistenceManager::SetRecord(PersistedTypes::LeaguePersistedData, record);
   GetState().league = std::move(record);
 }
 

@@ -23,11 +23,7 @@ constexpr int kLastLevelWithoutTournaments = 4;
 constexpr int kReportedTopPlaces = 20;
 
 TournamentPersistedData& Data() {
-  static TournamentPersistedData data = [] {
-    const std::string text = PersistenceManager::Get(PersistedTypes::TournamentData);
-    if (text.empty()) return TournamentPersistedData();
-    return TryFromJson<TournamentPersistedData>(text, "The tournament record").value_or(TournamentPersistedData());
-  }();
+  static auto data = PersistenceManager::GetRecord<TournamentPersistedData>(PersistedTypes::TournamentData);
   return data;
 }
 
@@ -91,7 +87,7 @@ std::string TournamentHelper::GetTournamentName(TournamentType type) {
 
 const TournamentPersistedData& TournamentHelper::GetPersistedData() { return Data(); }
 
-void TournamentHelper::UpdatePersistedData() { PersistenceManager::Set(PersistedTypes::TournamentData, ToJson(Data())); }
+void TournamentHelper::UpdatePersistedData() { PersistenceManager::SetRecord(PersistedTypes::TournamentData, Data()); }
 
 TournamentType TournamentHelper::GetActiveTournamentType() {
   for (const TournamentType type : {Tournament3, Tournament2, Tournament1}) {

@@ -5,7 +5,7 @@
 #include "competitions/ui/league_look.h"
 #include "competitions/ui/screen_parameters.h"
 #include "competitions/ui/timer.h"
-#include "framework/app/timer_helper.h"
+#include "framework/services/timer_helper.h"
 #include "gameplay/progress/level_helper.h"
 #include "meta/flow/dynamic_flow_system.h"
 #include "ui_kit/kit.h"

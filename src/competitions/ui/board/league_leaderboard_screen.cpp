@@ -22,7 +22,7 @@ void LeagueLeaderboradScreen::PrepareOnce() {
 
 void LeagueLeaderboradScreen::Prepare(const BaseScreenParameters& parameters) {
   BaseScreen::Prepare(parameters);
-  const auto& given = dynamic_cast<const LeagueLeaderboradScreenParameters&>(parameters);
+  const auto& given = ParametersAs<LeagueLeaderboradScreenParameters>(parameters);
   _onFlowComplete = given.onFlowComplete;
   title->SetText(LeagueTitle(TournamentHelper::GetNormalizedLeagueIndex()));
   background->color = ui_kit::Shade(BoardHue());

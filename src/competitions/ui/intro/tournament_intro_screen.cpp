@@ -39,7 +39,7 @@ void TournamentIntroScreen::PrepareOnce() {
 
 void TournamentIntroScreen::Prepare(const BaseScreenParameters& parameters) {
   BaseScreen::Prepare(parameters);
-  _parameters = dynamic_cast<const TournamentIntroScreenParameters&>(parameters);
+  _parameters = ParametersAs<TournamentIntroScreenParameters>(parameters);
   const TournamentType active = TournamentHelper::GetActiveTournamentType();
   if (IsWeekly(active) && IsWeekly(TournamentHelper::GetPreviousTournamentType())) {
     ShowTierThenStartNewLeague(_parameters.onFlowComplete);

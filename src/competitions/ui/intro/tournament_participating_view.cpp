@@ -36,7 +36,7 @@ void BuildTournamentParticipatingScreen(Node& root, TournamentType type) {
   rain.spawnArea = {{-310, 1330}, {310, 1560}};
   rain.badgeCount = type == TournamentType::Tournament1 ? 20 : 26;
   rain.cooldown = 0.09f;
-  AddImage(cup, InHue("league/cup_front", HueOf(type)), kCupSize);
+  AddImage(cup, "league/cup_front", kCupSize);
   PlateOf(AddRibbon(area, TournamentHelper::GetTournamentName(type), HueOf(type), kContentWidth)).At(0, 1080);
 
   rain.otherPlayersText = AddText(area, "Gathering climbers...", Outlined(72), {kContentWidth, 110}).GetNode().At(0, -590);

@@ -20,7 +20,7 @@ void LeagueRankScreen::PrepareOnce() {
 
 void LeagueRankScreen::Prepare(const BaseScreenParameters& parameters) {
   BaseScreen::Prepare(parameters);
-  const auto& given = dynamic_cast<const LeagueRankScreenParameters&>(parameters);
+  const auto& given = ParametersAs<LeagueRankScreenParameters>(parameters);
   _isFromInfo = given.isFromInfo;
   _onFlowComplete = given.onFlowComplete;
 

@@ -21,7 +21,7 @@ void LeagueResultScreen::PrepareOnce() {
 
 void LeagueResultScreen::Prepare(const BaseScreenParameters& parameters) {
   BaseScreen::Prepare(parameters);
-  _onFlowComplete = dynamic_cast<const LeagueResultScreenParameters&>(parameters).onComplete;
+  _onFlowComplete = ParametersAs<LeagueResultScreenParameters>(parameters).onComplete;
 
   LeagueResult result{.place = LeagueHelper::GetUserIndex() + 1,
                       .oldType = TournamentHelper::GetActiveTournamentType(),

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "competitions/ui/success/board_climb.h"
+#include "competitions/ui/success/cargo_gift_box.h"
+#include "competitions/ui/success/league_level_success_screen_parameters.h"
+#include "competitions/ui/success/level_success_rewards_plate.h"
+#include "live_events/multipliers/multiplier_gage_visual.h"
+#include "meta/presentation/curved_collect.h"
+
+namespace belay::competitions {
+
+// What a won level earned. It ends once both its coin part and, during a tournament, its trophy part are over, by
+// raising LevelSuccessFlowComplete; it is left open for the scene to take away.
+class LeagueLevelSuccessScreen : public BaseScreen {
+ public:
+  static constexpr int COIN_MULTIPLIER = 2;
+
+  Handle<Node> popup;
+  Handle<Node> bannerSlot;
+  Handle<Node> coinCounterIcon;
+  Handle<LevelSuccessRewardsPlate> rewardsPlate;
+  Handle<VanuButton> claimButton;
+  Handle<VanuButton> coinMultiplierButton;
+  Handle<Node> coinMultiplierCard;
+  Handle<live_events::MultiplierGageVisual> multiplierGage;
+  Handle<Text> multiplierCard;
+  // Three, as their clips overlap.
+  Handle<Animator> animator;
+  Handle<Animator> multiplierAnimator;
+  Handle<Animator> buttonAnimator;
+  // The variant without a tournament has none of these.
+  Handle<BoardClimb> climb;
+  Handle<Image> boardBackground;
+  Handle<LeagueLeaderboardCargoGiftBox> giftBox;
+
+  static void RegisterToGameEventHub();
+
+  void PrepareOnce() override;
+  void Prepare(const BaseScreenParameters& parameters) override;
+
+  // Events of the clips.
+  void OnScreenOpenAnimationComplete();
+  void OnMultiplierAnimationOver();
+
+ private:
+  bool IsMultiplied() const;
+  void ShowBannerAndPlacePopup();
+  void PlayMultiplierCard();
+  void StartClimb();
+  void PlayCollectAnimations();
+  void PlayCoinAnimation();
+  void OnCoinArrived(int index);
+  void OnCoinMultiplierButtonClicked();
+  void DoubleCoins();
+  void OnClaimButtonClicked();
+  void CloseScreen(bool isTrophyAnimation);
+  void OnEndFlowComplete();
+
+  LeagueLevelSuccessScreenParameters _parameters;
+  std::optional<meta::CurvedCollectData> _trophyFlight;
+  Tween _counterPulse;
+  bool _isClaimButtonClicked = false;
+  bool _isTrophyAnimationOver = false;
+  bool _isCoinAnimationOver = false;
+  bool _isEndFlowTriggered = false;
+};
+
+// Without a type, the variant that has no board.
+void BuildLeagueLevelSuccessScreen(Node& root, std::optional<TournamentType> type);
+
+}  // namespace belay::competitions
