@@ -5,6 +5,9 @@
 #include "analytics/attribution_helper.h"
 #include "analytics/segmentation/segmentation_helper.h"
 #include "analytics/server_analytics_platform.h"
+#include "competitions/league/league_helper.h"
+#include "competitions/tournament/tournament_screen_helper.h"
+#include "competitions/ui/success/league_level_success_screen.h"
 #include "config/config_system.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/backend/backend_helper.h"
@@ -35,6 +38,8 @@ constexpr Row kRows[] = {
     // First, as the version check's migration reads tunables.
     {ConfigSystem::AddToInitializer},
     {VanuLogHandler::Init},
+    {competitions::LeagueHelper::RegisterToGameEventHub},
+    {competitions::LeagueLevelSuccessScreen::RegisterToGameEventHub},
     {VersionHelper::AddToInitializables},
     {TimerHelper::Init, StartupPhase::AfterFirstScene},
     {SDKKeyManager::CheckForData},
@@ -48,6 +53,7 @@ constexpr Row kRows[] = {
     {BackendHelper::Init},
     {SceneHandler::Init},
     {SplashController::Init},
+    {competitions::TournamentScreenHelper::Init},
     {ScreenManager::Init},
     {AudioManager::Init},
     {AnalyticsServicePlatform::AddSelf},

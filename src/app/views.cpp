@@ -1,6 +1,7 @@
 #include "app/scenes/scenes.h"
 #include "app/shell/shell_views.h"
 #include "app/tables.h"
+#include "competitions/ui/league_views.h"
 #include "engine/scene/scenes.h"
 
 namespace belay::app {
@@ -13,6 +14,7 @@ void RegisterViews() {
   RegisterLoadingViews();
   RegisterConsentViews();
   RegisterOverlayViews();
+  competitions::RegisterLeagueViews();
 }
 
 }  // namespace belay::app
