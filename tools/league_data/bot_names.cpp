@@ -15,7 +15,8 @@ constexpr std::string_view kPeople =
 constexpr std::string_view kMoods =
     "Alpine Bold Breezy Cosy Crag Dizzy Frosty Happy Lofty Lucky Misty Mossy Nimble Pine Rocky Sleepy Snowy Sunny "
     "Swift Tiny";
-constexpr std::string_view kThings = "Badger Bear Boots Crow Finch Fox Gecko Goat Hare Ibex Knot Lynx Otter Owl Yak Yeti";
+constexpr std::string_view kThings =
+    "Badger Bear Boots Crow Finch Fox Gecko Goat Hare Ibex Knot Lynx Otter Owl Yak Yeti";
 
 }  // namespace
 

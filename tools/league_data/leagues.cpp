@@ -38,7 +38,9 @@ constexpr int kTrophyStep = 10;
 // The pace of the bot at that index against the pacemaker's: 4 at the top, a fifth at the bottom.
 float PaceOf(int index, const Balance& balance) {
   const int pacemaker = (balance.promoted > 0 ? balance.promoted : kTopTierPacemaker) - 1;
-  const auto towards = [&](int end) { return static_cast<float>(index - pacemaker) / static_cast<float>(end - pacemaker); };
+  const auto towards = [&](int end) {
+    return static_cast<float>(index - pacemaker) / static_cast<float>(end - pacemaker);
+  };
   return index < pacemaker ? Lerp(1.0f, 4.0f, towards(0) * towards(0)) : Lerp(1.0f, 0.2f, towards(balance.places - 2));
 }
 

@@ -52,7 +52,9 @@ void LeagueHelper::RegisterToGameEventHub() {
 }
 
 void LeagueHelper::OnLevelSuccessGather(Parameters& parameters) {
-  if (!TournamentHelper::IsAnyTournamentActive() || parameters.Get<std::string>(GameParameters::CompleteType) == GameEndType::Skip) return;
+  if (!TournamentHelper::IsAnyTournamentActive() ||
+      parameters.Get<std::string>(GameParameters::CompleteType) == GameEndType::Skip)
+    return;
   const Value* multiplier = parameters.Find("multiplier_amount");
   parameters.Set("league_progress_amount", AddProgress(multiplier ? ParseFloat(multiplier->ToText()).value_or(1) : 1));
 }
@@ -64,7 +66,8 @@ int LeagueHelper::AddProgress(float multiplierAmount) {
 
   ChangeLeague([&](LeaguePersistedData& league) {
     if (league.PartialData.empty() || league.PartialData.back().Difficulty != difficulty) {
-      league.PartialData.push_back({.Difficulty = difficulty, .startSeconds = DateTimeUtils::GetSecondsSinceEpochUTC()});
+      league.PartialData.push_back(
+          {.Difficulty = difficulty, .startSeconds = DateTimeUtils::GetSecondsSinceEpochUTC()});
     }
     std::vector<int>& wins = league.PartialData.back().dailyProgress;
     wins.resize(kDaysPerWeek);
@@ -133,8 +136,8 @@ std::vector<std::string> LeagueHelper::GetFakeNames(int leagueId, LeagueType lea
 
 std::vector<int> LeagueHelper::GetRandomBotAvatarItems(meta::AvatarElementType type, int count) {
   std::vector<int> items(count);
-  std::ranges::generate(items, type == meta::AvatarElementType::Icon ? ProfileHelper::GetRandomIcon
-                                                                     : ProfileHelper::GetRandomFrame);
+  std::ranges::generate(
+      items, type == meta::AvatarElementType::Icon ? ProfileHelper::GetRandomIcon : ProfileHelper::GetRandomFrame);
   return items;
 }
 
@@ -162,12 +165,14 @@ void LeagueHelper::SendTrophyLeague(bool isStart) {
 }
 
 void LeagueHelper::SendProgressAnalytics(int progressAmount, float multiplierAmount) {
-  AnalyticsManager::SendEvent(EventName() + "_progress", {{"level_type", gameplay::LevelHelper::GetLevelType(gameplay::LevelHelper::GetLevelIndex())},
-                                                          {"league_info", GetLeagueInfoForAnalytics()},
-                                                          {"league_score", std::to_string(League().TotalProgress)},
-                                                          {"league_rank", std::to_string(GetUserIndex() + 1)},
-                                                          {"multiplier", FormatFixed(multiplierAmount, 1)},
-                                                          {"trophies_earned", progressAmount}});
+  AnalyticsManager::SendEvent(
+      EventName() + "_progress",
+      {{"level_type", gameplay::LevelHelper::GetLevelType(gameplay::LevelHelper::GetLevelIndex())},
+       {"league_info", GetLeagueInfoForAnalytics()},
+       {"league_score", std::to_string(League().TotalProgress)},
+       {"league_rank", std::to_string(GetUserIndex() + 1)},
+       {"multiplier", FormatFixed(multiplierAmount, 1)},
+       {"trophies_earned", progressAmount}});
 }
 
 std::string LeagueHelper::GetLeagueInfoForAnalytics() { return LeagueInfo(DateTimeUtils::GetEndOfWeekTimestamp()); }
@@ -179,7 +184,8 @@ LeagueType LeagueHelper::GetPrevLeagueType() { return League().PrevLeagueType; }
 int LeagueHelper::GetLeagueTotalProgress() { return League().TotalProgress; }
 
 int LeagueHelper::LeagueDifficulty() {
-  return League().PartialData.empty() ? TournamentDataHelper::GetDifficulty(true) : League().PartialData.back().Difficulty;
+  return League().PartialData.empty() ? TournamentDataHelper::GetDifficulty(true)
+                                      : League().PartialData.back().Difficulty;
 }
 
 void LeagueHelper::ForceSetLeagueType(LeagueType tier) {

@@ -78,7 +78,7 @@ void WriteJson(Json& json, const TournamentEventData& data) {
     CommonDataOf(bot).WriteFields(entry);
     std::visit([&](const auto& typed) { typed.WriteFields(entry); }, bot);
   }
-  WriteJson(json["EndInfo"], data.EndInfo);
+  engine::WriteJson(json["EndInfo"], data.EndInfo);
 }
 
 std::string EventDataPath(TournamentType type, int difficulty, LeagueType tier) {

@@ -17,7 +17,8 @@ std::string TrophySprite(int leagueIndex) {
 }
 
 std::string LeagueTitle(int leagueIndex) {
-  if (leagueIndex < kFirstTierIndex) return TournamentHelper::GetTournamentName(static_cast<TournamentType>(leagueIndex));
+  if (leagueIndex < kFirstTierIndex)
+    return TournamentHelper::GetTournamentName(static_cast<TournamentType>(leagueIndex));
   return fmt::format("{} League", static_cast<LeagueType>(leagueIndex - kFirstTierIndex));
 }
 

@@ -28,7 +28,8 @@ void TournamentButton::OnEnable() {
   const bool locked =
       gameplay::LevelHelper::GetLevelIndex() < TournamentHelper::OpenLevel() && !TournamentHelper::IsTournamentActive();
   if (locked || TournamentHelper::GetPersistedData().IsInBreak) return GetNode().SetActive(false);
-  TimerHelper::RegisterToTimer(WhileEnabled(), [this] { notification->SetActive(LeagueHelper::IsNotificationAvailable()); });
+  TimerHelper::RegisterToTimer(WhileEnabled(),
+                               [this] { notification->SetActive(LeagueHelper::IsNotificationAvailable()); });
 }
 
 void TournamentButton::OnClick() {

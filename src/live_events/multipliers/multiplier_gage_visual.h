@@ -9,7 +9,9 @@ class MultiplierGageVisual : public Component {
  public:
   Handle<Text> text;
 
-  void UpdateVisuals(float targetMultiplier, bool /*shouldPlayAnimation*/) { text->SetText("x" + FormatUpTo(targetMultiplier, 1)); }
+  void UpdateVisuals(float targetMultiplier, bool /*shouldPlayAnimation*/) {
+    text->SetText("x" + FormatUpTo(targetMultiplier, 1));
+  }
 };
 
 // At most 280 wide and high.

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace belay::live_events {
 
 class MultiplierManager {

@@ -32,9 +32,13 @@ CurvedCollectData CurvedCollectData::SetMultipleMove(Node::Builder prefab, float
   return *this;
 }
 
-CurvedCollectData CurvedCollectData::SetMovementCurve(Curve curve) const { return _state->curve = std::move(curve), *this; }
+CurvedCollectData CurvedCollectData::SetMovementCurve(Curve curve) const {
+  return _state->curve = std::move(curve), *this;
+}
 
-CurvedCollectData CurvedCollectData::SetDestroyOnComplete(bool destroy) const { return _state->destroy = destroy, *this; }
+CurvedCollectData CurvedCollectData::SetDestroyOnComplete(bool destroy) const {
+  return _state->destroy = destroy, *this;
+}
 
 CurvedCollectData CurvedCollectData::SetOnSingleComplete(Action action) const {
   return _state->onSingleComplete.Subscribe(kForever, std::move(action)), *this;
@@ -57,7 +61,10 @@ void CurvedCollectData::Play() const {
       state->onSingleComplete.Raise();
       if (i + 1 == state->count) state->onSequenceComplete.Raise();
     };
-    TweenFloat(flyer, 0, 1, _state->time, move).SetEase(Ease::Linear).SetDelay(_state->cooldown * static_cast<float>(i)).OnComplete(land);
+    TweenFloat(flyer, 0, 1, _state->time, move)
+        .SetEase(Ease::Linear)
+        .SetDelay(_state->cooldown * static_cast<float>(i))
+        .OnComplete(land);
   }
 }
 

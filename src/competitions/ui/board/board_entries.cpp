@@ -1,5 +1,7 @@
 #include "competitions/ui/board/board_entries.h"
 
+#include <utility>
+
 namespace belay::competitions {
 namespace {
 
@@ -32,7 +34,9 @@ BoardEntries MakeBoardEntries(const std::vector<LeagueViewData>& rankings, const
     const bool isClosed = isClimb && i == board.newUserIndex;
     board.listIndexes.push_back(static_cast<int>(board.cells.size()));
     board.cells.push_back({.Type = LeaderBordItemType::LeaderBoardItem,
-                           .Size = isClosed ? 0 : isClimb ? kClimbRowHeight : kRowHeight,
+                           .Size = isClosed  ? 0
+                                   : isClimb ? kClimbRowHeight
+                                             : kRowHeight,
                            .Order = place + 1,
                            .Data = rankings[i],
                            .Prize = league.EndInfoAt(place),

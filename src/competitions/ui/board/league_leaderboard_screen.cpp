@@ -33,7 +33,8 @@ void LeagueLeaderboradScreen::Prepare(const BaseScreenParameters& parameters) {
   backButton->GetNode().SetActive(!ended);
   claimButton->GetNode().SetActive(ended);
   infoButton->GetNode().SetActive(given.showInfoButton && !ended);
-  CallAfter(WhileEnabled(), kJumpDelay, [this] { board->JumpToSpecificCell(board->entries.newUserIndex, kJumpSeconds); });
+  CallAfter(WhileEnabled(), kJumpDelay,
+            [this] { board->JumpToSpecificCell(board->entries.newUserIndex, kJumpSeconds); });
 }
 
 void LeagueLeaderboradScreen::OnClaimButtonClicked() {

@@ -57,7 +57,8 @@ void BadgeParticipating::DropBadge(int index, bool isPlayer) {
     // It slips in among the others, then shoulders them aside.
     badge.Named("PlayerBadge").Scaled(kPlayerSizeMultiplier);
     body.SetRadius(kBadgeRadius / 2);
-    CallAfter(body, kPlayerSwellDelay, [&body] { body.SetRadius(body.Radius() * 3); }, TimeBase::Real);
+    CallAfter(
+        body, kPlayerSwellDelay, [&body] { body.SetRadius(body.Radius() * 3); }, TimeBase::Real);
   } else {
     badge.SetSiblingIndex(random.Range(0, index));
     body.SetRadius(kBadgeRadius * random.Range(1 - kSizeMultiplier, 1 + kSizeMultiplier));

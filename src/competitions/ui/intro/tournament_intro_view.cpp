@@ -65,7 +65,8 @@ void BuildTournamentIntroScreen(Node& root) {
   Node& track = area.AddChild("Track").At(0, 140);
   screen.slider = AddProgressBar(track, {64, kTrackLength}, Hue::Orange);
   screen.slider->GetNode().At(kTrackX, 0);
-  for (const TournamentType type : EnumValues<TournamentType>()) screen.tournamentNamePanels.push_back(AddStop(track, type));
+  for (const TournamentType type : EnumValues<TournamentType>())
+    screen.tournamentNamePanels.push_back(AddStop(track, type));
 
   Node& note = AddImage(area, "kit/card", {1020, 270}).GetNode().At(0, -630);
   screen.continueAreaText = AddText(note, "", Paragraph(), {920, 210});

@@ -23,7 +23,8 @@ void TournamentParticipatingScreen::Prepare(const BaseScreenParameters& paramete
   const TournamentEventData* league = TournamentDataHelper::GetEventData();
   const int botCount = league ? static_cast<int>(league->BotInfo.size()) : 0;
   badgeParticipating->PlayAnimation([this] { continueButton->GetNode().SetActive(true); }, botCount + 1);
-  CallAfter(WhileEnabled(), kSoundDelay, [] { AudioManager::PlayAudio(AudioType::TournamentParticipating); }, TimeBase::Real);
+  CallAfter(
+      WhileEnabled(), kSoundDelay, [] { AudioManager::PlayAudio(AudioType::TournamentParticipating); }, TimeBase::Real);
 }
 
 }  // namespace belay::competitions

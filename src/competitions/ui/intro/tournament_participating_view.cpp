@@ -39,7 +39,8 @@ void BuildTournamentParticipatingScreen(Node& root, TournamentType type) {
   AddImage(cup, "league/cup_front", kCupSize);
   PlateOf(AddRibbon(area, TournamentHelper::GetTournamentName(type), HueOf(type), kContentWidth)).At(0, 1080);
 
-  rain.otherPlayersText = AddText(area, "Gathering climbers...", Outlined(72), {kContentWidth, 110}).GetNode().At(0, -590);
+  rain.otherPlayersText =
+      AddText(area, "Gathering climbers...", Outlined(72), {kContentWidth, 110}).GetNode().At(0, -590);
   Node& ready = AddText(area, "Everyone is ready!", Outlined(72, Face(Hue::Yellow)), {kContentWidth, 110}).GetNode();
   Animate(ready.At(0, -590), PopIn(ready));
   rain.allPlayersAreReadyText = ready;

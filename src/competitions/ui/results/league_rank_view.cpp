@@ -46,11 +46,12 @@ LeagueRankItem& AddTier(Node& ladder, LeagueType tier) {
     sparkles.Play();
     AudioManager::PlayAudio(AudioType::TournamentIntroShine);
   };
-  item.animator = root.Add<Animator>()
-                      .Add(Clip("RankIdle").Alpha(you, {{0, 0}}).Alpha(highlight, {{0, 0}}).Scale(ledge, {{0, 1}}))
-                      .Add(arrive("RankUp", -kPitch, "board/climber_cheer_yellow", kArrivalTime).At(kArrivalTime, celebrate))
-                      .Add(arrive("RankDown", kPitch, "board/climber_sad_yellow", kArrivalTime))
-                      .Add(arrive("RankStabil", 0, "board/climber_yellow", 0.4f));
+  item.animator =
+      root.Add<Animator>()
+          .Add(Clip("RankIdle").Alpha(you, {{0, 0}}).Alpha(highlight, {{0, 0}}).Scale(ledge, {{0, 1}}))
+          .Add(arrive("RankUp", -kPitch, "board/climber_cheer_yellow", kArrivalTime).At(kArrivalTime, celebrate))
+          .Add(arrive("RankDown", kPitch, "board/climber_sad_yellow", kArrivalTime))
+          .Add(arrive("RankStabil", 0, "board/climber_yellow", 0.4f));
   return item;
 }
 

@@ -32,8 +32,9 @@ void BuildLeagueResultScreen(Node& root, TournamentType type) {
         .With(PopIn(*screen.trophy->GetNode().Parent(), 0.45f), 0.15f)
         .With(PopInTurn({&coins, &boosters, &screen.claimButton->GetNode()}, 0.15f), 0.7f);
   };
-  screen.animator =
-      root.Add<Animator>().Add(reveal("LeagueResultsScreenAnim1 0", false)).Add(reveal("LeagueResultsScreenAnim2", true));
+  screen.animator = root.Add<Animator>()
+                        .Add(reveal("LeagueResultsScreenAnim1 0", false))
+                        .Add(reveal("LeagueResultsScreenAnim2", true));
 }
 
 }  // namespace belay::competitions

@@ -70,12 +70,14 @@ void LeagueLevelSuccessScreen::Prepare(const BaseScreenParameters& parameters) {
   BaseScreen::Prepare(parameters);
   _parameters = ParametersAs<LeagueLevelSuccessScreenParameters>(parameters);
   const float multiplier = _parameters._multiplierAmount;
-  rewardsPlate->Prepare(_parameters._rewardData.Amount, _parameters._gainedCollectibles, multiplier, LastLevelSuccess());
+  rewardsPlate->Prepare(_parameters._rewardData.Amount, _parameters._gainedCollectibles, multiplier,
+                        LastLevelSuccess());
 
   multiplierGage->GetNode().SetActive(IsMultiplied());
   if (IsMultiplied()) multiplierGage->UpdateVisuals(multiplier, false);
   multiplierCard->SetText("x" + FormatUpTo(multiplier, 1));
-  multiplierCard->GetNode().Parent()->SetActive(IsMultiplied() && live_events::MultiplierManager::IsMultiplierGageOpen(true));
+  multiplierCard->GetNode().Parent()->SetActive(IsMultiplied() &&
+                                                live_events::MultiplierManager::IsMultiplierGageOpen(true));
 
   ShowBannerAndPlacePopup();
   if (climb) {
@@ -175,12 +177,13 @@ void LeagueLevelSuccessScreen::OnCoinMultiplierButtonClicked() {
   if (_isClaimButtonClicked) return;
   claimButton->SetInteractable(false);
   coinMultiplierButton->SetInteractable(false);
-  AdManagerAdapter::ShowRewardedAd({"success_coin_multiplier", ""}, [self = Handle<LeagueLevelSuccessScreen>(this)](economy::AdShowResult result) {
-    if (!self) return;
-    if (result != economy::AdShowResult::Failed) return self->DoubleCoins();
-    self->claimButton->SetInteractable(true);
-    self->coinMultiplierButton->SetInteractable(true);
-  });
+  AdManagerAdapter::ShowRewardedAd({"success_coin_multiplier", ""},
+                                   [self = Handle<LeagueLevelSuccessScreen>(this)](economy::AdShowResult result) {
+                                     if (!self) return;
+                                     if (result != economy::AdShowResult::Failed) return self->DoubleCoins();
+                                     self->claimButton->SetInteractable(true);
+                                     self->coinMultiplierButton->SetInteractable(true);
+                                   });
 }
 
 void LeagueLevelSuccessScreen::DoubleCoins() {

@@ -18,7 +18,9 @@ void AddCheeringTeam(Node& stage, float height) {
   const auto add = [&](Hue hue, float x, float size, float period) {
     Node& climber = AddImage(stage, InHue("board/climber_cheer", hue), Vec2(0.8f, 1) * size).GetNode();
     climber.At(x * height, (size - height) / 2);
-    Animate(climber, Clip("Jump").MoveY(climber, {{0, 0}, {period / 2, 36, Ease::OutQuad}, {period, 0, Ease::InQuad}}).Looping());
+    Animate(
+        climber,
+        Clip("Jump").MoveY(climber, {{0, 0}, {period / 2, 36, Ease::OutQuad}, {period, 0, Ease::InQuad}}).Looping());
   };
   add(Hue::Blue, -0.66f, height * 0.84f, 0.62f);
   add(Hue::Red, 0.66f, height * 0.84f, 0.7f);
@@ -47,7 +49,8 @@ void AddBoard(LeagueLevelSuccessScreen& screen, const Popup& popup) {
 void AddButtons(LeagueLevelSuccessScreen& screen, Node& content) {
   Node& row = AddRow(content, 36);
   screen.coinMultiplierButton = AddButton(
-      row, "WatchAd", {.text = Inline("icons/ad") + " x2 " + Inline("items/currency_1"), .hue = Hue::Blue, .size = kButtonSize});
+      row, "WatchAd",
+      {.text = Inline("icons/ad") + " x2 " + Inline("items/currency_1"), .hue = Hue::Blue, .size = kButtonSize});
   screen.claimButton = AddButton(row, "Claim", {.text = "Claim", .size = kButtonSize});
   Node& doubling = screen.coinMultiplierButton->GetNode();
   Node& claim = screen.claimButton->GetNode();
@@ -79,7 +82,8 @@ void AddMultiplier(LeagueLevelSuccessScreen& screen, Node& rewards) {
 
 void BuildLeagueLevelSuccessScreen(Node& root, std::optional<TournamentType> type) {
   auto& screen = root.Add<LeagueLevelSuccessScreen>();
-  const Popup popup = AddPopup(root, {.title = "Level Complete!", .hue = type ? HueOf(*type) : Hue::Blue, .closable = false});
+  const Popup popup =
+      AddPopup(root, {.title = "Level Complete!", .hue = type ? HueOf(*type) : Hue::Blue, .closable = false});
   screen.popup = popup.panel;
   if (!type) AddHeroTeam(popup);
   screen.rewardsPlate = AddRewardsPlate(popup.content);

@@ -1,6 +1,7 @@
 #include "competitions/ui/success/success_flights.h"
 
 #include "competitions/ui/league_look.h"
+#include "engine/render/image.h"
 #include "ui_kit/clips.h"
 
 namespace belay::competitions {
@@ -25,7 +26,9 @@ meta::CurvedCollectData Stream(Node& from, Node& to, Node::Builder flyer, int co
 
 }  // namespace
 
-meta::CurvedCollectData CoinFlight(Node& from, Node& to) { return Stream(from, to, BuildCoin, kFlyingCoinCount, 0.04f); }
+meta::CurvedCollectData CoinFlight(Node& from, Node& to) {
+  return Stream(from, to, BuildCoin, kFlyingCoinCount, 0.04f);
+}
 
 meta::CurvedCollectData TrophyFlight(Node& from, Node& to) {
   return Stream(from, to, BuildTrophy, kFlyingTrophyCount, 0.09f);
