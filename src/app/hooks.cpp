@@ -1,8 +1,17 @@
 #include "app/tables.h"
 #include "framework/game_hooks.h"
+#include "gameplay/progress/level_helper.h"
 
 namespace belay::app {
 
-void FillHooks() {}
+void FillHooks() {
+  using gameplay::LevelHelper;
+  Hooks().levelIndex = LevelHelper::GetLevelIndex;
+  Hooks().lastStartedLevelIndex = [] {
+    return PersistenceManager::Get(LevelHelper::PersistedTypes::LastStartedMainLevelIndex);
+  };
+  Hooks().attemptNumber = LevelHelper::GetLevelAttemptNumber;
+  Hooks().attemptId = LevelHelper::GetAttemptId;
+}
 
 }  // namespace belay::app

@@ -24,6 +24,10 @@
 #include "framework/services/focus_helper.h"
 #include "framework/services/timer_helper.h"
 #include "framework/version/version_helper.h"
+#include "gameplay/progress/challenge_mode_adapter.h"
+#include "gameplay/progress/level_content_helper.h"
+#include "gameplay/progress/level_helper.h"
+#include "gameplay/progress/level_success_streak_counter.h"
 
 namespace belay::app {
 namespace {
@@ -37,6 +41,7 @@ struct Row {
 constexpr Row kRows[] = {
     // First, as the version check's migration reads tunables.
     {ConfigSystem::AddToInitializer},
+    {gameplay::ChallengeModeAdapter::Initialize},
     {VanuLogHandler::Init},
     {competitions::LeagueHelper::RegisterToGameEventHub},
     {competitions::LeagueLevelSuccessScreen::RegisterToGameEventHub},
@@ -46,6 +51,9 @@ constexpr Row kRows[] = {
     {RetentionInitializer::AddSelf},
     {MemoryTracker::Init},
     {SceneMemoryTracker::Init},
+    {gameplay::LevelContentHelper::AddToInitializer},
+    {gameplay::LevelHelper::Initialize},
+    {gameplay::LevelSuccessStreakCounter::Init},
     {InventoryHelper::Init},
     {FocusHelper::Init},
     {ConfigCacheSystem::Initialize},

@@ -3,6 +3,7 @@
 #include "app/tables.h"
 #include "competitions/ui/league_views.h"
 #include "engine/scene/scenes.h"
+#include "gameplay/screens/level_screen_views.h"
 
 namespace belay::app {
 
@@ -15,6 +16,7 @@ void RegisterViews() {
   RegisterConsentViews();
   RegisterOverlayViews();
   competitions::RegisterLeagueViews();
+  gameplay::RegisterLevelScreenViews();
 }
 
 }  // namespace belay::app

@@ -16,6 +16,13 @@ struct AdCallerInfo {
 
 class AdManagerAdapter {
  public:
+  static inline constinit Event<> OnNoAdSuccess;
+
+  // In canvas units.
+  static float GetBannerAdOffset() { return 0; }
+  static void ShowInterstitialAd(const AdCallerInfo&, std::function<void(AdShowResult)> onComplete) {
+    Invoke(onComplete, AdShowResult::Success);
+  }
   static bool IsNoAd() { return InventoryHelper::GetInventoryItem(InventoryItemType::NoAds) > 0; }
   static void ShowRewardedAd(const AdCallerInfo&, std::function<void(AdShowResult)> onComplete) {
     Invoke(onComplete, AdShowResult::Failed);

@@ -1,0 +1,46 @@
+#include "framework/content/content_loader.h"
+
+#include "engine/core/files.h"
+#include "engine/core/resources.h"
+#include "engine/core/routine.h"
+#include "engine/core/strings.h"
+
+namespace belay::inline framework {
+namespace {
+
+struct State {
+  std::string version = ContentLoader::BuiltInVersion();
+  ContentLoader::Catalog catalog = ContentLoader::ReadBuiltIn;
+};
+
+State& GetState() {
+  static State state;
+  return state;
+}
+
+}  // namespace
+
+void ContentLoader::LoadText(std::string key, std::function<void(std::optional<std::string>)> onComplete) {
+  const auto answer = [key = std::move(key), onComplete = std::move(onComplete)] {
+    std::optional<std::string> text;
+    CallGuarded([&] { text = GetState().catalog(key); });
+    onComplete(std::move(text));
+  };
+  CallAfter(kForever, 0, answer, TimeBase::Real);
+}
+
+void ContentLoader::UseCatalog(std::string version, Catalog catalog) {
+  GetState() = {std::move(version), std::move(catalog)};
+}
+
+const std::string& ContentLoader::CatalogVersion() { return GetState().version; }
+
+std::string ContentLoader::BuiltInVersion() {
+  return std::string(Trim(Resources::LoadText("catalog_version").value_or("")));
+}
+
+std::optional<std::string> ContentLoader::ReadBuiltIn(const std::string& key) {
+  return ReadFile(Resources::Folder() / "content" / key);
+}
+
+}  // namespace belay::inline framework

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace belay::inline framework {
+
+// Texts by key, such as "MainLevels1/level7.txt", from the catalog in use: the built-in one unless another is set.
+class ContentLoader {
+ public:
+  // Nothing for a key that the catalog cannot serve.
+  using Catalog = std::function<std::optional<std::string>(const std::string& key)>;
+
+  // Answers once, on a later frame.
+  static void LoadText(std::string key, std::function<void(std::optional<std::string>)> onComplete);
+
+  static void UseCatalog(std::string version, Catalog catalog);
+  static const std::string& CatalogVersion();
+
+  static std::string BuiltInVersion();
+  static std::optional<std::string> ReadBuiltIn(const std::string& key);
+};
+
+}  // namespace belay::inline framework

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/screens/base_screen.h"
+
+namespace belay::live_events {
+
+struct HyperChargeTargetPositionItem {
+  // In the world.
+  Vec3 targetPosition{0};
+  // When the effect gets there.
+  Action callback;
+};
+
+struct HyperChargeInGameScreenParameters : BaseScreenParameters {
+  std::vector<HyperChargeTargetPositionItem> targetPositionItems;
+  Action onComplete;
+  bool is2D = false;
+};
+
+}  // namespace belay::live_events
