@@ -20,7 +20,7 @@ struct Balance {
 };
 
 // The comments give the plain wins that it takes to be promoted, roughly.
-constexpr Balance kStarter{20, 10, 0, 20, 2.5f, 600, 2};  // 4
+constexpr Balance kStarter{30, 10, 0, 20, 2.5f, 600, 2};  // 4
 constexpr Balance kRookie{40, 15, 0, 70, 3, 1000, 3};     // 10
 constexpr Balance kTiers[] = {
     {50, 15, 0, 160, 3.5f, 1500, 3},   // 25

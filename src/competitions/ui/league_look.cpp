@@ -27,7 +27,7 @@ int LeagueIndexOf(LeagueType tier) { return kFirstTierIndex + static_cast<int>(t
 std::string ActiveTrophySprite() { return TrophySprite(TournamentHelper::GetNormalizedLeagueIndex()); }
 
 ui_kit::Hue HueOf(TournamentType type) {
-  constexpr ui_kit::Hue kHues[] = {ui_kit::Hue::Green, ui_kit::Hue::Orange, ui_kit::Hue::Purple};
+  constexpr ui_kit::Hue kHues[] = {ui_kit::Hue::Blue, ui_kit::Hue::Orange, ui_kit::Hue::Purple};
   return kHues[static_cast<int>(type)];
 }
 

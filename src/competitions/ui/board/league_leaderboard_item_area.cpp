@@ -11,7 +11,7 @@ namespace {
 
 // By change status, from demotion.
 constexpr const char* kZonePlates[] = {"kit/tile_red", "kit/card", "kit/tile_green"};
-constexpr const char* kUserPlate = "kit/tile_yellow";
+constexpr const char* kUserPlate = "kit/button_yellow";
 // By place.
 constexpr const char* kMedals[] = {"trophies/medal_gold", "trophies/medal_silver", "trophies/medal_bronze"};
 constexpr const char* kChests[] = {"items/chest_big", "items/chest_medium", "items/chest_small"};

@@ -15,7 +15,7 @@ void BuildRow(Node& root) {
   auto& row = root.Sized(0, kPlateHeight).FullWidth().Add<LeagueLeaderboardItemArea>();
   Node& body = root.AddChild("Body").Stretched();
   row.background = AddImage(body, "kit/card");
-  row.background->borderScale = 0.8f;
+  row.background->borderScale = 0.66f;
   row.background->GetNode().Stretched();
 
   row.placeText = AddText(body, "", Plain(56), {84, 80});

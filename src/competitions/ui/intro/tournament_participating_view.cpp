@@ -34,7 +34,7 @@ void BuildTournamentParticipatingScreen(Node& root, TournamentType type) {
   rain.world = cup.AddChild("Badges").Add<PhysicsWorld>(kUnitsPerMeter, kGravity);
   rain.world->AddWall(CupWall());
   rain.spawnArea = {{-310, 1330}, {310, 1560}};
-  rain.badgeCount = type == TournamentType::Tournament1 ? 20 : 26;
+  rain.badgeCount = type == TournamentType::Tournament1 ? 24 : 28;
   rain.cooldown = 0.09f;
   AddImage(cup, "league/cup_front", kCupSize);
   PlateOf(AddRibbon(area, TournamentHelper::GetTournamentName(type), HueOf(type), kContentWidth)).At(0, 1080);

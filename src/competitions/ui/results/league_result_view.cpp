@@ -12,7 +12,8 @@ void BuildLeagueResultScreen(Node& root, TournamentType type) {
   const Popup popup = AddPopup(root, {.title = "", .hue = HueOf(type), .closable = false});
   screen.title = popup.title;
   screen.trophy = AddHero(popup.content, TrophySprite(0), 520);
-  screen.content = AddText(popup.content, "", Paragraph(58), {kPopupInnerWidth, 230});
+  screen.content = AddText(popup.content, "", Paragraph(), {kPopupInnerWidth, 250});
+  screen.content->GetNode().offset.y = 16;
 
   Node& prize = AddWell(popup.content, {kPopupInnerWidth, 330});
   PlateOf(AddTag(prize, "Your prize", Hue::Purple, {320, 76})).At(kTop, 0, 0);

@@ -23,8 +23,7 @@ Node& AddConfettiShow(Node& parent) {
       burst.GetNode().At(x, y);
       return burst;
     };
-    root.Add<ConfettiPlayer>().entries = {
-        {0.15f, 1.1f, burstAt(-380, 500), 2}, {0.4f, 1.1f, burstAt(380, 500), 2}, {0.75f, 0, burstAt(0, 800), 1}};
+    root.Add<ConfettiPlayer>().entries = {{0.1f, 0, burstAt(-480, 620), 1}, {0.35f, 0, burstAt(480, 620), 1}};
   });
 }
 

@@ -27,7 +27,7 @@ class ConfettiPlayer : public Component {
   static Routine Play(ConfettiData entry);
 };
 
-// Bursts to the left and right of the parent's middle in turn, then one above. Returns the player's node.
+// Bursts to the left and right of the parent's middle in turn. Returns the player's node.
 Node& AddConfettiShow(Node& parent);
 
 }  // namespace belay::competitions
