@@ -1,0 +1,169 @@
+#include "competitions/league_fixture.h"
+#include "competitions/tournament/tournament_screen_helper.h"
+#include "competitions/ui/intro/badge_movement_recorder.h"
+#include "competitions/ui/intro/badge_participating.h"
+#include "competitions/ui/league_views.h"
+#include "competitions/ui/screen_parameters.h"
+#include "competitions/ui/success/league_level_success_screen.h"
+#include "competitions/ui/success/success_screen_banner.h"
+#include "driver/sight.h"
+#include "engine/core/files.h"
+#include "engine/scene/scenes.h"
+#include "framework/events/game_event_hub.h"
+#include "framework/inventory/inventory_helper.h"
+#include "framework/screens/screen_manager.h"
+#include "support/frames.h"
+#include "support/processes.h"
+
+namespace belay::test {
+namespace {
+
+constexpr auto kCoins = InventoryItemType::Currency1;
+
+class LeagueScreens : public LeagueTest {
+ protected:
+  void SetUp() override {
+    LeagueTest::SetUp();
+    RegisterLeagueViews();
+    LeagueLevelSuccessScreen::RegisterToGameEventHub();
+    GameEventHandlers handlers;
+    handlers.distribute = [this](Parameters&) { ++ends; };
+    GameEventHubHelper::Register(kForever, GameEventType::LevelSuccessFlowComplete, handlers);
+  }
+
+  void TearDown() override { EXPECT_THAT(Log::Errors(), testing::IsEmpty()); }
+
+  template <class T>
+  static T& Find() {
+    return *Handle<T>(Scenes::Root().GetInChildren<T>());
+  }
+
+  static void Tap(std::string_view button) {
+    ClickAt(driver::FindReachableButton(button).value().node->CanvasPosition());
+  }
+
+  // As the level controller does after a win worth 75 coins.
+  static void ShowWin(float multiplier) {
+    LeagueLevelSuccessScreenParameters parameters;
+    parameters._multiplierAmount = multiplier;
+    parameters._rewardData = {kCoins, 75};
+    if (TournamentHelper::IsAnyTournamentActive()) {
+      parameters._gainedCollectibles = {{meta::CollectibleType::Trophy, LeagueHelper::AddProgress(multiplier)}};
+    }
+    InventoryHelper::AddInventoryItem(parameters._rewardData, "success", "", true);
+    ScreenManager::ShowScreen(TournamentScreenHelper::GetCompleteScreenForTournament(), parameters);
+  }
+
+  static int HeldCoins() {
+    return InventoryHelper::GetInventoryItem(kCoins) - InventoryHelper::GetInventoryItem(kCoins, true);
+  }
+
+  int ends = 0;
+};
+
+struct Ending {
+  bool tournament;
+  bool doubling;
+  float claimAfter;
+};
+
+class LevelComplete : public LeagueScreens, public testing::WithParamInterface<Ending> {};
+
+TEST_P(LevelComplete, EndsOnceWithEveryCoinShownWheneverItIsClaimed) {
+  Set(ConfigKey::LevelSuccessCoinMultiplierEnabled, GetParam().doubling ? "true" : "false");
+  if (GetParam().tournament) TournamentHelper::TryStartNewTournament(true);
+  WallClock::Shift(kHour / 2);
+  ShowWin(3);
+  StepSeconds(GetParam().claimAfter);
+  EXPECT_EQ(ends, 0);
+  Tap("Claim");
+  EXPECT_FALSE(driver::CanTap("Claim") || driver::CanTap("WatchAd"));
+  StepSeconds(1.5f);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(HeldCoins(), 0);
+  StepSeconds(6);
+  EXPECT_EQ(ends, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LevelComplete,
+                         testing::Values(Ending{false, false, 1}, Ending{false, true, 1}, Ending{true, true, 0.4f},
+                                         Ending{true, true, 2.6f}, Ending{true, false, 2.6f}, Ending{true, false, 7}),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(LeagueScreens, TheLastPlayerClimbsIntoTheGapThatOpensAtTheirNewPlace) {
+  StartWeeklyLeague();
+  WallClock::Shift(6 * kDay);
+  ShowWin(15);
+  const BoardClimb& climb = Find<BoardClimb>();
+  EXPECT_EQ(climb.floatingRow->placeText->GetText(), "50");
+  StepSeconds(7);
+
+  const int place = LeagueHelper::GetUserIndex();
+  ASSERT_LT(place, 30);
+  EXPECT_EQ(climb.floatingRow->placeText->GetText(), std::to_string(place + 1));
+  EXPECT_EQ(climb.floatingRow->trophyText->GetText(), "150");
+  const auto cellOf = [&](int index) {
+    return Handle<Node>(climb.board->List().CellAt(climb.board->entries.listIndexes[index]));
+  };
+  EXPECT_NEAR(climb.floatingRow->GetNode().CanvasPosition().y, cellOf(place)->CanvasPosition().y, 1);
+  EXPECT_EQ(cellOf(place + 1)->GetInChildren<LeagueLeaderboardItemArea>()->placeText->GetText(),
+            std::to_string(place + 2));
+}
+
+TEST_F(LeagueScreens, OnlyTheMostUrgentBannerIsShown) {
+  struct Banner : Component, ISuccessScreenBanner {
+    void Prepare() override { GetNode().name += " prepared"; }
+  };
+  Parameters offers;
+  for (const int priority : {10, 5, 7}) {
+    OfferSuccessBanner(offers, fmt::format("banner_{}", priority),
+                       {priority, [=](Node& root) { root.Named(std::to_string(priority)).Add<Banner>(); }});
+  }
+  GameEventHubHelper::TriggerEvent(GameEventType::LevelSuccess, offers);
+  ShowWin(1);
+  const std::vector<Node*>& banners = Find<LeagueLevelSuccessScreen>().bannerSlot->Children();
+  ASSERT_EQ(banners.size(), 1u);
+  EXPECT_EQ(banners[0]->name, "5 prepared");
+}
+
+TEST_F(LeagueScreens, TheLongestBoardScrollsToThePlayerWithOnlyTheRowsInSightAlive) {
+  StartWeeklyLeague();
+  WallClock::Shift(6 * kDay);
+  ShowLeaderboard(true, nullptr);
+  StepSeconds(2);
+  EXPECT_TRUE(driver::ShowsText(meta::ProfileHelper::GetPlayerName()));
+  EXPECT_LE(Scenes::Root().GetAllInChildren<LeagueLeaderboardItemArea>().size(), 14u);
+}
+
+TEST_F(LeagueScreens, TheBadgesComeToRestInTheCupOnEveryShowing) {
+  for (int showing = 0; showing < 2; ++showing) {
+    ScreenManager::ShowScreen(ScreenType::TournamentParticipatingScreen_Rookie);
+    StepSeconds(6);
+    const BadgeParticipating& rain = Find<BadgeParticipating>();
+    EXPECT_EQ(std::ssize(rain.world->GetNode().Children()), rain.badgeCount);
+    for (const Node* badge : rain.world->GetNode().Children()) {
+      EXPECT_TRUE((Rect{{-410, -240}, {410, 700}}.Contains(badge->position)))
+          << badge->position.x << ", " << badge->position.y;
+    }
+    Tap("Continue");
+  }
+}
+
+TEST_F(LeagueScreens, ARecordedBadgePlaysBackToWhereItEnded) {
+  const ScratchFolder folder;
+  Node& badge = Scenes::Root().AddChild().At(40, -90).Rotated(70);
+  auto& recorder = Scenes::Root().AddChild().Add<BadgeMovementRecorder>();
+  recorder.output = folder.path / "tracks.json";
+  recorder.RegisterBadge(badge);
+  StepFrames(301);
+
+  Resources::Override("BadgeMovementData", ReadFile(recorder.output));
+  Node& stage = Scenes::Root().AddChild();
+  SimulateAnimationsFromJSON(stage);
+  StepFrames(201);
+  EXPECT_EQ(stage.Children().at(0)->position, badge.position);
+  EXPECT_NEAR(stage.Children().at(0)->rotation, 70, 0.01f);
+}
+
+}  // namespace
+}  // namespace belay::test
