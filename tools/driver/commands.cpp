@@ -1,5 +1,6 @@
 #include "driver/commands.h"
 
+#include "driver/play.h"
 #include "driver/sight.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -71,6 +72,8 @@ const std::map<std::string, Command>& Commands() {
       {"service", ServiceCommand},
       {"pref", PrefCommand},
       {"events", EventsCommand},
+      {"enter", [](Driver& game, Arguments&, Parameters&) { EnterLevel(game); }},
+      {"play", [](Driver& game, Arguments& arguments, Parameters&) { Play(game, static_cast<int>(arguments.WholeNumber())); }},
       {"stats", Stats},
       {"shot", Shot},
   };

@@ -1,0 +1,53 @@
+#include "driver/play.h"
+
+#include "driver/sight.h"
+#include "framework/input/input_controller_base.h"
+#include "gameplay/controller/game_controller.h"
+#include "gameplay/progress/level_helper.h"
+
+namespace belay::driver {
+namespace {
+
+// The buttons that cost nothing, in order of preference: those that move on, then those that leave.
+constexpr std::string_view kFreeButtons[] = {"Accept", "Claim", "Continue", "Play", "Retry", "Close", "NoThanks"};
+constexpr int kFramesPerLook = 12;
+// Game time without getting there, after which the player counts as stuck.
+constexpr int kPatienceSeconds = 300;
+
+std::optional<SeenButton> ChooseButton() {
+  const std::vector<SeenButton> buttons = ReachableButtons();
+  for (const std::string_view name : kFreeButtons) {
+    const auto topmost = std::find_if(buttons.rbegin(), buttons.rend(), [&](const SeenButton& each) { return each.node->name == name; });
+    if (topmost != buttons.rend()) return *topmost;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool IsBoardReady() {
+  const Handle<gameplay::GameController> level = gameplay::GameController::instance();
+  return level && level->IsInPlay() && !IsSceneChanging() && InputControllerBase::Instance->IsInputEnabled();
+}
+
+void PressOnUntil(Driver& game, const std::string& what, const std::function<bool()>& condition) {
+  std::optional<SeenButton> last;
+  for (int frames = 0; !condition(); frames += kFramesPerLook) {
+    if (frames > kPatienceSeconds * kFramesPerSecond) throw DriverError(fmt::format("stuck on the way to {}; {}", what, DescribeSight()));
+    // A person presses what they have had a moment to see.
+    const std::optional<SeenButton> before = std::exchange(last, ChooseButton());
+    if (before && last && before->node == last->node) game.TapAt(std::exchange(last, std::nullopt)->point);
+    game.Step(kFramesPerLook);
+  }
+}
+
+void Play(Driver& game, int levels) {
+  for (int i = 0; i < levels; ++i) {
+    EnterLevel(game);
+    const int won = gameplay::LevelHelper::GetActiveSessionPassedLevelCount();
+    game.Run("solve");
+    game.Until("the win", [won] { return gameplay::LevelHelper::GetActiveSessionPassedLevelCount() > won; });
+  }
+}
+
+}  // namespace belay::driver

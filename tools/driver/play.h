@@ -1,0 +1,17 @@
+#pragma once
+
+#include "driver/driver.h"
+
+namespace belay::driver {
+
+// A level is on show, with nothing in the way of the board.
+bool IsBoardReady();
+
+// Gets through whatever is on show, as a player who spends nothing, until the condition holds.
+void PressOnUntil(Driver& game, const std::string& what, const std::function<bool()>& condition);
+inline void EnterLevel(Driver& game) { PressOnUntil(game, "a level", IsBoardReady); }
+
+// Enters and solves levels until that many more are won.
+void Play(Driver& game, int levels);
+
+}  // namespace belay::driver
