@@ -30,7 +30,7 @@ Node& AddStateVisual(Node& face, BoosterButtonState state, const BoosterData& da
   if (IsSelected(state)) AddShine(visual, 460);
 
   const bool isOff = state == Locked || state == Unavailable;
-  const Hue hue = isOff ? Hue::Gray : IsSelected(state) ? Hue::Green : state == Playing ? Hue::Blue : Hue::Orange;
+  const Hue hue = isOff ? Hue::Gray : IsSelected(state) ? Hue::Yellow : state == Playing ? Hue::Blue : Hue::Orange;
   AddImage(visual, InHue("kit/button", hue)).GetNode().Stretched();
   Node& picture = AddImage(visual, state == Locked ? "icons/lock" : icon, Vec2(state == Locked ? 124 : 166)).GetNode();
   picture.At(0, 18).alpha = state == Unavailable ? 0.4f : 1;

@@ -32,7 +32,11 @@ BoosterButtonState AfterClick(BoosterButtonState state) {
 
 void BoosterButton::OnCreate() {
   BoosterController::RegisterBoosterButton(_data.BoosterType, *this);
-  ScreenManager::OnScreenClosed.Subscribe(this, [this](ScreenType) { RemoveCanvasForInfoScreen(); });
+  ScreenManager::OnScreenClosed.Subscribe(this, [this](ScreenType) {
+    RemoveCanvasForInfoScreen();
+    // Any screen may have sold or given some, and the next tap must not buy another.
+    if (_state == Exhausted) RefreshState(false, false);
+  });
   tooltipText->SetText(fmt::format("Unlocks at Level {}", _data.OpenLevel));
 }
 
