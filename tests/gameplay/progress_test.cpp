@@ -50,8 +50,9 @@ TEST(LevelProgress, MilestonesThinOut) {
 TEST(LevelProgress, OverridesNeedAListOfPositiveEntries) {
   EXPECT_TRUE(LevelTimeOverrides::TryValidate(R"({"levelTimeOverrides":[]})", true));
   EXPECT_TRUE(MoveCountOverrides::TryValidate(R"({"moveCountOverrides":[{"level":"3a","moveCount":9}]})", true));
-  for (const char* text : {"{}", "{", R"({"levelTimeOverrides":null})", R"({"levelTimeOverrides":[{"level":0,"levelTime":9}]})",
-                           R"({"levelTimeOverrides":[{"level":2,"levelTime":0}]})"}) {
+  for (const char* text :
+       {"{}", "{", R"({"levelTimeOverrides":null})", R"({"levelTimeOverrides":[{"level":0,"levelTime":9}]})",
+        R"({"levelTimeOverrides":[{"level":2,"levelTime":0}]})"}) {
     EXPECT_FALSE(LevelTimeOverrides::TryValidate(text, false)) << text;
   }
   EXPECT_FALSE(MoveCountOverrides::TryValidate(R"({"moveCountOverrides":[{"level":"3"}]})", true));
@@ -61,7 +62,8 @@ TEST(LevelProgress, OverridesNeedAListOfPositiveEntries) {
 TEST(LevelTally, ReportsMovesInTens) {
   LevelTally tally;
   for (int id = 0; id < 12; ++id) tally.moveSequence.push_back({id, 1, 2});
-  EXPECT_THAT(tally.GetMoveSequence(1, 10), testing::AllOf(testing::StartsWith("0-1-2,1-1-2,"), testing::EndsWith(",9-1-2,")));
+  EXPECT_THAT(tally.GetMoveSequence(1, 10),
+              testing::AllOf(testing::StartsWith("0-1-2,1-1-2,"), testing::EndsWith(",9-1-2,")));
   EXPECT_EQ(tally.GetMoveSequence(11, 20), "10-1-2,11-1-2,");
   EXPECT_EQ(tally.GetMoveSequence(21, 30), "");
 }

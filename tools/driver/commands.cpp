@@ -73,7 +73,8 @@ const std::map<std::string, Command>& Commands() {
       {"pref", PrefCommand},
       {"events", EventsCommand},
       {"enter", [](Driver& game, Arguments&, Parameters&) { EnterLevel(game); }},
-      {"play", [](Driver& game, Arguments& arguments, Parameters&) { Play(game, static_cast<int>(arguments.WholeNumber())); }},
+      {"play",
+       [](Driver& game, Arguments& arguments, Parameters&) { Play(game, static_cast<int>(arguments.WholeNumber())); }},
       {"stats", Stats},
       {"shot", Shot},
   };

@@ -17,7 +17,8 @@ constexpr int kPatienceSeconds = 300;
 std::optional<SeenButton> ChooseButton() {
   const std::vector<SeenButton> buttons = ReachableButtons();
   for (const std::string_view name : kFreeButtons) {
-    const auto topmost = std::find_if(buttons.rbegin(), buttons.rend(), [&](const SeenButton& each) { return each.node->name == name; });
+    const auto topmost =
+        std::find_if(buttons.rbegin(), buttons.rend(), [&](const SeenButton& each) { return each.node->name == name; });
     if (topmost != buttons.rend()) return *topmost;
   }
   return std::nullopt;
@@ -33,7 +34,8 @@ bool IsBoardReady() {
 void PressOnUntil(Driver& game, const std::string& what, const std::function<bool()>& condition) {
   std::optional<SeenButton> last;
   for (int frames = 0; !condition(); frames += kFramesPerLook) {
-    if (frames > kPatienceSeconds * kFramesPerSecond) throw DriverError(fmt::format("stuck on the way to {}; {}", what, DescribeSight()));
+    if (frames > kPatienceSeconds * kFramesPerSecond)
+      throw DriverError(fmt::format("stuck on the way to {}; {}", what, DescribeSight()));
     // A person presses what they have had a moment to see.
     const std::optional<SeenButton> before = std::exchange(last, ChooseButton());
     if (before && last && before->node == last->node) game.TapAt(std::exchange(last, std::nullopt)->point);
