@@ -2,7 +2,6 @@
 set(BELAY_SHARE_DIR ${CMAKE_BINARY_DIR}/share/belay)
 file(MAKE_DIRECTORY ${BELAY_SHARE_DIR})
 file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets/data ${BELAY_SHARE_DIR}/data SYMBOLIC)
-file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets/levels ${BELAY_SHARE_DIR}/content SYMBOLIC)
 
 foreach(font Mplus2-Black.otf Mplus2-Bold.otf DejaVuSans-Bold.ttf)
   find_file(FONT_${font} ${font} PATHS /usr/share/fonts PATH_SUFFIXES opentype/mplus truetype/dejavu REQUIRED)

@@ -12,6 +12,7 @@ void FillHooks() {
   };
   Hooks().attemptNumber = LevelHelper::GetLevelAttemptNumber;
   Hooks().attemptId = LevelHelper::GetAttemptId;
+  Hooks().sessionPassedLevelCount = LevelHelper::GetActiveSessionPassedLevelCount;
 }
 
 }  // namespace belay::app

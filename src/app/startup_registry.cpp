@@ -5,12 +5,18 @@
 #include "analytics/attribution_helper.h"
 #include "analytics/segmentation/segmentation_helper.h"
 #include "analytics/server_analytics_platform.h"
+#include "app/debug/debug_panel.h"
+#include "app/migration_checker.h"
 #include "competitions/league/league_helper.h"
 #include "competitions/tournament/tournament_screen_helper.h"
 #include "competitions/ui/success/league_level_success_screen.h"
+#include "config/ab_tests/ab_helper.h"
 #include "config/config_system.h"
+#include "config/remote/remote_config_fetcher.h"
+#include "config/remote/remote_config_helper.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/backend/backend_helper.h"
+#include "framework/content/remote_content_system.h"
 #include "framework/diagnostics/memory_tracker.h"
 #include "framework/engagement/in_game_app_kill_checker.h"
 #include "framework/engagement/playtime_counter.h"
@@ -18,11 +24,13 @@
 #include "framework/inventory/inventory_helper.h"
 #include "framework/launch/splash_controller.h"
 #include "framework/launch/vanu_log_handler.h"
+#include "framework/notifications/daily_reminder_helper.h"
 #include "framework/scenes/scene_handler.h"
 #include "framework/screens/screen_manager.h"
 #include "framework/sdk_keys/sdk_key_manager.h"
 #include "framework/services/focus_helper.h"
 #include "framework/services/timer_helper.h"
+#include "framework/version/force_update.h"
 #include "framework/version/version_helper.h"
 #include "gameplay/progress/challenge_mode_adapter.h"
 #include "gameplay/progress/level_content_helper.h"
@@ -41,24 +49,35 @@ struct Row {
 constexpr Row kRows[] = {
     // First, as the version check's migration reads tunables.
     {ConfigSystem::AddToInitializer},
+    {MigrationChecker::Init},
     {gameplay::ChallengeModeAdapter::Initialize},
+    {DebugPanelOptionContainer::OnStartup, StartupPhase::AfterFirstScene},
     {VanuLogHandler::Init},
+    {DebugPanelStarter::InitIfNeeded, StartupPhase::AfterFirstScene},
     {competitions::LeagueHelper::RegisterToGameEventHub},
     {competitions::LeagueLevelSuccessScreen::RegisterToGameEventHub},
     {VersionHelper::AddToInitializables},
     {TimerHelper::Init, StartupPhase::AfterFirstScene},
     {SDKKeyManager::CheckForData},
     {RetentionInitializer::AddSelf},
+    {RemoteContentSystem::AddToInitializer},
     {MemoryTracker::Init},
     {SceneMemoryTracker::Init},
+    {NotificationHelper::AddSelf},
+    {NotificationScheduler::Setup},
     {gameplay::LevelContentHelper::AddToInitializer},
     {gameplay::LevelHelper::Initialize},
     {gameplay::LevelSuccessStreakCounter::Init},
     {InventoryHelper::Init},
+    {ForceUpdateInitializer::AddToInitializer},
     {FocusHelper::Init},
+    {DailyReminderHelper::Init, StartupPhase::AfterFirstScene},
+    {RemoteConfigFetcher::AddSelf},
+    {RemoteConfigHelper::InitBeforeLoad},
     {ConfigCacheSystem::Initialize},
     // Before the splash, which starts the country lookup.
     {BackendHelper::Init},
+    {ABHelper::InitBeforeLoad},
     {SceneHandler::Init},
     {SplashController::Init},
     {competitions::TournamentScreenHelper::Init},

@@ -11,6 +11,9 @@ struct GameHooks {
   std::function<int()> lastStartedLevelIndex = [] { return 1; };
   std::function<int()> attemptNumber = [] { return 0; };
   std::function<std::string()> attemptId = [] { return std::string(); };
+  // Both since this run began.
+  std::function<int()> sessionPassedLevelCount = [] { return 0; };
+  std::function<int()> sessionInterstitialCount = [] { return 0; };
 };
 
 inline GameHooks& Hooks() {

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
+#include "framework/version/version_helper.h"
 
 namespace belay::test {
 
@@ -18,6 +19,11 @@ void Scenario::Play(const Script& script, bool quitCleanly) {
   const std::filesystem::path clockFile = options.dataFolder / "scenario_clock";
 
   RunInOwnProcess([&] {
+    // A level that was reached with no build number on record marks an old save, which would be migrated.
+    const auto setsLevel = [](const std::string& preference) { return preference.starts_with("MainLevelIndex="); };
+    if (std::ranges::any_of(options.preferences, setsLevel)) {
+      options.preferences.insert(options.preferences.begin(), fmt::format("VanuVersion={}", VersionHelper::Version()));
+    }
     Driver game(options);
     script(game);
     if (quitCleanly) Application::Shutdown();

@@ -1,6 +1,7 @@
 #include "driver/driver.h"
 
 #include <ctime>
+#include <thread>
 
 #include "app/launch.h"
 #include "driver/commands.h"
@@ -8,6 +9,7 @@
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/net/http.h"
 #include "engine/platform/application.h"
 #include "engine/platform/display.h"
 #include "engine/scene/scenes.h"
@@ -44,6 +46,8 @@ Parameters Driver::Run(std::string_view line) {
 
 void Driver::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
+    // A real server answers in real time, which game time would outrun.
+    if (IsHttpPending()) std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
     const double start = ThreadMilliseconds();
     Application::Step();
     _frameTimes.push_back(static_cast<float>(ThreadMilliseconds() - start));

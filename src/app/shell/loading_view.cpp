@@ -3,6 +3,7 @@
 #include "framework/launch/connection_problems.h"
 #include "framework/launch/loading_scene_controller.h"
 #include "framework/screens/screen_manager.h"
+#include "framework/version/force_update.h"
 #include "ui_kit/kit.h"
 
 namespace belay::app {
@@ -33,10 +34,20 @@ void BuildConnectionScreen(Node& root, std::string message, std::string buttonTe
   screen.continueButton = AddButton(popup.content, "Continue", {.text = std::move(buttonText)});
 }
 
+void BuildForceUpdateScreen(Node& root) {
+  auto& screen = root.Stretched().SortedAt(SortingLayer::Screens).Add<ForceUpdateScreen>();
+  const Popup popup = AddPopup(root, {.title = "Time to Update!", .closable = false});
+  AddHero(popup.content, "icons/download", 420);
+  AddText(popup.content, "A new version of Belay is out. Update to keep climbing. Your progress is safe.", Paragraph(),
+          {kPopupInnerWidth, 250});
+  screen.updateButton = AddButton(popup.content, "Update", {.text = "Update"});
+}
+
 }  // namespace
 
 void RegisterLoadingViews() {
   Templates::Register(LoadingSceneController::kTemplate, BuildLoadingScreen);
+  Templates::Register(ForceUpdateScreen::kTemplate, BuildForceUpdateScreen);
   RegisterScreen(ScreenType::ConnectionProblemsScreenInitial, [](Node& root) {
     BuildConnectionScreen(root, "We can't reach base camp. Check your connection and try again.", "Try again");
   });

@@ -235,6 +235,20 @@ void TournamentHelper::ResetProgress() {
   TournamentDataHelper::SetPersistedData(std::move(league));
 }
 
+void TournamentHelper::MigrateTournament() {
+  LeaguePersistedData league = TournamentDataHelper::GetPersistedData();
+  league.TournamentType = Tournament3;
+  league.EndTimeSeconds = league.JoinTimeSeconds + DateTimeUtils::WEEK_IN_SECONDS;
+  TournamentDataHelper::SetPersistedData(league);
+
+  Data().TournamentStatuses = {{Tournament1, TournamentStatus::Completed},
+                               {Tournament2, TournamentStatus::Completed},
+                               {Tournament3, TournamentStatus::Active}};
+  Data().PreviousTournament = Tournament3;
+  UpdatePersistedData();
+  if (league.BotNames.empty()) TryStartNewTournament(true);
+}
+
 void TournamentHelper::ForceToTournament3() {
   ResetProgress();
   UpdatePersistedData();

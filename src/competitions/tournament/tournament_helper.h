@@ -55,6 +55,8 @@ class TournamentHelper {
   // Leaves saving the tournament record to the caller.
   static void ResetProgress();
   static void ForceToTournament3();
+  // Turns the league of a save from before the tournaments into the weekly league.
+  static void MigrateTournament();
 
  private:
   static void FinishTournament(TournamentType type);

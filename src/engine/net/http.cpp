@@ -88,6 +88,8 @@ void Finish(std::list<Transfer>::iterator transfer) {
 
 }  // namespace
 
+bool IsHttpPending() { return !Transfers().empty(); }
+
 void SendHttp(Owner owner, HttpRequest request, HttpCompletion completion) {
   const auto transfer = Transfers().insert(Transfers().end(), {owner, std::move(request), std::move(completion)});
   transfer->worker = std::jthread([transfer](std::stop_token stop) {

@@ -38,5 +38,6 @@ using HttpCompletion = std::function<void(const HttpResponse&)>;
 
 // Runs off the main thread. The completion runs on it, in a later frame, unless its owner is gone by then.
 void SendHttp(Owner owner, HttpRequest request, HttpCompletion completion);
+bool IsHttpPending();
 
 }  // namespace belay::inline engine

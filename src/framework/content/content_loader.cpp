@@ -1,9 +1,9 @@
 #include "framework/content/content_loader.h"
 
-#include "engine/core/files.h"
 #include "engine/core/resources.h"
 #include "engine/core/routine.h"
 #include "engine/core/strings.h"
+#include "framework/content/content_catalog.h"
 
 namespace belay::inline framework {
 namespace {
@@ -39,8 +39,15 @@ std::string ContentLoader::BuiltInVersion() {
   return std::string(Trim(Resources::LoadText("catalog_version").value_or("")));
 }
 
+std::filesystem::path ContentLoader::BuiltInFolder() { return Resources::Folder() / "bundles" / kContentPlatform; }
+
+const ContentCatalog& ContentLoader::BuiltInCatalog() {
+  static const ContentCatalog catalog = ContentCatalog::Load(BuiltInFolder() / kCatalogFileName);
+  return catalog;
+}
+
 std::optional<std::string> ContentLoader::ReadBuiltIn(const std::string& key) {
-  return ReadFile(Resources::Folder() / "content" / key);
+  return BuiltInCatalog().ReadAsset(key, [](const ContentBundle& bundle) { return BuiltInFolder() / bundle.Key; });
 }
 
 }  // namespace belay::inline framework

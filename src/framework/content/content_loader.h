@@ -1,10 +1,13 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 
 namespace belay::inline framework {
+
+struct ContentCatalog;
 
 // Texts by key, such as "MainLevels1/level7.txt", from the catalog in use: the built-in one unless another is set.
 class ContentLoader {
@@ -19,6 +22,9 @@ class ContentLoader {
   static const std::string& CatalogVersion();
 
   static std::string BuiltInVersion();
+  static std::filesystem::path BuiltInFolder();
+  // Throws when it cannot be read, as does ReadBuiltIn.
+  static const ContentCatalog& BuiltInCatalog();
   static std::optional<std::string> ReadBuiltIn(const std::string& key);
 };
 

@@ -1,0 +1,28 @@
+#include "app/migration_checker.h"
+
+#include "competitions/league/league_helper.h"
+#include "competitions/tournament/tournament_helper.h"
+#include "framework/version/version_helper.h"
+#include "gameplay/progress/level_helper.h"
+
+namespace belay::app {
+namespace {
+
+constexpr int kLastBuildWithoutSegments = 3;
+constexpr int kLastBuildWithoutTournaments = 24;
+
+// A new install, whose last version is -1, takes every step; each finds nothing to do.
+void OnVersionCheck(int lastVersion, int /*currentVersion*/) {
+  if (lastVersion <= kLastBuildWithoutSegments) {
+    competitions::LeagueHelper::MigrateSegmentation();
+  }
+  if (lastVersion <= kLastBuildWithoutTournaments && gameplay::LevelHelper::GetLevelIndex() >= 2) {
+    competitions::TournamentHelper::MigrateTournament();
+  }
+}
+
+}  // namespace
+
+void MigrationChecker::Init() { VersionHelper::OnVersionCheck.Subscribe(kForever, OnVersionCheck); }
+
+}  // namespace belay::app

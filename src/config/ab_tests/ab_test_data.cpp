@@ -1,0 +1,21 @@
+#include "config/ab_tests/ab_test_data.h"
+
+namespace belay::inline config {
+
+bool ABTestData::TryValidate(std::string& error) const {
+  if (!Items) {
+    error = "Items is null";
+    return false;
+  }
+  for (const ABTestItem& test : *Items) {
+    if (IsForAnotherBuild(test.Conditions)) continue;
+    for (const ABTestVariant& variant : test.Variants) {
+      for (const RemoteConfigContainer& container : variant.ConfigItems) {
+        if (!container.TryValidate(error)) return false;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace belay::inline config

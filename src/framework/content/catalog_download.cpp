@@ -1,0 +1,124 @@
+#include "framework/content/catalog_download.h"
+
+#include "engine/core/files.h"
+#include "engine/net/gzip.h"
+#include "engine/platform/application.h"
+#include "framework/persistence/persistence_manager.h"
+#include "sdk/content_server.h"
+#include "sdk/crash_reporter.h"
+
+namespace belay::inline framework {
+namespace {
+
+namespace fs = std::filesystem;
+using Method = HttpRequest::Method;
+
+constexpr int kHttpOk = 200;
+// Set only while the stored catalog is wholly that version's.
+constexpr PersistedItem<std::string> kStoredVersion{"remote_catalog_version", ""};
+
+fs::path StoreFolder() { return Application::DataFolder() / "ContentAssets" / kContentPlatform; }
+
+bool IsShipped(const ContentBundle& bundle) {
+  return std::ranges::count(ContentLoader::BuiltInCatalog().Bundles, bundle.Key, &ContentBundle::Key) > 0;
+}
+
+fs::path Locate(const ContentBundle& bundle) {
+  return (IsShipped(bundle) ? ContentLoader::BuiltInFolder() : StoreFolder()) / bundle.Key;
+}
+
+Routine Request(Method method, std::string url, HttpResponse* response) {
+  const auto answer = std::make_shared<std::optional<HttpResponse>>();
+  sdk::ContentServer::Send(method, url, [answer](const HttpResponse& received) { *answer = received; });
+  while (!*answer) co_await NextFrame();
+  *response = std::move(**answer);
+  if (response->status != kHttpOk && response->error.empty())
+    response->error = fmt::format("HTTP {}", response->status);
+}
+
+std::optional<ContentCatalog> LoadStoredCatalog() {
+  try {
+    return ContentCatalog::Load(StoreFolder() / kCatalogFileName);
+  } catch (const std::exception& exception) {
+    LogContentError("Failed to load remote catalog.");
+    Log::Exception(exception);
+    return std::nullopt;
+  }
+}
+
+void DeleteUnlistedBundles(const ContentCatalog& catalog) {
+  std::error_code ignored;
+  for (const fs::directory_entry& entry : fs::directory_iterator(StoreFolder(), ignored)) {
+    const bool listed = std::ranges::count(catalog.Bundles, entry.path().filename().string(), &ContentBundle::Key) > 0;
+    if (!listed && entry.path().extension() == ".bundle") fs::remove(entry.path(), ignored);
+  }
+}
+
+}  // namespace
+
+void LogContentError(std::string_view message) { Log::Error("[RemoteContentSystem] {}", message); }
+
+void ReportContentError(std::string_view message) {
+  sdk::CrashReporter::ReportNonFatal(message);
+  LogContentError(message);
+}
+
+CatalogDownload::CatalogDownload(std::string version)
+    : _version(std::move(version)), _url(sdk::ContentServer::BaseUrl() + GetCdnPath(Application::Id(), _version)) {}
+
+Routine CatalogDownload::Attempt() {
+  const fs::path file = StoreFolder() / kCatalogFileName;
+  if (!fs::exists(file) || PersistenceManager::Get(kStoredVersion) != _version) {
+    std::string text;
+    co_await FetchCatalogText(&text);
+    if (text.empty()) co_return ReportContentError("Remote catalog is empty");
+
+    // The frame's end saves this, so that a kill cannot leave the new catalog under the old version's name.
+    PersistenceManager::Set(kStoredVersion, "");
+    co_await NextFrame();
+    if (!WriteFile(file, text)) co_return ReportContentError("Failed to save remote catalog to " + file.string());
+  }
+
+  const std::optional<ContentCatalog> catalog = LoadStoredCatalog();
+  bool complete = false;
+  if (catalog) co_await DownloadNewBundles(&*catalog, &complete);
+  // Whatever failed, the catalog may be the cause: the next attempt fetches it anew.
+  PersistenceManager::Set(kStoredVersion, complete ? _version : "");
+  if (!complete) co_return;
+
+  DeleteUnlistedBundles(*catalog);
+  _result = [catalog = *catalog](const std::string& key) { return catalog.ReadAsset(key, Locate); };
+}
+
+Routine CatalogDownload::FetchCatalogText(std::string* text) {
+  const std::string plainUrl = fmt::format("{}/{}", _url, kCatalogFileName);
+  const std::string gzipUrl = plainUrl + ".gz";
+  HttpResponse response;
+  co_await Request(Method::Head, gzipUrl, &response);
+  const bool gzipped = response.status == kHttpOk;
+  const std::string& url = gzipped ? gzipUrl : plainUrl;
+  co_await Request(Method::Get, url, &response);
+  if (response.status != kHttpOk) co_return ReportContentError("Failed to load remote catalog: " + response.error);
+
+  const std::optional<std::string> body = gzipped ? Gunzip(response.body) : response.body;
+  if (!body) co_return ReportContentError("Failed to load remote catalog: its gzip twin is damaged or too large");
+  *text = *body;
+}
+
+Routine CatalogDownload::DownloadNewBundles(const ContentCatalog* catalog, bool* succeeded) {
+  for (const ContentBundle& bundle : catalog->Bundles) {
+    if (IsShipped(bundle) || bundle.Unpack(ReadFile(Locate(bundle)).value_or(""))) continue;
+    const std::string url = fmt::format("{}/{}", _url, bundle.Key);
+    HttpResponse response;
+    co_await Request(Method::Get, url, &response);
+    if (response.error.empty() && !bundle.Unpack(response.body)) response.error = "it does not match its checksum";
+    if (response.error.empty() && WriteFile(Locate(bundle), response.body)) continue;
+
+    LogContentError("Failed to download new bundles");
+    if (!response.error.empty()) LogContentError(fmt::format("{}: {}", bundle.Key, response.error));
+    co_return;
+  }
+  *succeeded = true;
+}
+
+}  // namespace belay::inline framework

@@ -1,0 +1,118 @@
+#include "framework/content/content_catalog.h"
+
+#include "engine/core/files.h"
+#include "engine/net/gzip.h"
+
+namespace belay::inline framework {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Few enough that one changed level is a small download, and that reading a level unpacks little else.
+constexpr size_t kAssetsPerBundle = 10;
+
+// FNV-1a. It tells damage; that the bytes are ours is for TLS to tell.
+std::string ChecksumOf(std::string_view bytes) {
+  uint64_t hash = 0xcbf29ce484222325;
+  for (const char byte : bytes) hash = (hash ^ static_cast<uint8_t>(byte)) * 0x100000001b3;
+  return fmt::format("{:016x}", hash);
+}
+
+std::string ReadOrThrow(const fs::path& file) {
+  std::optional<std::string> bytes = ReadFile(file);
+  if (!bytes) throw std::runtime_error("Cannot read " + file.string());
+  return std::move(*bytes);
+}
+
+void WriteOrThrow(const fs::path& file, std::string_view bytes) {
+  if (!WriteFile(file, bytes)) throw std::runtime_error("Cannot write " + file.string());
+}
+
+// Shorter keys first puts level9 before level10, so that added levels leave the earlier bundles as they were.
+std::map<fs::path, std::vector<std::string>> KeysByFolder(const fs::path& source) {
+  std::map<fs::path, std::vector<std::string>> folders;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(source)) {
+    const fs::path key = entry.path().lexically_relative(source);
+    if (entry.is_regular_file()) folders[key.parent_path()].push_back(key.generic_string());
+  }
+  for (auto& [folder, keys] : folders) {
+    std::ranges::sort(keys, {}, [](const std::string& key) { return std::pair(key.size(), key); });
+  }
+  return folders;
+}
+
+ContentBundle PackBundle(const fs::path& source, std::span<const std::string> keys, const fs::path& destination) {
+  ContentBundle bundle;
+  std::string bytes;
+  for (const std::string& key : keys) {
+    const std::string text = ReadOrThrow(source / key);
+    bundle.Assets.push_back({key, static_cast<int>(text.size())});
+    bytes += text;
+  }
+  bundle.Checksum = ChecksumOf(bytes);
+  bundle.Key = bundle.Checksum + ".bundle";
+  WriteOrThrow(destination / bundle.Key, Gzip(bytes));
+  return bundle;
+}
+
+}  // namespace
+
+bool IsPlainName(std::string_view name) {
+  constexpr std::string_view kAllowed = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-.";
+  return !name.empty() && name.front() != '.' && name.find_first_not_of(kAllowed) == name.npos;
+}
+
+std::string GetCdnPath(std::string_view applicationId, std::string_view version) {
+  if (!IsPlainName(version)) throw std::invalid_argument(fmt::format("\"{}\" cannot be a catalog version", version));
+  return fmt::format("{0}/{1}/{2}/{1}", applicationId, kContentPlatform, version);
+}
+
+std::optional<std::string> ContentBundle::Unpack(std::string_view bytes) const {
+  size_t size = 0;
+  for (const ContentAsset& asset : Assets) {
+    if (asset.Size < 0) return std::nullopt;
+    size += asset.Size;
+  }
+  std::optional<std::string> unpacked = Gunzip(bytes);
+  if (!unpacked || unpacked->size() != size || ChecksumOf(*unpacked) != Checksum) return std::nullopt;
+  return unpacked;
+}
+
+ContentCatalog ContentCatalog::Load(const fs::path& file) {
+  auto catalog = FromJson<ContentCatalog>(ReadOrThrow(file));
+  if (catalog.Bundles.empty()) throw JsonError("The catalog lists no bundles");
+  for (const ContentBundle& bundle : catalog.Bundles) {
+    if (!IsPlainName(bundle.Key) || !bundle.Key.ends_with(".bundle")) throw JsonError("Bad bundle key " + bundle.Key);
+  }
+  return catalog;
+}
+
+std::optional<std::string> ContentCatalog::ReadAsset(std::string_view key, const BundleLocator& locate) const {
+  for (const ContentBundle& bundle : Bundles) {
+    size_t offset = 0;
+    for (const ContentAsset& asset : bundle.Assets) {
+      if (asset.Key == key) {
+        const std::optional<std::string> bytes = bundle.Unpack(ReadOrThrow(locate(bundle)));
+        if (!bytes) throw std::runtime_error(fmt::format("The bundle {} of {} is damaged", bundle.Key, key));
+        return bytes->substr(offset, asset.Size);
+      }
+      offset += asset.Size;
+    }
+  }
+  return std::nullopt;
+}
+
+void PackContent(const fs::path& source, const fs::path& destination) {
+  ContentCatalog catalog;
+  for (const auto& [folder, keys] : KeysByFolder(source)) {
+    for (size_t first = 0; first < keys.size(); first += kAssetsPerBundle) {
+      const auto batch = std::span(keys).subspan(first, std::min(kAssetsPerBundle, keys.size() - first));
+      catalog.Bundles.push_back(PackBundle(source, batch, destination));
+    }
+  }
+  const std::string text = ToJson(catalog);
+  WriteOrThrow(destination / kCatalogFileName, text);
+  WriteOrThrow(destination / fmt::format("{}.gz", kCatalogFileName), Gzip(text));
+}
+
+}  // namespace belay::inline framework

@@ -1,0 +1,38 @@
+#include "sdk/content_server.h"
+
+#include "engine/core/routine.h"
+#include "sdk/services.h"
+
+namespace belay::sdk {
+namespace {
+
+constexpr std::string_view kStandInUrl = "https://content.invalid/";
+
+bool IsAllowed(const std::string& url) {
+  return url.starts_with("https://") || url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
+}
+
+HttpResponse AnswerFromFolder(const std::string& url) {
+  const auto file = ReadStandInFile("content_server/" + url.substr(kStandInUrl.size()));
+  return {.status = file ? 200 : 404, .body = file.value_or("")};
+}
+
+}  // namespace
+
+std::string ContentServer::BaseUrl() {
+  const std::string url = Setting("CONTENT_URL");
+  if (url.empty()) return std::string(kStandInUrl);
+  return url.ends_with('/') ? url : url + '/';
+}
+
+void ContentServer::Send(HttpRequest::Method method, const std::string& url, HttpCompletion completion) {
+  const auto answerLater = [&](HttpResponse response) {
+    CallAfter(kForever, 0, std::bind_front(completion, std::move(response)), TimeBase::Real);
+  };
+  if (!IsInternetReachable()) return answerLater({.error = "The network is unreachable"});
+  if (!IsAllowed(url)) return answerLater({.error = "BELAY_CONTENT_URL must start with https://"});
+  if (url.starts_with(kStandInUrl)) return answerLater(AnswerFromFolder(url));
+  SendHttp(kForever, {.method = method, .url = url, .timeoutSeconds = 60}, std::move(completion));
+}
+
+}  // namespace belay::sdk

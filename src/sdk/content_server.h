@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/net/http.h"
+
+namespace belay::sdk {
+
+// The static web server that holds published catalogs and bundles, at the setting BELAY_CONTENT_URL. Without that a
+// stand-in serves the folder content_server in the data folder.
+class ContentServer {
+ public:
+  // Ends in "/".
+  static std::string BaseUrl();
+  // For an address under BaseUrl. Only HTTPS is spoken, except to this machine itself.
+  static void Send(HttpRequest::Method method, const std::string& url, HttpCompletion completion);
+};
+
+}  // namespace belay::sdk

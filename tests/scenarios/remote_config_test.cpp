@@ -1,0 +1,129 @@
+#include "driver/play.h"
+#include "engine/core/resources.h"
+#include "engine/platform/device.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/preferences.h"
+#include "gameplay/progress/level_helper.h"
+#include "support/remote.h"
+
+namespace belay::test {
+namespace {
+
+std::string LevelTime(int seconds) {
+  return Container("LevelTimeOverrides",
+                   fmt::format(R"({{"levelTimeOverrides": [{{"level": 1, "levelTime": {}}}]}})", seconds));
+}
+
+// Its two variants, 1 and 2, give level 1 a second or two more than `seconds`.
+std::string TimeTest(std::string_view name, float ratio, int seconds) {
+  return fmt::format(R"({{"UniqueKey": "k", "Name": "{}", "Version": 3, "ParticipationRatio": {}, "Variants": [
+                          {{"VariantID": 1, "Weight": 1, "ConfigItems": [{}]}},
+                          {{"VariantID": 2, "Weight": 1, "ConfigItems": [{}]}}]}})",
+                     name, ratio, LevelTime(seconds + 1), LevelTime(seconds + 2));
+}
+
+int TimeOfTheLevel(Driver& game) {
+  driver::PressOnUntil(game, "the level", [] { return Scenes::CurrentName() == "Game"; });
+  return gameplay::LevelHelper::TryGetTimeLimitOverride(1).value_or(0);
+}
+
+std::string Parameter(std::string_view event, std::string_view key) {
+  return SentEvents(event).at(0).parameters.Get<std::string>(key).value();
+}
+
+TEST(RemoteConfigScenario, AnOverrideOutlivesFailedFetchesAndBadRecordsButNotTheKillSwitch) {
+  Scenario scenario;
+  ServeRemoteConfig(scenario, {{"config_2", Items(LevelTime(501) + "," + LevelTime(502))}});
+  scenario.Launch([](Driver& game) {
+    EXPECT_EQ(TimeOfTheLevel(game), 501);
+    EXPECT_THAT(Parameter("ab_process", "remote_details"), testing::StartsWith("Success,"));
+  });
+
+  scenario.allowErrors = true;
+  for (const char* fault : {"remote_config=fail", "remote_config=silent"}) {
+    scenario.options.services = {fault};
+    scenario.Launch([](Driver& game) {
+      EXPECT_EQ(TimeOfTheLevel(game), 501);
+      EXPECT_EQ(SentEvents("remote_config_init_failed_exception2").size(), 1u);
+      EXPECT_EQ(Parameter("ab_process", "ab_values"), "-3:-3:-3:-3:-3");
+    });
+  }
+
+  scenario.options.services = {};
+  for (const std::string& bad : {Items(LevelTime(9) + "," + Container("LifeEnabled", "yes")), Items("{"), {"{}"}}) {
+    ServeRemoteConfig(scenario, {{"config_2", bad}});
+    scenario.Launch([](Driver& game) {
+      EXPECT_EQ(TimeOfTheLevel(game), 501);
+      EXPECT_EQ(SentEvents("remote_config_validation_failed").size(), 1u);
+    });
+  }
+
+  scenario.allowErrors = false;
+  ServeRemoteConfig(scenario, {{"config_2", Items(LevelTime(501))}, {"remote_config_locker_enabled", true}});
+  scenario.Launch([](Driver& game) { EXPECT_LT(TimeOfTheLevel(game), 500); });
+  EXPECT_FALSE(std::filesystem::exists(scenario.options.dataFolder / "caches"));
+}
+
+TEST(RemoteConfigScenario, AVariantWinsOverAContainerAndIsNeverDrawnAgain) {
+  Scenario scenario;
+  const auto serveTests = [&](const std::string& tests) {
+    ServeRemoteConfig(scenario, {{"config_2", Items(LevelTime(501))}, {"new_ab_system_2", Items(tests)}});
+  };
+  serveTests(TimeTest("Closed", 0, 600) + "," + TimeTest("Open", 1, 700));
+  scenario.options.preferences = {"abtest_kGone=1", "active_ab_test_name=kGone"};
+  const std::filesystem::path firstDraw = scenario.options.dataFolder / "first_draw";
+  const auto expectTheOpenTest = [&](Driver& game) {
+    const int variant = TimeOfTheLevel(game) - 700;
+    EXPECT_EQ(Parameter("ab_process", "ab_values"), fmt::format("k:Open:3:7:{}", variant));
+    EXPECT_EQ(SentEvents("ab_process").at(0).custom.Get<std::string>("ab_name"), "Open");
+    if (!std::filesystem::exists(firstDraw)) WriteFile(firstDraw, std::to_string(variant));
+    EXPECT_EQ(ReadFile(firstDraw), std::to_string(variant));
+  };
+  scenario.Launch(expectTheOpenTest);
+
+  // The active test keeps the player, though an earlier one would now take them.
+  serveTests(TimeTest("Closed", 1, 600) + "," + TimeTest("Open", 1, 700));
+  for (int restart = 0; restart < 3; ++restart) scenario.Launch(expectTheOpenTest);
+
+  serveTests(TimeTest("Closed", 1, 600));
+  scenario.Launch([](Driver& game) { EXPECT_THAT(TimeOfTheLevel(game), testing::AnyOf(601, 602)); });
+
+  scenario.allowErrors = true;
+  scenario.options.services = {"remote_config=fail"};
+  scenario.Launch([](Driver& game) { EXPECT_EQ(TimeOfTheLevel(game), 501); });
+}
+
+TEST(RemoteConfigScenario, AForcedUpdateHoldsTheLoadingScreenUntilANewerBuildRuns) {
+  Scenario scenario;
+  ServeRemoteConfig(scenario, {{"force_update", R"({"ForceUpdateContainers": [
+      {"Platform": 1, "ForceUpdateConditionsList": [
+        {"ID": "other", "ParticipationRatio": 1, "VersionConditions": [{"Version": 0, "Operator": 2}]}]},
+      {"Platform": 0, "ForceUpdateConditionsList": [
+        {"ID": "nobody", "ParticipationRatio": 0, "VersionConditions": [{"Version": 0, "Operator": 2}]},
+        {"ID": "no list", "ParticipationRatio": 1},
+        {"ID": "old", "ParticipationRatio": 1,
+         "VersionConditions": [{"Version": 1, "Operator": 0}, {"Version": 9000, "Operator": 3}]}]}]})"}});
+  scenario.Launch([](Driver& game) {
+    game.TapWhenReady("Accept");
+    game.TapWhenReady("Update");
+    game.Wait(20);
+    EXPECT_EQ(Scenes::CurrentName(), "Initial");
+    EXPECT_TRUE(CanTap("Update"));
+    EXPECT_EQ(Device::LastOpenedUrl(), "market://details?id=com.vanu.belay");
+    EXPECT_EQ(SentEvents("force_update_popup_shown").size(), 1u);
+  });
+
+  Resources::Override("version", "9000");
+  scenario.Launch([](Driver& game) {
+    game.UntilScene("Game");
+    EXPECT_EQ(Parameter("user_updated", "updateMode"), "force");
+    EXPECT_EQ(Preferences::GetInt("ForceUpdate", -1), 0);
+  });
+
+  scenario.allowErrors = true;
+  ServeRemoteConfig(scenario, {{"force_update", "{broken"}});
+  scenario.Launch([](Driver& game) { game.UntilScene("Game"); });
+}
+
+}  // namespace
+}  // namespace belay::test

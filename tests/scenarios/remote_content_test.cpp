@@ -1,0 +1,124 @@
+#include "app/launch.h"
+#include "driver/play.h"
+#include "engine/scene/scenes.h"
+#include "framework/content/content_catalog.h"
+#include "framework/content/content_loader.h"
+#include "framework/version/version_helper.h"
+#include "gameplay/progress/level_content_helper.h"
+#include "support/local_server.h"
+#include "support/remote.h"
+
+namespace belay::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kLevel = "MainLevels1/level1.txt";
+
+class RemoteContentScenario : public testing::Test {
+ protected:
+  // The shipped levels, with blanks after the first to tell it by. Returns the version's folder.
+  fs::path Publish(const std::string& version, int blanks) {
+    const ScratchFolder source;
+    for (const ContentBundle& bundle : ContentLoader::BuiltInCatalog().Bundles) {
+      for (const ContentAsset& asset : bundle.Assets) {
+        WriteFile(source.path / asset.Key, ContentLoader::ReadBuiltIn(asset.Key).value());
+      }
+    }
+    WriteFile(source.path / kLevel, ChangedLevel(blanks));
+    const fs::path folder = _site / GetCdnPath(app::kApplicationId, version);
+    PackContent(source.path, folder);
+    Name(version);
+    return folder;
+  }
+
+  void Name(const std::string& version) {
+    const std::string table =
+        fmt::format(R"({{"CatalogDictionary": {{"drd-b{}": "{}"}}}})", VersionHelper::Version(), version);
+    ServeRemoteConfig(_scenario, {{"config_2", Items(Container("CatalogVersion", table))}});
+  }
+
+  static std::string ChangedLevel(int blanks) { return *ContentLoader::ReadBuiltIn(kLevel) + std::string(blanks, ' '); }
+
+  static void ExpectLevel(Driver& game, int blanks, std::string_view version) {
+    driver::PressOnUntil(game, "the level", [] { return Scenes::CurrentName() == "Game"; });
+    EXPECT_TRUE(gameplay::LevelContentHelper::LevelDataString() == ChangedLevel(blanks));
+    EXPECT_EQ(SentEvents("asset_bundle_received").at(0).parameters.Get<std::string>("catalog_version"), version);
+  }
+
+  Scenario _scenario;
+  fs::path _site = _scenario.options.dataFolder / "content_server";
+  fs::path _store = _scenario.options.dataFolder / "ContentAssets" / "Android";
+};
+
+TEST_F(RemoteContentScenario, AChangedLevelComesFromARealServerAndStaysWhenThatIsGone) {
+  Publish("2", 1);
+  const auto withServer = [&](std::vector<std::string> expected) {
+    return [&, expected](Driver& game) {
+      std::mutex lock;
+      std::vector<std::string> requests;
+      httplib::Server server;
+      server.set_mount_point("/", _site);
+      server.set_pre_routing_handler([&](const httplib::Request& request, httplib::Response&) {
+        const std::lock_guard guard(lock);
+        requests.push_back(request.method + " " + fs::path(request.path).extension().string());
+        return httplib::Server::HandlerResponse::Unhandled;
+      });
+      const Listening listening(server);
+      setenv("BELAY_CONTENT_URL", ("http://" + listening.Host()).c_str(), 1);
+      ExpectLevel(game, 1, "2");
+      const std::lock_guard guard(lock);
+      EXPECT_EQ(requests, expected);
+    };
+  };
+  _scenario.Launch(withServer({"HEAD .gz", "GET .gz", "GET .bundle"}));
+
+  setenv("BELAY_CONTENT_URL", "http://127.0.0.1:1", 1);
+  _scenario.Launch([](Driver& game) { ExpectLevel(game, 1, "2"); });
+
+  _scenario.allowErrors = true;
+  fs::resize_file(_store / kCatalogFileName, 20);
+  _scenario.Launch(withServer({"HEAD .gz", "GET .gz"}));
+
+  for (const fs::directory_entry& entry : fs::directory_iterator(_store)) {
+    if (entry.path().extension() == ".bundle") fs::resize_file(entry.path(), 20);
+  }
+  _scenario.Launch(withServer({"GET .bundle"}));
+}
+
+TEST_F(RemoteContentScenario, LoadingWaitsForANamedCatalogAndAHalfFetchedOneDoesNotPassForTheOld) {
+  fs::remove(Publish("2", 1) / "remote_catalog.json.gz");
+  _scenario.Launch([](Driver& game) { ExpectLevel(game, 1, "2"); });
+
+  for (const fs::directory_entry& entry : fs::directory_iterator(Publish("3", 2))) {
+    if (entry.path().extension() == ".bundle") WriteFile(entry.path(), "damaged");
+  }
+  _scenario.allowErrors = true;
+  const auto expectHeld = [](Driver& game) {
+    game.Wait(20);
+    EXPECT_EQ(Scenes::CurrentName(), "Initial");
+  };
+  _scenario.LaunchAndKill(expectHeld);
+
+  Name("2");
+  _scenario.Launch([](Driver& game) { ExpectLevel(game, 1, "2"); });
+
+  Name("3");
+  _scenario.Launch([&](Driver& game) {
+    expectHeld(game);
+    Publish("3", 2);
+    ExpectLevel(game, 2, "3");
+  });
+}
+
+TEST_F(RemoteContentScenario, NeitherAVersionNorABundleKeyCanLeadOutOfItsFolder) {
+  Name("../../elsewhere");
+  _scenario.allowErrors = true;
+  _scenario.Launch([](Driver& game) { ExpectLevel(game, 0, ContentLoader::BuiltInVersion()); });
+
+  WriteFile(_site / "catalog", R"({"Bundles": [{"Key": "../preferences.bundle"}]})");
+  EXPECT_THROW(ContentCatalog::Load(_site / "catalog"), JsonError);
+}
+
+}  // namespace
+}  // namespace belay::test
