@@ -1,0 +1,83 @@
+#include "app/flow_item_inventory.h"
+
+#include "competitions/tournament/tournament_flow_item.h"
+#include "gameplay/progress/level_helper.h"
+#include "live_events/multipliers/win_streak_multiplier_manager.h"
+#include "meta/flow/composite_flow_items.h"
+#include "meta/flow/menu_flow_manager_base.h"
+#include "meta/presentation/collectibles.h"
+#include "meta/presentation/reward_screen_helper.h"
+
+namespace belay::app {
+namespace {
+
+using namespace meta;
+using std::make_shared;
+
+// Holds the place of a step whose feature is still to come.
+FlowItem Pending(const char* /*step*/) {
+  struct Skipped : IFlowItem {
+    void Process(Action onComplete) override { Invoke(onComplete); }
+    bool ShouldProcess(bool) override { return false; }
+  };
+  return make_shared<Skipped>();
+}
+
+// At most one of the level race's pop-ups and the x2 offer. The intro and the offer take turns every six levels.
+FlowItem EventGroup(bool isAfterWin) {
+  const FlowItem race = Pending("LevelRaceFlowItem(isAfterWin)");
+  const FlowItem raceIntro = Pending("LevelRaceFlowItemWithSegmentation(isAfterWin)");
+
+  const FlowItem offer = Pending("MultiplierIntroFlowItemAfterSegmentation(isAfterWin, false)");
+  const FlowItem finalOffer = Pending("MultiplierIntroFlowItemAfterSegmentation(isAfterWin, true)");
+
+  const bool offerFirst = (gameplay::LevelHelper::GetLevelIndex() - 17) / 6 % 2 != 0;
+  return make_shared<ProcessFirstFlowItem>(
+      isAfterWin, offerFirst ? FlowItems{race, offer, raceIntro} : FlowItems{race, raceIntro, offer}, finalOffer);
+}
+
+// What moves on the map, all at once.
+FlowItem MapAnimations(bool isAfterWin) {
+  const bool hasTokens = false;
+  const bool hasStreak = live_events::WinStreakMultiplierManager::GetWinStreak() != 0;
+  return make_shared<MultipleFlowItem>(FlowItems{
+      make_shared<CollectibleFlowItem>(),
+      make_shared<DelayedFlowItem>(Pending("MultiplierFlowItem(isAfterWin)"), hasTokens ? 0.3f : 0),
+      make_shared<DelayedFlowItem>(Pending("WinStreakMultiplierFlowItem(isAfterWin)"), hasStreak ? 0.3f : 0),
+
+      make_shared<DelayedFlowItem>(Pending("SagaProgressFlowItem"), isAfterWin ? 0 : 0.2f),
+  });
+}
+
+}  // namespace
+
+FlowItems FlowItemInventory::GetFlowItems(bool isAfterWin) {
+  return {
+      make_shared<RewardScreenFlowItem>(RewardScreenType::SubscriptionWeeklyRewards),
+      Pending("DailyRewardFlowItem"),
+      EventGroup(isAfterWin),
+      Pending("WinStreakEventFlowItem(isAfterWin)"),
+      Pending("MultiplierIntroFlowItem(isAfterWin)"),
+      make_shared<competitions::TournamentFlowItem>(),
+      Pending("SpecialOfferFlowItem(isAfterWin)"),
+      Pending("LimitedTimeOfferFlowItem(isAfterWin)"),
+      Pending("RateUsFlowItem"),
+      Pending("SagaChestFlowItem(isAfterWin)"),
+      MapAnimations(isAfterWin),
+      make_shared<RewardScreenFlowItem>(RewardScreenType::StarCollection),
+      Pending("HyperChargeFlowItem(isAfterWin)"),
+      Pending("SeasonalEventFlowItem(isAfterWin)"),
+      Pending("SubscriptionFlowItem(isAfterWin)"),
+      Pending("FreeChestFlowItem"),
+      make_shared<EnableInputFlowItem>(),
+  };
+}
+
+void FlowItemInventory::Install() {
+  MenuFlowManagerBase::GetFlowItems = GetFlowItems;
+  DynamicFlowSystem::SetFlowItem(DynamicFlowEvent::Tournament, make_shared<competitions::TournamentFlowItem>());
+  DynamicFlowSystem::SetFlowItem(DynamicFlowEvent::LevelRace, Pending("LevelRaceFlowItem(true)"));
+  DynamicFlowSystem::SetFlowItem(DynamicFlowEvent::WinStreak, Pending("WinStreakEventFlowItem(true)"));
+}
+
+}  // namespace belay::app
