@@ -1,3 +1,4 @@
+#include "app/flow_item_inventory.h"
 #include "app/tables.h"
 #include "framework/game_hooks.h"
 #include "gameplay/progress/level_helper.h"
@@ -5,6 +6,7 @@
 namespace belay::app {
 
 void FillHooks() {
+  FlowItemInventory::Install();
   using gameplay::LevelHelper;
   Hooks().levelIndex = LevelHelper::GetLevelIndex;
   Hooks().lastStartedLevelIndex = [] {

@@ -36,6 +36,10 @@
 #include "gameplay/progress/level_content_helper.h"
 #include "gameplay/progress/level_helper.h"
 #include "gameplay/progress/level_success_streak_counter.h"
+#include "meta/flow/dynamic_flow_item.h"
+#include "meta/flow/menu_flow_manager_base.h"
+#include "meta/map/enter_gameplay_helper.h"
+#include "meta/presentation/curved_collect2.h"
 
 namespace belay::app {
 namespace {
@@ -71,6 +75,8 @@ constexpr Row kRows[] = {
     {InventoryHelper::Init},
     {ForceUpdateInitializer::AddToInitializer},
     {FocusHelper::Init},
+    {meta::DynamicFlowItem::Init},
+    {meta::MenuFlowManagerBase::Initialize},
     {DailyReminderHelper::Init, StartupPhase::AfterFirstScene},
     {RemoteConfigFetcher::AddSelf},
     {RemoteConfigHelper::InitBeforeLoad},
@@ -82,7 +88,9 @@ constexpr Row kRows[] = {
     {SplashController::Init},
     {competitions::TournamentScreenHelper::Init},
     {ScreenManager::Init},
+    {meta::EnterGameplayHelper::Init},
     {AudioManager::Init},
+    {meta::CurvedCollect2Manager::Init},
     {AnalyticsServicePlatform::AddSelf},
     {Analytics::InitInternal},
     {AttributionHelper::Init},

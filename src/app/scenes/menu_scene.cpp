@@ -1,20 +1,44 @@
 #include "app/scenes/scenes.h"
-#include "framework/scenes/scene_handler.h"
+#include "competitions/ui/tournament_button.h"
 #include "framework/screens/screen_manager.h"
-#include "gameplay/progress/level_helper.h"
-#include "ui_kit/buttons.h"
+#include "meta/map/menu_play_button.h"
+#include "meta/widgets/coin_bar.h"
+#include "ui_kit/kit.h"
 #include "ui_kit/scenery.h"
 
 namespace belay::app {
+namespace {
+
+constexpr float kBarY = -130;
+
+void AddTopBar(Node& area) {
+  Node& bar = AddRow(area, 44).Named("TopBar").At(kTop, 0, kBarY);
+  meta::AddCoinBar(bar, {340, 96});
+}
+
+// Features' buttons hang down each side; one that is inactive takes no room.
+Node& AddSideColumn(Node& area, std::string name, Vec2 corner) {
+  return AddColumn(area, 56).Named(std::move(name)).Docked(corner, corner.x == 0 ? 36 : -36, -300);
+}
+
+void AddLeftButtons(Node& column) { competitions::AddTournamentButton(column); }
+
+void AddRightButtons(Node& /*column*/) {}
+
+}  // namespace
 
 void BuildMenuScene(Node& root) {
   ui_kit::AddMountainScenery(root.AddCanvas("Scenery", SortingLayer::Background));
-  Node& canvas = root.AddCanvas("MainCanvas", SortingLayer::Interface);
+  // Below the flow's input blocker.
+  Node& canvas = root.AddCanvas("MainCanvas", SortingLayer::Default);
   canvas.tag = kMainCanvasTag;
-  VanuButton& play =
-      ui_kit::AddButton(canvas, "Play", {.text = fmt::format("LEVEL {}", gameplay::LevelHelper::GetLevelIndex())});
-  play.GetNode().At(kBottom, 0, 360);
-  play.AddListener(play, [] { SceneHandler::LoadScene(SceneType::Game, "Menu"); });
+  Node& area = AddSafeArea(canvas);
+
+  AddTopBar(area);
+  AddLeftButtons(AddSideColumn(area, "MenuLeft", kTopLeft));
+  AddRightButtons(AddSideColumn(area, "MenuRight", kTopRight));
+  // Last: it is the target of every reward that nothing before it has claimed.
+  meta::AddPlayButton(area).GetNode().At(kBottom, 0, 330);
 }
 
 }  // namespace belay::app

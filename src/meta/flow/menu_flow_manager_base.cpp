@@ -1,7 +1,7 @@
 #include "meta/flow/menu_flow_manager_base.h"
 
-#include <cstdlib>
 #include <cxxabi.h>
+#include <cstdlib>
 
 #include "engine/core/log.h"
 #include "engine/core/routine.h"

@@ -8,7 +8,7 @@ namespace belay::meta {
 class MenuFlowManagerBase {
  public:
   // The application's table of steps.
-  static inline constinit FlowItems (*GetFlowItems)(bool isAfterWin) = nullptr;
+  static inline FlowItems (*GetFlowItems)(bool isAfterWin) = nullptr;
 
   static void Initialize();
   // A main level was won just before this scene.

@@ -54,7 +54,8 @@ void MenuPlayButton::OnX2MultiplierActivated(bool isAfterAnimation, bool isGoing
 
 void MenuPlayButton::OnButtonClicked() {
   if (_sceneLoadInProgress || !EnterGameplayHelper::TryEnterGameplay()) return;
-  if (ConfigSystem::GetBool(ConfigKey::PreBoosterEnabled)) return ScreenManager::ShowScreen(ScreenType::PreBoosterScreen);
+  if (ConfigSystem::GetBool(ConfigKey::PreBoosterEnabled))
+    return ScreenManager::ShowScreen(ScreenType::PreBoosterScreen);
 
   const bool isSurvivor = NextLevelType() == LevelType::SurvivorMode;
   _sceneLoadInProgress = !isSurvivor || SurvivorAdapter::OnPlayButtonClick.HasSubscribers();

@@ -30,8 +30,11 @@ MenuPlayButton& AddPlayButton(Node& parent) {
 
   play.animator = body.Add<Animator>()
                       .Add(Pulse(body, 1.03f, 1.6f).Named("PlayButtonNormal"))
-                      .Add(Punch(body).With(PopIn(names)).At(0, [&play] { play.UpdateVisuals(); })
-                               .Named("UpdatePlayButtonVisuals").Then("PlayButtonNormal"));
+                      .Add(Punch(body)
+                               .With(PopIn(names))
+                               .At(0, [&play] { play.UpdateVisuals(); })
+                               .Named("UpdatePlayButtonVisuals")
+                               .Then("PlayButtonNormal"));
 
   Particles& sparkles = AddSparkleBurst(root, 320);
   auto& target = root.Add<PlayButtonRewardTarget>(RewardTargetType::PlayButton);

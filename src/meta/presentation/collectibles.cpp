@@ -27,7 +27,8 @@ void CurrencyCollectible::GoToTarget() {
   AudioManager::PlayAudio(AudioType::StarCollectionItemFlow);
   flight.StartingFrom = GetNode();
   const Handle<CurrencyCollectible> self = this;
-  CurvedCollect::Build(flight, [self] { self->onSingleComplete.Raise(); }, [self] { self->onSequenceComplete.Raise(); })
+  CurvedCollect::Build(
+      flight, [self] { self->onSingleComplete.Raise(); }, [self] { self->onSequenceComplete.Raise(); })
       .Play();
 }
 
@@ -35,7 +36,9 @@ float CurrencyCollectible::GetTotalTime() const {
   return startDelay + flight.MovementDuration + flight.cooldown * static_cast<float>(flight.count - 1);
 }
 
-void CollectibleHelper::RegisterCollectible(CollectibleBase& collectible) { State().collectibles.emplace_back(collectible); }
+void CollectibleHelper::RegisterCollectible(CollectibleBase& collectible) {
+  State().collectibles.emplace_back(collectible);
+}
 
 void CollectibleHelper::UnregisterCollectible(CollectibleBase& collectible) {
   std::erase(State().collectibles, Handle<CollectibleBase>(collectible));
@@ -47,7 +50,8 @@ bool CollectibleHelper::CollectibleExists(Action onComplete) {
   if (State().collectibles.empty()) return false;
   State().flowAction = std::move(onComplete);
   for (const Handle<CollectibleBase>& each : std::exchange(State().collectibles, {})) {
-    CallAfter(each, each->startDelay, [each] { each->GoToTarget(); }, TimeBase::Real);
+    CallAfter(
+        each, each->startDelay, [each] { each->GoToTarget(); }, TimeBase::Real);
   }
   return true;
 }

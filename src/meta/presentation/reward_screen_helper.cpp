@@ -19,8 +19,9 @@ Deposits& State() {
 
 auto RankOf(const RewardData& reward) {
   using enum InventoryItemType;
-  static constexpr InventoryItemType kOrder[] = {Currency1, SkipAdTicket, Booster1, Booster2, Booster3, Booster4,
-    PreBooster1, PreBooster2, X2Multiplier, Booster1Timed, Booster2Timed};
+  static constexpr InventoryItemType kOrder[] = {Currency1,    SkipAdTicket,  Booster1,     Booster2,
+                                                 Booster3,     Booster4,      PreBooster1,  PreBooster2,
+                                                 X2Multiplier, Booster1Timed, Booster2Timed};
   return std::ranges::find(kOrder, reward.Type) - kOrder;
 }
 
