@@ -9,6 +9,7 @@
 #include "framework/debug/debug_options.h"
 #include "framework/scenes/scene_handler.h"
 #include "framework/sdk_keys/sdk_key_manager.h"
+#include "framework/ui/vanu_button.h"
 #include "gameplay/controller/game_controller.h"
 #include "gameplay/hud/slowmo_toggler.h"
 #include "gameplay/progress/level_helper.h"
@@ -84,6 +85,7 @@ void DebugPanelOptionContainer::OnStartup() {
   DebugCategory::Named("Start-up")
       .AddAction("DebugInitTree", Initializer::DebugInitTree)
       .AddAction("DebugInitializerStatuses", Initializer::DebugInitializerStatuses)
+      .AddAction("DebugInputBlockers", VanuButton::DebugInputBlockers)
       .AddAction("DebugSDKKeys", SDKKeyManager::DebugSDKKeys);
 }
 

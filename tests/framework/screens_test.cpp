@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include "driver/events.h"
+#include "engine/core/resources.h"
+#include "engine/scene/scenes.h"
+#include "framework/scenes/scene_handler.h"
+#include "framework/screens/screen_manager.h"
+#include "framework/ui/vanu_button.h"
+#include "support/frames.h"
+
+namespace belay::test {
+namespace {
+
+using driver::SentEvents;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr ScreenType kPage = ScreenType::ShopScreen, kOtherPage = ScreenType::ProfileScreen;
+constexpr ScreenType kPopup = ScreenType::QuitScreen;
+
+struct CountingScreen : OnCompleteScreen {
+  void PrepareOnce() override { ++firstShows; }
+  int firstShows = 0;
+};
+
+// In a bare Menu scene.
+class Shell : public testing::Test {
+ protected:
+  Shell() {
+    driver::RecordEvents();
+    Resources::Override("ScreenData", R"({"Items": [{"Name": "ShopScreen", "IsFullScreen": true, "PrewarmScenes": 2},
+                                                    {"Name": "ProfileScreen", "IsFullScreen": true}]})");
+    Resources::Override("LocalScreenData", "{}");
+    for (const char* name : {"Menu", "Game"}) {
+      Scenes::Register(name, [](Node& root) { root.AddCanvas("Main", SortingLayer::Interface).tag = kMainCanvasTag; });
+    }
+    for (ScreenType type : {kPage, kOtherPage, kPopup}) {
+      RegisterScreen(type, [](Node& root) { root.Add<CountingScreen>(); });
+    }
+    SceneHandler::Init();
+    ScreenManager::Init();
+    SceneHandler::LoadScene(SceneType::Menu, "test", false);
+    StepFrames(2);
+  }
+
+  static CountingScreen& Screen(ScreenType type) { return *Scenes::Root().Find(EnumName(type))->Get<CountingScreen>(); }
+  static bool IsMainCanvasShown() { return Scenes::FindByTag(kMainCanvasTag)->visible; }
+};
+
+TEST_F(Shell, AScreenShownTwiceMovesToTheTopAndCountsOnce) {
+  for (ScreenType type : {kPage, kPopup, kPage}) ScreenManager::ShowScreen(type);
+  EXPECT_THAT(ScreenManager::OpenScreens(), ElementsAre(kPopup, kPage));
+  EXPECT_EQ(Screen(kPopup).BaseSortingOrder, 30);
+  EXPECT_EQ(Screen(kPage).BaseSortingOrder, 40);
+  EXPECT_EQ(Screen(kPage).firstShows, 1);
+
+  Screen(kPage).HideScreen();
+  Screen(kPage).HideScreen();
+  EXPECT_EQ(ScreenManager::GetActiveScreenCount(), 1);
+  EXPECT_TRUE(IsMainCanvasShown());
+  ASSERT_EQ(SentEvents("popup_close").size(), 1u);
+  EXPECT_EQ(SentEvents("popup_close")[0].parameters.Get<std::string>("popup_id"),
+            SentEvents("popup_open")[0].parameters.Get<std::string>("popup_id"));
+}
+
+TEST_F(Shell, TheMainCanvasReturnsWithTheLastFullScreen) {
+  EXPECT_FALSE(Screen(kPage).GetNode().IsActive()) << "prewarmed";
+  for (ScreenType type : {kPage, kOtherPage}) ScreenManager::ShowScreen(type);
+  Screen(kPage).HideScreen();
+  EXPECT_FALSE(IsMainCanvasShown());
+  Screen(kOtherPage).HideScreen();
+  EXPECT_TRUE(IsMainCanvasShown());
+}
+
+TEST_F(Shell, AScreenThatCannotBePreparedDoesNotStayInTheWay) {
+  ScreenManager::ShowScreen(kPage, BaseScreenParameters());
+  ScreenManager::ShowScreen(ScreenType::FortuneWheelScreen);
+  EXPECT_THAT(ScreenManager::OpenScreens(), IsEmpty());
+  EXPECT_TRUE(IsMainCanvasShown());
+}
+
+TEST_F(Shell, ASceneChangeWaitsForItsBlockersAndShutsOutAllElse) {
+  int closed = 0;
+  ScreenManager::OnScreenClosed.Subscribe(kForever, [&](ScreenType) { ++closed; });
+  ScreenManager::ShowScreen(kPopup);
+  SceneHandler::SetSceneLoadParameter("AfterWin", true);
+  SceneHandler::IncreaseSceneLoadBlockerCount();
+  SceneHandler::LoadScene(SceneType::Game, "test", false);
+  SceneHandler::LoadScene(SceneType::Menu, "refused", false);
+  ScreenManager::ShowScreen(kPage);
+  StepSeconds(1);
+  EXPECT_EQ(Scenes::CurrentName(), "Menu");
+  EXPECT_THAT(VanuButton::InputBlockers(), ElementsAre("Scene Handler"));
+
+  SceneHandler::DecreaseSceneLoadBlockerCount();
+  StepFrames(2);
+  EXPECT_EQ(Scenes::CurrentName(), "Game");
+  EXPECT_THAT(VanuButton::InputBlockers(), IsEmpty());
+  EXPECT_THAT(ScreenManager::OpenScreens(), IsEmpty());
+  EXPECT_EQ(SentEvents("popup_close").size(), 1u);
+  EXPECT_EQ(closed, 0);
+  EXPECT_TRUE(SceneHandler::GetSceneLoadParameter("AfterWin", false));
+
+  SceneHandler::LoadScene(SceneType::Game, "test", false);
+  EXPECT_FALSE(SceneHandler::GetSceneLoadParameter("AfterWin", false));
+}
+
+TEST_F(Shell, BlockersDeadenAButtonButNotItsLook) {
+  Node& node = Scenes::FindByTag(kMainCanvasTag)->AddChild("Button").Sized(300, 300).Inactive();
+  auto& button = node.Add<VanuButton>();
+  button.SetAnimations({.Normal_Animation = Clip(""), .Disabled_Animation = Clip("")});
+  int clicks = 0;
+  button.AddListener(button, [&] { ++clicks; });
+
+  VanuButton::AddBlocker("Rewarded");
+  VanuButton::AddBlocker("Rewarded");
+  node.SetActive(true);
+  EXPECT_EQ(node.Get<Animator>()->CurrentState(), "Normal");
+  VanuButton::RemoveBlocker("Rewarded");
+  ClickAt({0, 0});
+  EXPECT_EQ(clicks, 0);
+
+  VanuButton::RemoveBlocker("Rewarded");
+  ClickAt({0, 0});
+  button.SetInteractable(false);
+  ClickAt({0, 0});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(node.Get<Animator>()->CurrentState(), "Disabled");
+}
+
+}  // namespace
+}  // namespace belay::test

@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include "driver/events.h"
+#include "framework/events/game_event_hub.h"
+#include "framework/startup/initializer.h"
+
+namespace belay::test {
+namespace {
+
+using enum InitializableType;
+using driver::SentEvents;
+using testing::ElementsAre;
+
+class Pipeline : public testing::Test {
+ protected:
+  // Unless it is quick, the item waits to be finished through `_finish`.
+  void Add(InitializableType type, std::vector<InitializableType> awaited, bool quick,
+           InitializationMode mode = InitializationMode::HoldLoadingScreen) {
+    const auto start = [=, this](InitializeCallback callback) {
+      _started.push_back(type);
+      _finish = callback;
+      if (quick) callback(type);
+    };
+    Initializer::AddToInitializables({type, std::move(awaited), start, mode});
+  }
+
+  std::vector<InitializableType> _started;
+  InitializeCallback _finish;
+};
+
+TEST_F(Pipeline, AnItemStartsOnceAllThatItAwaitsAndThatExistsIsDone) {
+  Add(ABTesting, {Config, Retention}, true);
+  Add(RemoteConfig, {Config}, true);
+  Add(Config, {None}, true);
+  Add(Retention, {LoginHelper, ProgressHelper}, false);
+  Initializer::Initialize({});
+  EXPECT_THAT(_started, ElementsAre(Config, RemoteConfig, Retention));
+
+  _finish(Retention);
+  _finish(Retention);
+  EXPECT_THAT(_started, ElementsAre(Config, RemoteConfig, Retention, ABTesting));
+}
+
+TEST_F(Pipeline, TheLoadingScreenWaitsOnlyForItsHolders) {
+  driver::RecordEvents();
+  Add(Config, {}, false);
+  Add(Retention, {Config}, true);
+  Add(Attribution, {}, false, InitializationMode::UnHoldLoadingScreen);
+  std::vector<float> progress;
+  std::string completions;
+  Initializer::OnInitializerProgress.Subscribe(kForever, [&](float share) { progress.push_back(share); });
+  Initializer::RegisterHolderInitializationComplete([&] { completions += "holders "; });
+  Initializer::Initialize([&] { completions += "all"; });
+  EXPECT_EQ(completions, "");
+
+  _finish(Config);
+  EXPECT_EQ(completions, "holders ");
+  EXPECT_THAT(progress, ElementsAre(0, 0.5f, 1));
+
+  _finish(Attribution);
+  EXPECT_EQ(completions, "holders all");
+  EXPECT_THAT(SentEvents("initialization_durations").at(0).parameters.Keys(),
+              ElementsAre("Config", "Retention", "user_id"));
+}
+
+TEST(GameEventHub, AllGatherBeforeAnyDistributesAndOnlyListedKeysAreReported) {
+  driver::RecordEvents();
+  Lifetime module;
+  std::vector<int> seen;
+  const auto see = [&](Parameters& parameters) { seen.push_back(parameters.Get<int>("coins").value_or(0)); };
+  const auto add = [](Parameters& parameters) { parameters.SetAll({{"coins", 5}, {"private", 1}}); };
+  GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess, {.distribute = see});
+  GameEventHubHelper::Register(module, GameEventType::LevelSuccess, {.gather = add, .analyticsKeys = {"coins"}});
+
+  const std::vector<std::string> keys{"level", "absent"};
+  GameEventHubHelper::TriggerEvent(GameEventType::LevelSuccess, {{"level", 2}}, keys);
+  GameEventHubHelper::TriggerEvent(GameEventType::LevelSuccess, {{"level", 2}});
+  GameEventHubHelper::Unregister(module, GameEventType::LevelSuccess);
+  GameEventHubHelper::TriggerEvent(GameEventType::LevelSuccess, {}, keys, {}, false);
+  GameEventHubHelper::TriggerEvent(GameEventType::LevelSkip);
+
+  EXPECT_THAT(seen, ElementsAre(5, 5, 0));
+  const auto events = SentEvents();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_THAT(events[0].parameters.Keys(), ElementsAre("coins", "level", "user_id"));
+  EXPECT_THAT(events[1].parameters.Keys(), ElementsAre("user_id"));
+}
+
+}  // namespace
+}  // namespace belay::test

@@ -1,0 +1,92 @@
+#include "engine/core/files.h"
+#include "framework/consent/consent_helper.h"
+#include "framework/screens/screen_manager.h"
+#include "support/scenario.h"
+
+namespace belay::test {
+namespace {
+
+size_t Sent(std::string_view name) { return SentEvents(name).size(); }
+
+TEST(LaunchScenario, ConsentIsAskedOnceAndTheMapOpensFromItsLevel) {
+  Scenario scenario;
+  scenario.options.tunables = {"SagaStartLevel=2"};
+  scenario.Launch([](Driver& game) {
+    game.Wait(5);
+    EXPECT_EQ(Sent("vanu_app_launch"), 0u);
+    game.Tap("Accept");
+    game.UntilScene("Game");
+    for (const char* name : {"consent_accepted", "vanu_new_install", "vanu_app_launch", "device_info"}) {
+      EXPECT_EQ(Sent(name), 1u) << name;
+    }
+  });
+  scenario.options.preferences = {"MainLevelIndex=2"};
+  scenario.Launch([](Driver& game) {
+    game.UntilScene("Menu");
+    EXPECT_EQ(Sent("vanu_app_launch"), 1u);
+    EXPECT_EQ(Sent("consent_accepted") + Sent("vanu_new_install") + Sent("device_info"), 0u);
+  });
+}
+
+TEST(LaunchScenario, OutagesBeforeAndAfterConsentAreRetriedWithoutDoublingAnything) {
+  Scenario scenario;
+  scenario.allowErrors = true;
+  scenario.options.services = {"backend=fail"};
+  scenario.Launch([](Driver& game) {
+    const auto failOnceMoreThenRecover = [&](const std::string& service) {
+      game.TapWhenReady("Continue");
+      game.Wait(1);
+      EXPECT_TRUE(IsScreenOpen("ConnectionProblemsScreenInitial"));
+      game.Run("service " + service + " ok");
+      game.TapWhenReady("Continue");
+    };
+    failOnceMoreThenRecover("backend");
+    game.UntilButton("Accept");
+    game.Run("service network fail");
+    game.TapWhenReady("Accept");
+    failOnceMoreThenRecover("network");
+    game.UntilScene("Game");
+    EXPECT_EQ(Sent("vanu_app_launch"), 1u);
+
+    for (const int secondsAway : {300, 301}) {
+      game.Run("pause");
+      game.Wait(secondsAway);
+      game.Run("resume");
+      EXPECT_EQ(Sent("vanu_session_start"), secondsAway > 300 ? 1u : 0u);
+    }
+  });
+}
+
+TEST(LaunchScenario, NoSingleServiceCanHoldTheSplashForGood) {
+  for (const char* service : {"consent", "analytics", "attribution", "remote_config"}) {
+    for (const char* health : {"fail", "silent"}) {
+      SCOPED_TRACE(fmt::format("{} {}", service, health));
+      Scenario scenario;
+      scenario.allowErrors = true;
+      scenario.options.services = {fmt::format("{}={}", service, health)};
+      if (service == std::string_view("consent")) {
+        WriteFile(scenario.options.dataFolder / "location.json", R"({"show_consent_banner": true})");
+      }
+      scenario.Launch([](Driver& game) {
+        game.TapWhenReady("ConsentScreen/Accept");
+        game.UntilScene("Game");
+      });
+    }
+  }
+}
+
+TEST(LaunchScenario, TheChoiceNotToSellIsKept) {
+  Scenario scenario;
+  scenario.Launch([](Driver& game) {
+    game.TapWhenReady("Accept");
+    game.UntilScene("Game");
+    ScreenManager::ShowScreen(ScreenType::PrivacySettingsScreen);
+    game.TapWhenReady("PrivacySettingsScreen/DoNotSell");
+    game.TapWhenReady("DoNotSellScreen/DoNotSell");
+    EXPECT_FALSE(IsScreenOpen("PrivacySettingsScreen") || IsScreenOpen("DoNotSellScreen"));
+  });
+  scenario.Launch([](Driver&) { EXPECT_TRUE(ConsentHelper::IsAdNetworkDoNotSell()); });
+}
+
+}  // namespace
+}  // namespace belay::test
