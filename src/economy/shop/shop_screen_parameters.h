@@ -1,17 +1,19 @@
 #pragma once
 
-#include <string>
-
+#include "economy/shop/shop_helper.h"
 #include "framework/screens/base_screen.h"
 
 namespace belay::economy {
 
 struct ShopScreenParameters : BaseScreenParameters {
-  // The purchase source of every product.
+  // Where the shop was opened from; the purchase source of every row.
   std::string source;
+  // When the player closes the success screen.
   Action onPurchaseComplete;
+  // When the player leaves by the exit button.
   Action onScreenClosed;
   bool hideScreenAfterPurchase = false;
+  std::vector<ShopItemType> shouldHideItems;
 };
 
 }  // namespace belay::economy

@@ -1,0 +1,207 @@
+#include "economy/purchases/base_iap_platform.h"
+
+#include "economy/purchases/iap_helper.h"
+#include "economy/purchases/subscription_helper.h"
+#include "engine/core/random.h"
+#include "engine/core/routine.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
+#include "framework/inventory/inventory_helper.h"
+#include "framework/persistence/persistence_manager.h"
+#include "framework/startup/initializer.h"
+#include "framework/time/date_time_utils.h"
+
+namespace belay::economy {
+namespace {
+
+using sdk::StoreTransaction;
+
+constexpr PersistedItem<std::string> kGrantedTransactions{"GrantedStoreTransactions", "[]"};
+constexpr float kReconnectSeconds = 10;
+// How long the store may keep the player waiting. Time spent on its sheet does not count.
+constexpr float kPatienceSeconds = 8;
+
+struct PriceFormat {
+  std::string_view code, before, after;
+};
+
+constexpr PriceFormat kPriceFormats[] = {
+    {"USD", "$", ""}, {"CAD", "$", ""}, {"AUD", "$", ""}, {"NZD", "$", ""}, {"EUR", "€", ""},
+    {"GBP", "£", ""}, {"JPY", "¥", ""}, {"KRW", "₩", ""}, {"ILS", "₪", ""}, {"TRY", "₺", ""},
+    {"CHF", "₣", ""}, {"RUB", "", "₽"}, {"SEK", "", " kr"}, {"NOK", "", " kr"}, {"DKK", "", " kr."}};
+
+struct Platform {
+  std::optional<std::vector<sdk::StoreProduct>> products;
+  // The purchase that the player is waiting for.
+  std::optional<IAPTrack> request;
+  Handle<Node> overlay;
+  Lifetime wait;
+};
+
+Platform& State() {
+  static Platform platform;
+  return platform;
+}
+
+const sdk::StoreProduct* FindProduct(const std::string& id) {
+  if (!State().products) return nullptr;
+  const auto product = std::ranges::find(*State().products, id, &sdk::StoreProduct::id);
+  return product == State().products->end() ? nullptr : &*product;
+}
+
+std::vector<std::string> GrantedIds() {
+  return PersistenceManager::GetRecord<std::vector<std::string>>(kGrantedTransactions);
+}
+
+void HideOverlay() {
+  if (State().overlay && !State().request) State().overlay->Destroy();
+}
+
+IAPTrack TakeRequest() {
+  State().wait.Renew();
+  return *std::exchange(State().request, std::nullopt);
+}
+
+void FailRequest() {
+  const IAPTrack request = TakeRequest();
+  HideOverlay();
+  Invoke(request.OnPurchaseComplete, IAPResultType::Fail);
+}
+
+Routine GiveUpOnSilence() {
+  for (float waited = 0; waited < kPatienceSeconds; waited += Time::DeltaTime(TimeBase::Real)) {
+    co_await NextFrame();
+    if (sdk::Store::IsSheetOpen()) waited = 0;
+  }
+  FailRequest();
+}
+
+// The confirmation goes out a frame later, when the grant has been saved.
+void ConfirmOnceSaved(const StoreTransaction& transaction) {
+  if (transaction.confirmed) return;
+  CallAfter(kForever, 0, [id = transaction.id] { sdk::Store::Confirm(id); }, TimeBase::Real);
+}
+
+void Grant(const StoreTransaction& transaction, const IAPTrack& track) {
+  std::vector<std::string> granted = GrantedIds();
+  granted.push_back(transaction.id);
+  PersistenceManager::SetRecord(kGrantedTransactions, granted);
+  ConfirmOnceSaved(transaction);
+  BaseIAPPlatform::ProcessItemBought(track);
+}
+
+// For a purchase that nobody is waiting for. One that the catalogue lacks stays with the store until it is back.
+void Deliver(const StoreTransaction& transaction) {
+  const IAPDataItem* item = IAPHelper::FindItem(transaction.productId);
+  const sdk::StoreProduct* product = FindProduct(transaction.productId);
+  if (!item || !product) return Log::Error("[store] {} is paid for but not on sale", transaction.productId);
+  Grant(transaction, {.CurrentPurchaseUuid = NewGuid(),
+                      .PurchaseSource = transaction.payload,
+                      .Product = *product,
+                      .IsRestore = transaction.confirmed,
+                      .BoughtItem = *item});
+}
+
+bool HasEnded(const StoreTransaction& transaction) {
+  return transaction.expiry != 0 && transaction.expiry <= DateTimeUtils::GetSecondsSinceEpochUTC();
+}
+
+void DeliverMissing(const std::vector<StoreTransaction>& transactions) {
+  std::vector<std::string> granted = GrantedIds();
+  std::erase_if(granted, [&](const std::string& id) { return !std::ranges::count(transactions, id, &StoreTransaction::id); });
+  PersistenceManager::SetRecord(kGrantedTransactions, granted);
+
+  for (const StoreTransaction& transaction : transactions) {
+    if (std::ranges::count(granted, transaction.id)) {
+      ConfirmOnceSaved(transaction);
+    } else if (!transaction.confirmed || !HasEnded(transaction)) {
+      Deliver(transaction);
+    }
+  }
+}
+
+// A subscription that has ended is still paid up to its last second.
+void SettleSubscriptions(const std::vector<StoreTransaction>& transactions) {
+  std::map<IAPItemType, StoreTransaction> latest;
+  for (const StoreTransaction& transaction : transactions) {
+    const IAPDataItem* item = IAPHelper::FindItem(transaction.productId);
+    if (item && item->IsSubscription()) latest[item->EnumValue] = transaction;
+  }
+
+  std::vector<std::pair<IAPItemType, int>> dueTimes;
+  for (const auto& [id, each] : latest) {
+    dueTimes.emplace_back(id, HasEnded(each) ? static_cast<int>(each.expiry) : DateTimeUtils::GetSecondsSinceEpochUTC());
+  }
+  SubscriptionHelper::ProcessSubscriptionsOnInit(dueTimes);
+  for (const auto& [id, each] : latest) {
+    if (HasEnded(each)) SubscriptionHelper::RemoveSubscription(id);
+  }
+}
+
+void Connect() {
+  if (State().products) return;
+  CallAfter(kForever, kReconnectSeconds, Connect, TimeBase::Real);
+  sdk::Store::Connect([](const sdk::StoreAccount& account) {
+    if (State().products) return;
+    State().products = account.products;
+    DeliverMissing(account.transactions);
+    SettleSubscriptions(account.transactions);
+    BaseIAPPlatform::OnPricesKnown.Raise();
+  });
+}
+
+}  // namespace
+
+void BaseIAPPlatform::Init() { Initializer::RegisterInitializationCompleteCallback(InitializableType::Config, Connect); }
+
+void BaseIAPPlatform::Purchase(IAPTrack request) {
+  const sdk::StoreProduct* product = FindProduct(request.BoughtItem.GetNameWithPrefix());
+  if (!product || State().request) return Invoke(request.OnPurchaseComplete, IAPResultType::Fail);
+
+  request.CurrentPurchaseUuid = NewGuid();
+  request.Product = *product;
+  State().request = request;
+  if (!State().overlay) State().overlay = Templates::Instantiate(kOverlayTemplate, Scenes::PersistentRoot());
+  StartRoutine(State().wait, GiveUpOnSilence());
+
+  const auto onResult = [wait = Owner(State().wait)](std::optional<StoreTransaction> transaction) {
+    if (transaction && wait.IsAlive()) return Grant(*transaction, TakeRequest());
+    if (transaction) return Deliver(*transaction);
+    if (wait.IsAlive()) FailRequest();
+  };
+  sdk::Store::Purchase({product->id, request.BoughtItem.ProductType, request.PurchaseSource}, onResult);
+}
+
+void BaseIAPPlatform::ProcessItemBought(const IAPTrack& track) {
+  const IAPDataItem& item = track.BoughtItem;
+  if (item.ProcessingType == IAPDataItemProcessingType::Custom) {
+    Invoke(IAPCustomProcessors::GetCustomProcessor(item.EnumValue), track.IsRestore);
+  } else {
+    ProcessInventoryRewards(track);
+  }
+  IAPHelper::TriggerOnItemBought(track);
+  if (item.IsSubscription()) SubscriptionHelper::ProcessSubscriptionPurchase(item.EnumValue, track.IsRestore, track);
+  HideOverlay();
+  Invoke(track.OnPurchaseComplete, IAPResultType::Success);
+}
+
+void BaseIAPPlatform::ProcessInventoryRewards(const IAPTrack& track) {
+  std::vector<RewardData> rewards = track.BoughtItem.Rewards;
+  if (track.IsRestore) {
+    std::erase_if(rewards, [](const RewardData& each) { return !InventoryHelper::GetDataItem(each.Type).isRestorable; });
+  }
+  InventoryHelper::AddInventoryItems(rewards, "iap-" + track.PurchaseSource, track.BoughtItem.GetNameWithPrefix());
+}
+
+std::string BaseIAPPlatform::GetPriceString(IAPItemType type) {
+  const auto* product = State().products ? FindProduct(IAPHelper::RequireItem(type).GetNameWithPrefix()) : nullptr;
+  return product ? FormatPrice(*product) : "---";
+}
+
+std::string BaseIAPPlatform::FormatPrice(const sdk::StoreProduct& product) {
+  const auto* format = std::ranges::find(kPriceFormats, product.isoCurrencyCode, &PriceFormat::code);
+  if (format == std::end(kPriceFormats)) return product.price;
+  return fmt::format("{}{}{}", format->before, product.price, format->after);
+}
+
+}  // namespace belay::economy
