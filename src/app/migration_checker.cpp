@@ -2,6 +2,7 @@
 
 #include "competitions/league/league_helper.h"
 #include "competitions/tournament/tournament_helper.h"
+#include "economy/purchases/ltv_tracker.h"
 #include "framework/version/version_helper.h"
 #include "gameplay/progress/level_helper.h"
 
@@ -15,6 +16,7 @@ constexpr int kLastBuildWithoutTournaments = 24;
 void OnVersionCheck(int lastVersion, int /*currentVersion*/) {
   if (lastVersion <= kLastBuildWithoutSegments) {
     competitions::LeagueHelper::MigrateSegmentation();
+    economy::LTVTracker::MigrateSegment();
   }
   if (lastVersion <= kLastBuildWithoutTournaments && gameplay::LevelHelper::GetLevelIndex() >= 2) {
     competitions::TournamentHelper::MigrateTournament();

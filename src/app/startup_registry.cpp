@@ -14,6 +14,9 @@
 #include "config/config_system.h"
 #include "config/remote/remote_config_fetcher.h"
 #include "config/remote/remote_config_helper.h"
+#include "economy/purchases/base_iap_platform.h"
+#include "economy/purchases/ltv_tracker.h"
+#include "economy/shop/special_offer_helper.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/backend/backend_helper.h"
 #include "framework/content/remote_content_system.h"
@@ -87,8 +90,11 @@ constexpr Row kRows[] = {
     {SceneHandler::Init},
     {SplashController::Init},
     {competitions::TournamentScreenHelper::Init},
+    {economy::SpecialOfferHelper::Init},
     {ScreenManager::Init},
     {meta::EnterGameplayHelper::Init},
+    {economy::LTVTracker::RegisterToEvents},
+    {economy::BaseIAPPlatform::Init},
     {AudioManager::Init},
     {meta::CurvedCollect2Manager::Init},
     {AnalyticsServicePlatform::AddSelf},

@@ -2,6 +2,7 @@
 #include "app/shell/shell_views.h"
 #include "app/tables.h"
 #include "competitions/ui/league_views.h"
+#include "economy/shop/shop_views.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/screens/level_screen_views.h"
 
@@ -16,6 +17,7 @@ void RegisterViews() {
   RegisterConsentViews();
   RegisterOverlayViews();
   competitions::RegisterLeagueViews();
+  economy::RegisterShopViews();
   gameplay::RegisterLevelScreenViews();
 }
 

@@ -61,11 +61,12 @@ bool IsOwned(const std::string& productId) {
 
 // The purchase is on the books before the game hears of it, so a kill in between loses nothing.
 void Charge(const StoreOrder& order, const Listing& listing, const OnResult& onResult) {
-  const StoreTransaction transaction{.id = NewGuid(),
-                                     .productId = order.productId,
-                                     .type = order.type,
-                                     .payload = order.payload,
-                                     .expiry = listing.days > 0 ? WallClock::Seconds() + listing.days * kDaySeconds : 0};
+  const StoreTransaction transaction{
+      .id = NewGuid(),
+      .productId = order.productId,
+      .type = order.type,
+      .payload = order.payload,
+      .expiry = listing.days > 0 ? WallClock::Seconds() + listing.days * kDaySeconds : 0};
   Ledger ledger = ReadLedger();
   ledger.push_back(transaction);
   const bool paid = GetHealth(Service::store) != ServiceHealth::fail && WriteLedger(ledger);

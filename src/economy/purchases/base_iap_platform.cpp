@@ -25,10 +25,10 @@ struct PriceFormat {
   std::string_view code, before, after;
 };
 
-constexpr PriceFormat kPriceFormats[] = {
-    {"USD", "$", ""}, {"CAD", "$", ""}, {"AUD", "$", ""}, {"NZD", "$", ""}, {"EUR", "€", ""},
-    {"GBP", "£", ""}, {"JPY", "¥", ""}, {"KRW", "₩", ""}, {"ILS", "₪", ""}, {"TRY", "₺", ""},
-    {"CHF", "₣", ""}, {"RUB", "", "₽"}, {"SEK", "", " kr"}, {"NOK", "", " kr"}, {"DKK", "", " kr."}};
+constexpr PriceFormat kPriceFormats[] = {{"USD", "$", ""},   {"CAD", "$", ""},   {"AUD", "$", ""},   {"NZD", "$", ""},
+                                         {"EUR", "€", ""},   {"GBP", "£", ""},   {"JPY", "¥", ""},   {"KRW", "₩", ""},
+                                         {"ILS", "₪", ""},   {"TRY", "₺", ""},   {"CHF", "₣", ""},   {"RUB", "", "₽"},
+                                         {"SEK", "", " kr"}, {"NOK", "", " kr"}, {"DKK", "", " kr."}};
 
 struct Platform {
   std::optional<std::vector<sdk::StoreProduct>> products;
@@ -79,7 +79,8 @@ Routine GiveUpOnSilence() {
 // The confirmation goes out a frame later, when the grant has been saved.
 void ConfirmOnceSaved(const StoreTransaction& transaction) {
   if (transaction.confirmed) return;
-  CallAfter(kForever, 0, [id = transaction.id] { sdk::Store::Confirm(id); }, TimeBase::Real);
+  CallAfter(
+      kForever, 0, [id = transaction.id] { sdk::Store::Confirm(id); }, TimeBase::Real);
 }
 
 void Grant(const StoreTransaction& transaction, const IAPTrack& track) {
@@ -108,7 +109,8 @@ bool HasEnded(const StoreTransaction& transaction) {
 
 void DeliverMissing(const std::vector<StoreTransaction>& transactions) {
   std::vector<std::string> granted = GrantedIds();
-  std::erase_if(granted, [&](const std::string& id) { return !std::ranges::count(transactions, id, &StoreTransaction::id); });
+  std::erase_if(granted,
+                [&](const std::string& id) { return !std::ranges::count(transactions, id, &StoreTransaction::id); });
   PersistenceManager::SetRecord(kGrantedTransactions, granted);
 
   for (const StoreTransaction& transaction : transactions) {
@@ -130,7 +132,8 @@ void SettleSubscriptions(const std::vector<StoreTransaction>& transactions) {
 
   std::vector<std::pair<IAPItemType, int>> dueTimes;
   for (const auto& [id, each] : latest) {
-    dueTimes.emplace_back(id, HasEnded(each) ? static_cast<int>(each.expiry) : DateTimeUtils::GetSecondsSinceEpochUTC());
+    dueTimes.emplace_back(id,
+                          HasEnded(each) ? static_cast<int>(each.expiry) : DateTimeUtils::GetSecondsSinceEpochUTC());
   }
   SubscriptionHelper::ProcessSubscriptionsOnInit(dueTimes);
   for (const auto& [id, each] : latest) {
@@ -152,7 +155,9 @@ void Connect() {
 
 }  // namespace
 
-void BaseIAPPlatform::Init() { Initializer::RegisterInitializationCompleteCallback(InitializableType::Config, Connect); }
+void BaseIAPPlatform::Init() {
+  Initializer::RegisterInitializationCompleteCallback(InitializableType::Config, Connect);
+}
 
 void BaseIAPPlatform::Purchase(IAPTrack request) {
   const sdk::StoreProduct* product = FindProduct(request.BoughtItem.GetNameWithPrefix());
@@ -188,7 +193,8 @@ void BaseIAPPlatform::ProcessItemBought(const IAPTrack& track) {
 void BaseIAPPlatform::ProcessInventoryRewards(const IAPTrack& track) {
   std::vector<RewardData> rewards = track.BoughtItem.Rewards;
   if (track.IsRestore) {
-    std::erase_if(rewards, [](const RewardData& each) { return !InventoryHelper::GetDataItem(each.Type).isRestorable; });
+    std::erase_if(rewards,
+                  [](const RewardData& each) { return !InventoryHelper::GetDataItem(each.Type).isRestorable; });
   }
   InventoryHelper::AddInventoryItems(rewards, "iap-" + track.PurchaseSource, track.BoughtItem.GetNameWithPrefix());
 }

@@ -50,7 +50,9 @@ void LTVTracker::CollectIAPLTV(const std::string& currencyCode, float revenue) {
   PersistenceManager::SetRecord(Keys::iapRevenue, sums);
 }
 
-float LTVTracker::GetIAPRevenueForCurrency(const std::string& currencyCode) { return RevenueByCurrency()[currencyCode]; }
+float LTVTracker::GetIAPRevenueForCurrency(const std::string& currencyCode) {
+  return RevenueByCurrency()[currencyCode];
+}
 
 float LTVTracker::CollectAdLTV(float revenue) {
   const float total = PersistenceManager::Get(Keys::adRevenue) + revenue;
@@ -76,7 +78,8 @@ int LTVTracker::GetFirstPurchaseTimestamp() {
 
 void LTVTracker::SetFirstPaymentTimeForOldPayers() {
   const std::optional<int> time = EarliestPurchaseTime();
-  if (!time) Log::Warning("No records - Purchase records couldn't be found. But handled manually from migration helper");
+  if (!time)
+    Log::Warning("No records - Purchase records couldn't be found. But handled manually from migration helper");
   PersistenceManager::Set(Keys::firstPaymentTimeForOldPayers, time.value_or(DateTimeUtils::GetSecondsSinceEpochUTC()));
 }
 

@@ -93,7 +93,8 @@ void SubscriptionHelper::GiveSubscriptionRewardsOnPurchase(IAPItemType id) {
   InventoryHelper::AddInventoryItems(GetSubscriptionRewards(id), kSource, "", true);
 }
 
-void SubscriptionHelper::ProcessSubscriptionsOnInit(const std::vector<std::pair<IAPItemType, int>>& activeSubscriptions) {
+void SubscriptionHelper::ProcessSubscriptionsOnInit(
+    const std::vector<std::pair<IAPItemType, int>>& activeSubscriptions) {
   SubscriptionPersistedData data = GetPersistedData();
   std::map<IAPItemType, int> unpaid(activeSubscriptions.begin(), activeSubscriptions.end());
   std::vector<RewardData> rewards;

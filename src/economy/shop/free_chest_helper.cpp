@@ -21,7 +21,8 @@ bool FreeChestHelper::IsEnabled() { return ConfigSystem::GetBool(ConfigKey::Free
 bool FreeChestHelper::IsEntryLevelPassed() { return Hooks().levelIndex() >= OPEN_LEVEL() && IsEnabled(); }
 
 int FreeChestHelper::GetSecondsLeftToClaim() {
-  return std::max(PersistenceManager::Get(kLastTime), 0) - DateTimeUtils::GetSecondsSinceEpochLocal() + FREE_CHEST_REFRESH_SECONDS;
+  return std::max(PersistenceManager::Get(kLastTime), 0) - DateTimeUtils::GetSecondsSinceEpochLocal() +
+         FREE_CHEST_REFRESH_SECONDS;
 }
 
 FreeChestData FreeChestHelper::GetData() {
@@ -30,7 +31,8 @@ FreeChestData FreeChestHelper::GetData() {
 
 int FreeChestHelper::GetNextClaimIndex() {
   const int64_t count = std::ssize(GetData().rewardData);
-  return count == 0 ? 0 : static_cast<int>(std::max<int64_t>(PersistenceManager::Get(kLastIndex) + int64_t{1}, 0) % count);
+  return count == 0 ? 0
+                    : static_cast<int>(std::max<int64_t>(PersistenceManager::Get(kLastIndex) + int64_t{1}, 0) % count);
 }
 
 std::vector<RewardData> FreeChestHelper::GetCurrentRewards() {

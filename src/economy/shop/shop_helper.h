@@ -6,7 +6,12 @@
 namespace belay::economy {
 
 // A row's template is "Shop/Contents/" and its name here.
-BELAY_ENUM(ShopItemType, SpecialOffer1, SpecialOffer2, SpecialOffer3, SpecialOffer4, SpecialOffer5, SpecialOffer6, StarterPack, MasterPack, MegaPack, LegendaryPack, GiantPack, Coin1, Coin2, Coin3, Coin4, BoosterPack1, BoosterPack2, BoosterPack3, UnlimitedLife1Hr, SkipAdSpecialOffer1, SkipAdSpecialOffer2, SkipAdSpecialOffer3, SkipAdSpecialOffer4, SkipAdSpecialOffer5, SkipAdTicket1, SkipAdTicket2, SkipAdTicket3, SkipAdTicket4, SkipAdInfo, FreeSkipAdTicket, SpecialOffer7, EpicPack, StarterPack2, Coin5, Coin6, LimitedSub, UnlimitedLife24Hrs);
+BELAY_ENUM(ShopItemType, SpecialOffer1, SpecialOffer2, SpecialOffer3, SpecialOffer4, SpecialOffer5, SpecialOffer6,
+           StarterPack, MasterPack, MegaPack, LegendaryPack, GiantPack, Coin1, Coin2, Coin3, Coin4, BoosterPack1,
+           BoosterPack2, BoosterPack3, UnlimitedLife1Hr, SkipAdSpecialOffer1, SkipAdSpecialOffer2, SkipAdSpecialOffer3,
+           SkipAdSpecialOffer4, SkipAdSpecialOffer5, SkipAdTicket1, SkipAdTicket2, SkipAdTicket3, SkipAdTicket4,
+           SkipAdInfo, FreeSkipAdTicket, SpecialOffer7, EpicPack, StarterPack2, Coin5, Coin6, LimitedSub,
+           UnlimitedLife24Hrs);
 
 // The shop's fixed tables.
 class ShopHelper {
@@ -21,7 +26,8 @@ class ShopHelper {
   };
 
   // By step.
-  static constexpr ShopItemType specialOfferMap[] = {SpecialOffer1, SpecialOffer2, SpecialOffer3, SpecialOffer4, SpecialOffer5, SpecialOffer6, SpecialOffer7};
+  static constexpr ShopItemType specialOfferMap[] = {SpecialOffer1, SpecialOffer2, SpecialOffer3, SpecialOffer4,
+                                                     SpecialOffer5, SpecialOffer6, SpecialOffer7};
 
   static bool IsEnabled();
   static bool IsNotificationAvailable();
@@ -31,8 +37,12 @@ class ShopHelper {
   static bool CanShowItem(ShopItemType type) { return type != StarterPack2; }
 
   static Items GetSpecialOfferItems() { return {std::begin(specialOfferMap), std::end(specialOfferMap)}; }
-  static Items GetSkipAdSpecialOfferItems() { return {SkipAdSpecialOffer1, SkipAdSpecialOffer2, SkipAdSpecialOffer3, SkipAdSpecialOffer4, SkipAdSpecialOffer5}; }
-  static Items GetSkipAdTicketItems() { return {SkipAdTicket1, SkipAdTicket2, SkipAdTicket3, SkipAdTicket4, SkipAdInfo, FreeSkipAdTicket}; }
+  static Items GetSkipAdSpecialOfferItems() {
+    return {SkipAdSpecialOffer1, SkipAdSpecialOffer2, SkipAdSpecialOffer3, SkipAdSpecialOffer4, SkipAdSpecialOffer5};
+  }
+  static Items GetSkipAdTicketItems() {
+    return {SkipAdTicket1, SkipAdTicket2, SkipAdTicket3, SkipAdTicket4, SkipAdInfo, FreeSkipAdTicket};
+  }
   static Items GetBoosterItems() { return {BoosterPack1, BoosterPack2, BoosterPack3}; }
   static Items GetNoAdsItems() { return {SpecialOffer1}; }
   static Items GetSubscriptionItems() { return {LimitedSub}; }

@@ -53,7 +53,8 @@ std::optional<ScreenType> SpecialOfferHelper::ShouldShowOfferScreen(SpecialOffer
   return StepToScreenType(subscriptions && step == kNoAdsStep ? 1 : step);
 }
 
-std::vector<ShopItemType> SpecialOfferHelper::GetBundleSpecialOffersToShow(bool isEgo, bool hideSpecialOffersWithoutLife) {
+std::vector<ShopItemType> SpecialOfferHelper::GetBundleSpecialOffersToShow(bool isEgo,
+                                                                           bool hideSpecialOffersWithoutLife) {
   const std::vector<bool> bought = GetSpecialOfferSteps();
   const size_t limit = isEgo ? 1 : 2;
   std::vector<ShopItemType> rows;

@@ -1,0 +1,62 @@
+#include "economy/shop/free_chest_screens.h"
+
+#include "economy/shop/free_chest_helper.h"
+#include "economy/shop/shop_button.h"
+#include "economy/shop/shop_helper.h"
+#include "engine/scene/scenes.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/inventory/inventory_helper.h"
+#include "framework/screens/screen_manager.h"
+#include "meta/presentation/curved_collect.h"
+#include "meta/presentation/sprite_library_helper.h"
+
+namespace belay::economy {
+namespace {
+
+constexpr auto kIntroShown = ShopHelper::PersistedTypes::FreeChestIntroScreenShown;
+
+}  // namespace
+
+void FreeChestScreen::Prepare(const BaseScreenParameters& parameters) {
+  BaseScreen::Prepare(parameters);
+  _parameters = ParametersAs<FreeChestScreenParameters>(parameters);
+  for (size_t i = 0; i < slots.size(); ++i) {
+    slots[i].image->GetNode().Parent()->SetActive(i < _parameters.rewards.size());
+    if (i >= _parameters.rewards.size()) continue;
+    const RewardData& reward = _parameters.rewards[i];
+    slots[i].image->SetSprite(meta::SpriteLibraryHelper::GetSprite(reward.Type));
+    slots[i].text->SetText((reward.Type == InventoryItemType::Currency1 ? "" : "x") + std::to_string(reward.Amount));
+  }
+}
+
+void FreeChestScreen::CloseScreen() {
+  for (const RewardData& reward : _parameters.rewards) InventoryHelper::ReduceDelayed(reward.Type, reward.Amount);
+  InvokeOnce(_parameters.onComplete);
+  HideScreen();
+}
+
+void FreeChestScreen::PlaySound() { AudioManager::PlayAudio(AudioType::FreeChestClaim); }
+
+void FreeChestIntroScreen::HideScreen(const std::string& source) {
+  OnCompleteScreen::HideScreen(source);
+  PersistenceManager::Set(kIntroShown, true);
+  PlaySagaItemFlyAnimation(std::exchange(OnComplete, nullptr));
+}
+
+void FreeChestIntroScreen::PlaySagaItemFlyAnimation(Action onComplete) {
+  const Handle<ShopButton> target = Scenes::Root().GetInChildren<ShopButton>();
+  if (!target || !target->IsActiveAndEnabled()) return Invoke(onComplete);
+  meta::CurvedCollect::NewCollect(chest->GetNode(), target->GetNode(), 0.7f)
+      .SetMultipleMove([sprite = chest->SpriteName()](Node& node) { node.Sized(260, 260).Add<Image>(sprite); }, 0, 1)
+      .SetDestroyOnComplete(true)
+      .SetOnSingleComplete([target] { target->PlayCollectAnim(); })
+      .SetOnSequenceComplete(std::move(onComplete))
+      .Play();
+}
+
+void FreeChestFlowItem::Process(Action onComplete) {
+  if (!FreeChestHelper::IsEntryLevelPassed() || PersistenceManager::Get(kIntroShown)) return Invoke(onComplete);
+  ScreenManager::ShowScreen(ScreenType::FreeChestIntroScreen, std::move(onComplete));
+}
+
+}  // namespace belay::economy

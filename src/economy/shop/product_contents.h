@@ -1,0 +1,20 @@
+#pragma once
+
+#include "economy/shop/shop_booster_layout.h"
+#include "economy/shop/shop_text_item.h"
+
+namespace belay::economy {
+
+// Where a row or an offer shows what its product grants. Every part is optional, and its node is switched off when
+// the product has none of that kind.
+struct ProductContents {
+  Handle<ShopBoosterLayout> shopBoosterLayout;
+  Handle<ShopTextItem> coinText;
+  Handle<ShopTextItem> lifeText;
+  Handle<ShopTextItem> ticketText;
+  Handle<Node> noAds;
+
+  void Show(const std::vector<RewardData>& rewards) const;
+};
+
+}  // namespace belay::economy

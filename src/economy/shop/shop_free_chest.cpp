@@ -1,0 +1,76 @@
+#include "economy/shop/shop_free_chest.h"
+
+#include "economy/ads/ad_manager_adapter.h"
+#include "economy/shop/free_chest_helper.h"
+#include "economy/shop/free_chest_screens.h"
+#include "economy/shop/shop_helper.h"
+#include "framework/screens/screen_manager.h"
+#include "framework/time/date_time_utils.h"
+
+namespace belay::economy {
+namespace {
+
+constexpr auto kFreeOpenClaimed = ShopHelper::PersistedTypes::ShopFreeOpenClaimed;
+
+// Their display is held until the chest screen is closed.
+std::vector<RewardData> GrantChest(bool isFree) {
+  const std::vector<RewardData> rewards = FreeChestHelper::GetCurrentRewards();
+  for (const RewardData& reward : rewards) {
+    InventoryHelper::AddInventoryItem(reward, isFree ? "free_chest_first_open" : "free_chest", "", true);
+  }
+  FreeChestHelper::OnClaim(isFree);
+  return rewards;
+}
+
+}  // namespace
+
+void ShopFreeChest::OnCreate() {
+  freeClaimButton->AddListener(this, [this] { FreeClaim(); });
+  claimButton->AddListener(this, [this] { Claim(); });
+}
+
+void ShopFreeChest::SetActivity(bool active) { GetNode().SetActive(active && FreeChestHelper::IsEntryLevelPassed()); }
+
+void ShopFreeChest::CheckClaim() {
+  const bool isFree = !PersistenceManager::Get(kFreeOpenClaimed);
+  const bool isWaiting = !isFree && FreeChestHelper::GetSecondsLeftToClaim() > 0;
+  freeClaimButton->GetNode().SetActive(isFree);
+  claimButton->GetNode().SetActive(!isFree && !isWaiting);
+  notification->SetActive(!isWaiting);
+  countdownContainer->SetActive(isWaiting);
+  _countdown.Stop();
+  if (isWaiting) _countdown = StartRoutine(WhileEnabled(), CountDown());
+}
+
+// Reads the clock at every step, as the game may have been in the background.
+Routine ShopFreeChest::CountDown() {
+  while (FreeChestHelper::GetSecondsLeftToClaim() > 0) {
+    timeLeftToClaimText->SetText(DateTimeUtils::GetSecondsString(FreeChestHelper::GetSecondsLeftToClaim()));
+    co_await Seconds(1);
+  }
+  CheckClaim();
+}
+
+void ShopFreeChest::FreeClaim() {
+  PersistenceManager::Set(kFreeOpenClaimed, true);
+  ShowChest(GrantChest(true));
+}
+
+void ShopFreeChest::Claim() {
+  claimButton->SetInteractable(false);
+  AdManagerAdapter::ShowRewardedAd({"free_chest", ""}, [self = Handle<ShopFreeChest>(this)](AdShowResult result) {
+    if (self) self->claimButton->SetInteractable(true);
+    if (result == AdShowResult::Failed) return;
+    const std::vector<RewardData> rewards = GrantChest(false);
+    if (self) self->ShowChest(rewards);
+  });
+}
+
+void ShopFreeChest::ShowChest(std::vector<RewardData> rewards) {
+  FreeChestScreenParameters parameters;
+  parameters.rewards = std::move(rewards);
+  ScreenManager::ShowScreen(ScreenType::FreeChestScreen, parameters);
+  CheckClaim();
+}
+
+}  // namespace belay::economy

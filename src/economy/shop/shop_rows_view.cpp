@@ -1,0 +1,101 @@
+#include "economy/shop/shop_helper.h"
+#include "economy/shop/shop_views.h"
+#include "economy/shop/shop_widgets.h"
+#include "engine/scene/templates.h"
+#include "ui_kit/kit.h"
+
+namespace belay::economy {
+namespace {
+
+using namespace ui_kit;
+using enum ShopItemType;
+using enum Hue;
+
+constexpr std::pair<ShopItemType, BundleLook> kBundles[] = {
+    {StarterPack, {"Starter Pack", "items/currency_chest_1", Orange}},
+    {StarterPack2, {"First Steps Pack", "items/currency_pack_3", Orange}},
+    {MasterPack, {"Master Pack", "items/currency_chest_3", Orange, "Popular"}},
+    {MegaPack, {"Mega Pack", "items/currency_chest_4", Orange}},
+    {EpicPack, {"Epic Pack", "items/currency_chest_6", Purple}},
+    {GiantPack, {"Giant Pack", "items/currency_chest_7", Purple}},
+    {LegendaryPack, {"Legendary Pack", "items/currency_chest_8", Purple, "Best value"}},
+    {SkipAdSpecialOffer1, {"Day Trip", "items/currency_pack_1", Pink}},
+    {SkipAdSpecialOffer2, {"Weekend Trip", "items/currency_pack_2", Pink}},
+    {SkipAdSpecialOffer3, {"Long Trek", "items/currency_pack_3", Pink}},
+    {SkipAdSpecialOffer4, {"Grand Tour", "items/currency_pack_4", Pink}},
+    {SkipAdSpecialOffer5, {"World Tour", "items/currency_pack_5", Pink}},
+};
+
+// A product of one kind, as a tile that shares its line with others.
+struct Cell {
+  ShopItemType type;
+  // Empty for boosters, which bring their own.
+  std::string_view picture;
+  Hue hue;
+  int perLine;
+  Handle<ShopTextItem> ProductContents::*amount = nullptr;
+};
+
+constexpr auto kCoins = &ProductContents::coinText;
+constexpr auto kLives = &ProductContents::lifeText;
+constexpr auto kTickets = &ProductContents::ticketText;
+
+constexpr Cell kCells[] = {
+    {Coin1, "items/currency_pack_1", Yellow, 3, kCoins},
+    {Coin2, "items/currency_pack_2", Yellow, 3, kCoins},
+    {Coin3, "items/currency_pack_3", Yellow, 3, kCoins},
+    {Coin4, "items/currency_pack_4", Yellow, 3, kCoins},
+    {Coin5, "items/currency_pack_5", Yellow, 3, kCoins},
+    {Coin6, "items/currency_pack_6", Yellow, 3, kCoins},
+    {BoosterPack1, "", Green, 3},
+    {BoosterPack2, "", Green, 3},
+    {BoosterPack3, "", Green, 3},
+    {UnlimitedLife1Hr, "items/unlimited_life_timed", Red, 2, kLives},
+    {UnlimitedLife24Hrs, "items/unlimited_life_timed", Red, 2, kLives},
+    {SkipAdTicket1, "items/skip_ad_ticket", Pink, 4, kTickets},
+    {SkipAdTicket2, "items/skip_ad_ticket", Pink, 4, kTickets},
+    {SkipAdTicket3, "items/skip_ad_ticket_pack", Pink, 4, kTickets},
+    {SkipAdTicket4, "items/skip_ad_ticket_pack", Pink, 4, kTickets},
+};
+
+void BuildCell(Node& root, const Cell& cell) {
+  const float width = (kContentWidth + 30) / static_cast<float>(cell.perLine) - 30;
+  const float pictureSize = std::min(width - 50, 270.0f);
+  auto& item = root.Sized(width, cell.picture.empty() ? 410 : pictureSize + 210).Add<ShopItem>();
+  root.Add<Image>(InHue("kit/tile", cell.hue));
+  Node& stage = root.AddChild("Stage").Stretched({.top = 20, .bottom = 170});
+  if (cell.amount) {
+    Text& label = AddItem(stage, cell.picture, "", pictureSize);
+    item.contents.*cell.amount = PlateOf(label).Add<ShopTextItem>(label, cell.amount == kTickets);
+  } else {
+    item.contents = AddProductContents(stage, "items/currency_1", 200);
+  }
+  item.button = AddPriceButton(root, {std::min(width - 44, 340.0f), 130});
+  item.button->GetNode().Docked(kBottom, 0, 32);
+}
+
+void BuildSkipAdInfo(Node& root) {
+  root.Sized(kContentWidth, 220).Add<ShopItem>();
+  root.Add<Image>("kit/card");
+  Node& picture = AddImage(root, "items/skip_ad_ticket", Vec2(190)).GetNode().At(kLeft, 140, 6);
+  Animate(picture, Sway(picture));
+  AddText(root, "Skip the ad, keep the reward!\nOne ticket stands in for one ad.", Paragraph(48), {760, 160})
+      .GetNode()
+      .At(110, 8);
+}
+
+void RegisterRow(ShopItemType type, Node::Builder builder) {
+  Templates::Register("Shop/Contents/" + EnumName(type), std::move(builder));
+}
+
+}  // namespace
+
+void RegisterShopRows() {
+  for (const auto& bundle : kBundles) {
+    RegisterRow(bundle.first, [&bundle](Node& root) { DressAsBundle(root.Add<ShopItem>(), bundle.second); });
+  }
+  for (const Cell& cell : kCells) RegisterRow(cell.type, [&cell](Node& root) { BuildCell(root, cell); });
+  RegisterRow(SkipAdInfo, BuildSkipAdInfo);
+}
+
+}  // namespace belay::economy
