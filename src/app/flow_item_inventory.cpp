@@ -1,6 +1,9 @@
 #include "app/flow_item_inventory.h"
 
 #include "competitions/tournament/tournament_flow_item.h"
+#include "economy/purchases/subscription_screen.h"
+#include "economy/shop/free_chest_screens.h"
+#include "economy/shop/special_offer_screen.h"
 #include "gameplay/progress/level_helper.h"
 #include "live_events/multipliers/win_streak_multiplier_manager.h"
 #include "meta/flow/composite_flow_items.h"
@@ -59,7 +62,7 @@ FlowItems FlowItemInventory::GetFlowItems(bool isAfterWin) {
       Pending("WinStreakEventFlowItem(isAfterWin)"),
       Pending("MultiplierIntroFlowItem(isAfterWin)"),
       make_shared<competitions::TournamentFlowItem>(),
-      Pending("SpecialOfferFlowItem(isAfterWin)"),
+      make_shared<economy::SpecialOfferFlowItem>(isAfterWin),
       Pending("LimitedTimeOfferFlowItem(isAfterWin)"),
       Pending("RateUsFlowItem"),
       Pending("SagaChestFlowItem(isAfterWin)"),
@@ -67,8 +70,8 @@ FlowItems FlowItemInventory::GetFlowItems(bool isAfterWin) {
       make_shared<RewardScreenFlowItem>(RewardScreenType::StarCollection),
       Pending("HyperChargeFlowItem(isAfterWin)"),
       Pending("SeasonalEventFlowItem(isAfterWin)"),
-      Pending("SubscriptionFlowItem(isAfterWin)"),
-      Pending("FreeChestFlowItem"),
+      make_shared<economy::SubscriptionFlowItem>(isAfterWin),
+      make_shared<economy::FreeChestFlowItem>(),
       make_shared<EnableInputFlowItem>(),
   };
 }

@@ -1,5 +1,7 @@
 #include "app/scenes/scenes.h"
 #include "competitions/ui/tournament_button.h"
+#include "economy/shop/shop_button.h"
+#include "economy/shop/shop_widgets.h"
 #include "framework/screens/screen_manager.h"
 #include "meta/map/menu_play_button.h"
 #include "meta/widgets/coin_bar.h"
@@ -13,7 +15,8 @@ constexpr float kBarY = -130;
 
 void AddTopBar(Node& area) {
   Node& bar = AddRow(area, 44).Named("TopBar").At(kTop, 0, kBarY);
-  meta::AddCoinBar(bar, {340, 96});
+  VanuButton& coins = meta::AddCoinBar(bar, {340, 96});
+  coins.GetNode().Add<economy::ShopButtonHUD>("coin", coins);
 }
 
 // Features' buttons hang down each side; one that is inactive takes no room.
@@ -23,7 +26,7 @@ Node& AddSideColumn(Node& area, std::string name, Vec2 corner) {
 
 void AddLeftButtons(Node& column) { competitions::AddTournamentButton(column); }
 
-void AddRightButtons(Node& /*column*/) {}
+void AddRightButtons(Node& column) { economy::AddShopButton(column); }
 
 }  // namespace
 

@@ -3,11 +3,10 @@
 #include "economy/shop/free_chest_helper.h"
 #include "economy/shop/shop_button.h"
 #include "economy/shop/shop_helper.h"
-#include "engine/scene/scenes.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/inventory/inventory_helper.h"
 #include "framework/screens/screen_manager.h"
-#include "meta/presentation/curved_collect.h"
+#include "meta/presentation/reward_target.h"
 #include "meta/presentation/sprite_library_helper.h"
 
 namespace belay::economy {
@@ -44,14 +43,12 @@ void FreeChestIntroScreen::HideScreen(const std::string& source) {
 }
 
 void FreeChestIntroScreen::PlaySagaItemFlyAnimation(Action onComplete) {
-  const Handle<ShopButton> target = Scenes::Root().GetInChildren<ShopButton>();
-  if (!target || !target->IsActiveAndEnabled()) return Invoke(onComplete);
-  meta::CurvedCollect::NewCollect(chest->GetNode(), target->GetNode(), 0.7f)
-      .SetMultipleMove([sprite = chest->SpriteName()](Node& node) { node.Sized(260, 260).Add<Image>(sprite); }, 0, 1)
-      .SetDestroyOnComplete(true)
-      .SetOnSingleComplete([target] { target->PlayCollectAnim(); })
-      .SetOnSequenceComplete(std::move(onComplete))
-      .Play();
+  const meta::FoundRewardTarget shop = meta::RewardTargetHelper::TryGetTarget(meta::RewardTargetType::Shop);
+  if (!shop.target) return Invoke(onComplete);
+  cc2parameters.goingTo = shop.rect;
+  const auto flight = meta::CurvedCollect2Manager::Play(cc2parameters);
+  flight->OnTargetHit.Subscribe(shop.target, [shop] { shop.target->GetNode().Get<ShopButton>()->PlayCollectAnim(); });
+  flight->OnSequenceComplete.Subscribe(this, [onComplete] { Invoke(onComplete); });
 }
 
 void FreeChestFlowItem::Process(Action onComplete) {

@@ -5,6 +5,7 @@
 #include "framework/inventory/reward_data.h"
 #include "framework/screens/base_screen.h"
 #include "meta/flow/flow_item.h"
+#include "meta/presentation/curved_collect2.h"
 
 namespace belay::economy {
 
@@ -34,7 +35,7 @@ class FreeChestScreen : public BaseScreen {
 // Shown once. However it is closed, its chest flies to the shop button, and then it completes.
 class FreeChestIntroScreen : public OnCompleteScreen {
  public:
-  Handle<Image> chest;
+  meta::CurvedCollect2Bucket cc2parameters;
 
   void HideScreen(const std::string& source = {}) override;
 

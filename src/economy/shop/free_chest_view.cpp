@@ -16,7 +16,18 @@ constexpr float kOpensAt = 0.75f;
 void BuildIntroScreen(Node& root) {
   auto& screen = root.Add<FreeChestIntroScreen>();
   const Popup popup = AddPopup(root, {.title = "Free Chest!"});
-  screen.chest = AddHero(popup.content, kChest);
+  screen.cc2parameters = {.startingFrom = AddHero(popup.content, kChest).GetNode(),
+                          .movementTemplate = [](Node& flyer) { flyer.Sized(440, 440).Add<Image>(kChest); },
+                          .spawnInstance = true,
+                          .autoDestroyOnComplete = true,
+                          .movementStartDelay = 0.15f,
+                          .movementCurveX = {{0, 0}, {1, 1, Ease::InSine}},
+                          .movementCurveY = {{0, 0}, {1, 1, Ease::InBack}},
+                          .scaleCurve = {{0, 1}, {1, 0.35f, Ease::InSine}},
+                          .movementDuration = 0.6f,
+                          .scaleDuration = 0.6f,
+                          .onMoveAudioType = AudioType::x2Fly,
+                          .onHitAudioType = AudioType::RewardBoostersHitToButton};
   AddText(popup.content, "A chest is waiting for you in the shop. Come back for more every 6 hours!", Paragraph(),
           {kPopupInnerWidth, 210});
   for (VanuButton* button : {&AddButton(popup.content, "Claim", {.text = "Great!"}), popup.close}) {

@@ -34,7 +34,7 @@ void BuildFailedScreen(Node& root) {
 
 void BuildPurchaseOverlay(Node& root) {
   root.MakeCanvas(SortingLayer::Overlay);
-  AddFill(root, kInk.WithAlpha(0.7f)).GetNode().catchesPointer = true;
+  AddFill(root, kInk.WithAlpha(0.93f)).GetNode().catchesPointer = true;
   Node& coin = AddImage(root, "items/currency_1", Vec2(220)).GetNode().At(0, 80);
   Animate(coin, Clip("Flip").ScaleX(coin, {{0, 1}, {0.4f, 0.1f, Ease::InSine}, {0.8f, 1, Ease::OutSine}}).Looping());
   AddText(root, "Waiting for the store...", Outlined(68), {kContentWidth, 110}).GetNode().At(0, -120);

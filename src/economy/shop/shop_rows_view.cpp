@@ -68,7 +68,7 @@ void BuildCell(Node& root, const Cell& cell) {
     Text& label = AddItem(stage, cell.picture, "", pictureSize);
     item.contents.*cell.amount = PlateOf(label).Add<ShopTextItem>(label, cell.amount == kTickets);
   } else {
-    item.contents = AddProductContents(stage, "items/currency_1", 200);
+    item.contents = AddProductContents(stage, "items/currency_1", cell.type == BoosterPack3 ? 200 : 290);
   }
   item.button = AddPriceButton(root, {std::min(width - 44, 340.0f), 130});
   item.button->GetNode().Docked(kBottom, 0, 32);

@@ -1,6 +1,7 @@
 #include "economy/shop/shop_widgets.h"
 
 #include "economy/shop/shop_button.h"
+#include "meta/presentation/reward_target.h"
 #include "ui_kit/kit.h"
 
 namespace belay::economy {
@@ -68,7 +69,7 @@ ProductContents AddProductContents(Node& parent, std::string_view coinPicture, f
 
   contents.ticketText = AddAmount(row, "items/skip_ad_ticket_pack", small);
   contents.ticketText->isSkipAdSpecialOffer = true;
-  contents.ticketText->text->GetNode().Sized(small * 1.1f, small * 0.66f);
+  contents.ticketText->text->GetNode().Sized(small * 1.1f, small * 0.6f).At(0, -small * 0.46f);
   return contents;
 }
 
@@ -110,6 +111,7 @@ Node& AddShopButton(Node& parent) {
     auto& animator = root.Add<Animator>();
     animator.Add(PopIn(badge).With(Punch(look.icon.GetNode())).Named(ShopButton::kBadgeState).Then("Pulse"));
     animator.Add(Pulse(badge, 1.12f));
+    root.Add<meta::GenericRewardTarget>(meta::RewardTargetType::Shop).AddRect(root);
     auto& shop = root.Add<ShopButton>();
     shop.button = look.button;
     shop.notification = badge;
