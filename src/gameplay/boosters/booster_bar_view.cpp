@@ -94,6 +94,11 @@ void AddBoosterSlider(Node& bar) {
   auto& slider = progress.GetNode().Named("BoosterSlider").At(0, 44).Add<BoosterSlider>();
   slider.slider = progress;
   slider.sliderText = AddText(progress.GetNode(), "", Outlined(46), {500, 60});
+  slider.CollectParameters = {.StartingFrom = progress.GetNode(),
+                              .destroyOnComplete = true,
+                              .spawnPrefab = [](Node& flyer) { AddBadge(flyer, "", Hue::Pink, 150); },
+                              .MovementDuration = 0.6f,
+                              .movementCurve = Curve::Eased(Ease::InOutSine)};
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/event.h"
 #include "engine/text/text.h"
 #include "engine/ui/slider.h"
+#include "meta/presentation/curved_collect_parameters.h"
 
 namespace belay::gameplay {
 
@@ -15,6 +16,8 @@ class BoosterSlider final : public Component {
 
   Handle<Text> sliderText;
   Handle<Slider> slider;
+  // A badge that flies from the bar; the event sets its target and its text.
+  meta::CurvedCollectParameters CollectParameters;
 
   void UpdateSlider(float ratio);
   void UpdateText(std::string text) { sliderText->SetText(std::move(text)); }
