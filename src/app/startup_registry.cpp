@@ -14,6 +14,11 @@
 #include "config/config_system.h"
 #include "config/remote/remote_config_fetcher.h"
 #include "config/remote/remote_config_helper.h"
+#include "economy/ads/ad_manager.h"
+#include "economy/ads/external_networks_adapter.h"
+#include "economy/ads/header_bidding_ad_manager.h"
+#include "economy/ads/skip_ad_ticket_adapter.h"
+#include "economy/lives/life_system_helper.h"
 #include "economy/purchases/base_iap_platform.h"
 #include "economy/purchases/ltv_tracker.h"
 #include "economy/shop/special_offer_helper.h"
@@ -90,11 +95,15 @@ constexpr Row kRows[] = {
     {SceneHandler::Init},
     {SplashController::Init},
     {competitions::TournamentScreenHelper::Init},
+    {economy::SkipAdTicketAdapter::RegisterToIAPHelper},
     {economy::SpecialOfferHelper::Init},
     {ScreenManager::Init},
     {meta::EnterGameplayHelper::Init},
     {economy::LTVTracker::RegisterToEvents},
     {economy::BaseIAPPlatform::Init},
+    {economy::AdManagerExternalNetworksAdapter::AddSelf},
+    {economy::AdManager::AddSelf},
+    {economy::HeaderBiddingAdManager::AddSelf},
     {AudioManager::Init},
     {meta::CurvedCollect2Manager::Init},
     {AnalyticsServicePlatform::AddSelf},
@@ -104,6 +113,7 @@ constexpr Row kRows[] = {
     {SegmentationHelper::RegisterToGameEventHub},
     {PlaytimeCounter::AddSelf},
     {InGameAppKillChecker::Init},
+    {economy::LifeSystemHelper::AddToInitializer},
 };
 
 }  // namespace

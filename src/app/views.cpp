@@ -2,6 +2,8 @@
 #include "app/shell/shell_views.h"
 #include "app/tables.h"
 #include "competitions/ui/league_views.h"
+#include "economy/endgame/end_game_offer_screen.h"
+#include "economy/lives/life_screen.h"
 #include "economy/shop/shop_views.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/screens/level_screen_views.h"
@@ -19,6 +21,8 @@ void RegisterViews() {
   competitions::RegisterLeagueViews();
   economy::RegisterShopViews();
   gameplay::RegisterLevelScreenViews();
+  economy::RegisterLifeViews();
+  economy::RegisterEndGameViews();
 }
 
 }  // namespace belay::app

@@ -1,5 +1,7 @@
 #include "app/scenes/scenes.h"
 #include "competitions/ui/tournament_button.h"
+#include "economy/ads/ad_widgets.h"
+#include "economy/lives/life_widgets.h"
 #include "economy/shop/shop_button.h"
 #include "economy/shop/shop_widgets.h"
 #include "framework/screens/screen_manager.h"
@@ -15,6 +17,7 @@ constexpr float kBarY = -130;
 
 void AddTopBar(Node& area) {
   Node& bar = AddRow(area, 44).Named("TopBar").At(kTop, 0, kBarY);
+  economy::AddLifeButton(bar);
   VanuButton& coins = meta::AddCoinBar(bar, {340, 96});
   coins.GetNode().Add<economy::ShopButtonHUD>("coin", coins);
 }
@@ -26,7 +29,10 @@ Node& AddSideColumn(Node& area, std::string name, Vec2 corner) {
 
 void AddLeftButtons(Node& column) { competitions::AddTournamentButton(column); }
 
-void AddRightButtons(Node& column) { economy::AddShopButton(column); }
+void AddRightButtons(Node& column) {
+  economy::AddShopButton(column);
+  economy::AddNoAdsButton(AddColumn(column));
+}
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "economy/ads/ad_widgets.h"
 #include "economy/shop/free_chest_screens.h"
 #include "economy/shop/shop_free_chest.h"
 #include "economy/shop/shop_views.h"
@@ -78,8 +79,7 @@ void BuildFreeChestBlock(Node& root) {
   AddText(root, "Free Chest", Outlined(80), {600, 110}).GetNode().At(190, 95);
 
   block.freeClaimButton = AddButton(root, "OpenFree", {.text = "Open", .size = kButtonSize});
-  block.claimButton =
-      AddButton(root, "WatchAd", {.text = Inline("icons/ad") + " Open", .hue = Hue::Blue, .size = kButtonSize});
+  block.claimButton = AddAdButton(root, "WatchAd", "Open", kButtonSize);
   block.timeLeftToClaimText = AddCounter(root, "icons/clock", "", {400, 104});
   block.countdownContainer = PlateOf(*block.timeLeftToClaimText).At(kButtonPlace);
   block.freeClaimButton->GetNode().At(kButtonPlace);

@@ -1,3 +1,4 @@
+#include "economy/ads/ad_widgets.h"
 #include "economy/shop/shop_helper.h"
 #include "economy/shop/shop_views.h"
 #include "economy/shop/shop_widgets.h"
@@ -96,6 +97,7 @@ void RegisterShopRows() {
   }
   for (const Cell& cell : kCells) RegisterRow(cell.type, [&cell](Node& root) { BuildCell(root, cell); });
   RegisterRow(SkipAdInfo, BuildSkipAdInfo);
+  RegisterRow(FreeSkipAdTicket, BuildFreeSkipAdRow);
 }
 
 }  // namespace belay::economy

@@ -60,7 +60,7 @@ void ShopScreen::InstantiateProduct(ShopItemType type, Node& root) {
     ShopItem* item = row->Get<ShopItem>();
     const std::optional<IAPItemType> product = ShopHelper::TryGetIAPType(type);
     // Any other row runs by itself.
-    if (!item || (!product && !ShopHelper::IsInfoItem(type))) return;
+    if (!item || (!product && !ShopHelper::IsInfoItem(type) && type != ShopItemType::FreeSkipAdTicket)) return;
     if (product) item->Prepare(*product, Source(), PurchaseCompletion());
     _shopItems.emplace_back(type, item);
   } catch (const std::exception& exception) {

@@ -90,7 +90,6 @@ void RegisterLevelScreenViews() {
   RegisterScreen(ScreenType::Booster2InfoScreen, BuildTimeFreezeIntroduction);
   RegisterScreen(ScreenType::DefaultInfoScreen, BuildDefaultInfoScreen);
   RegisterScreen(ScreenType::DefaultFailScreen, BuildDefaultFailScreen);
-  RegisterScreen(ScreenType::EndGameOfferScreen, BuildDefaultFailScreen);
   RegisterScreen(ScreenType::DefaultSuccessScreen, BuildDefaultSuccessScreen);
 }
 

@@ -2,6 +2,7 @@
 #include "competitions/ui/success/confetti_player.h"
 #include "competitions/ui/success/league_level_success_screen.h"
 #include "competitions/ui/success/success_screen_banner.h"
+#include "economy/ads/ad_widgets.h"
 #include "framework/inventory/inventory_tracker.h"
 #include "ui_kit/kit.h"
 
@@ -48,9 +49,7 @@ void AddBoard(LeagueLevelSuccessScreen& screen, const Popup& popup) {
 
 void AddButtons(LeagueLevelSuccessScreen& screen, Node& content) {
   Node& row = AddRow(content, 36);
-  screen.coinMultiplierButton = AddButton(
-      row, "WatchAd",
-      {.text = Inline("icons/ad") + " x2 " + Inline("items/currency_1"), .hue = Hue::Blue, .size = kButtonSize});
+  screen.coinMultiplierButton = economy::AddAdButton(row, "WatchAd", "x2 " + Inline("items/currency_1"), kButtonSize);
   screen.claimButton = AddButton(row, "Claim", {.text = "Claim", .size = kButtonSize});
   Node& doubling = screen.coinMultiplierButton->GetNode();
   Node& claim = screen.claimButton->GetNode();

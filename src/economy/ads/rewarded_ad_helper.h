@@ -1,0 +1,27 @@
+#pragma once
+
+#include <set>
+
+#include "economy/ads/full_screen_ad_helper.h"
+
+namespace belay::economy {
+
+class RewardedAdHelper final : public FullScreenAdHelper {
+ public:
+  // How long a ticket takes to tear.
+  static constexpr float SKIP_AD_ANIM_DURATION = 1.16f;
+
+  RewardedAdHelper() : FullScreenAdHelper(AdType::Rewarded) {}
+
+  void ShowAd(const AdCallerInfo& callerInfo, const AdCompletion& onComplete) override;
+
+ private:
+  bool TrySkipRewarded(const AdCallerInfo& callerInfo, const AdCompletion& onComplete);
+  void OnRewardReceived() override;
+  void OnHidden() override;
+
+  // The placements whose ticket is being spent.
+  std::set<std::string> _busyRewardedTriggerIds;
+};
+
+}  // namespace belay::economy

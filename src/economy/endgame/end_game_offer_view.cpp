@@ -1,0 +1,113 @@
+#include "economy/ads/ad_widgets.h"
+#include "economy/endgame/end_game_offer_screen.h"
+#include "economy/endgame/level_fail_end_game_offer_helper.h"
+#include "economy/endgame/offer_widgets.h"
+#include "economy/shop/shop_item.h"
+#include "economy/shop/shop_widgets.h"
+#include "engine/scene/templates.h"
+#include "framework/screens/screen_manager.h"
+#include "ui_kit/kit.h"
+
+namespace belay::economy {
+
+using namespace ui_kit;
+
+namespace {
+
+constexpr Vec2 kButtonSize(840, 200);
+constexpr Color kNoThanksColor = Color::Hex(0xacffea);
+
+struct ReasonRow {
+  LevelFailReason reason;
+  const char* picture;
+  const char* header;
+  const char* pitch;
+  const char* coinButton;
+  const char* rewardedButton;
+  bool hasAmount;
+};
+
+constexpr ReasonRow kReasons[] = {
+    {LevelFailReason::Move, "icons/retry", "Out of Moves!", "Get more moves and keep climbing", "moves", "moves", true},
+    {LevelFailReason::Time, "icons/clock", "Out of Time!", "Get more time and keep climbing", "sec", "seconds", true},
+    {LevelFailReason::Pedestrian, "icons/warning", "Blocked!", "Clear the way and keep climbing", "Play on", "Play on",
+     false},
+};
+
+struct LevelTypeRow {
+  const char* key;
+  const char* label;
+  Hue hue;
+};
+
+constexpr LevelTypeRow kLevelTypes[] = {
+    {"Medium", "TRICKY", Hue::Orange}, {"Hard", "HARD", Hue::Red}, {"SuperHard", "SUPER HARD", Hue::Purple}};
+
+void AddOffer(EndGameOfferScreen& screen, Node& content) {
+  Node& offer = AddColumn(content, 28).Named("Offer");
+  Node& stage = offer.AddChild("Stage").Sized(kPopupInnerWidth, 660);
+  for (const ReasonRow& row : kReasons) {
+    Node& container = stage.AddChild(EnumName(row.reason)).Stretched();
+    AddHero(container, row.picture, 480).GetNode().Parent()->At(0, 70);
+    AddText(container, row.pitch, Plain(54), {kPopupInnerWidth, 90}).GetNode().Docked(kBottom, 0, 20);
+    screen.failReasons[row.reason] = {container, row.header, row.coinButton, row.rewardedButton, row.hasAmount};
+  }
+  const CoinButton coins = AddCoinButton(offer, "PlayOn", kButtonSize);
+  Animate(coins.button.GetNode(), Pulse(coins.button.GetNode(), 1.03f));
+  screen.EndGameOffer = offer;
+  screen.failWarningContainer = stage;
+  screen.CoinedEGOButton = coins.button;
+  screen.CoinedEndGameOfferButtonText = coins.offer;
+  screen.EGOCoinPrice = coins.price;
+  screen.RewardedEGOButton = AddAdButton(offer, "WatchAd", "", kButtonSize);
+  screen.RewardedEndGameOfferButtonText = LabelOf(*screen.RewardedEGOButton);
+}
+
+void AddRetryView(EndGameOfferScreen& screen, Node& content) {
+  Node& view = AddColumn(content, 28).Named("RetryView");
+  Node& climber = AddImage(view, "board/climber_sad_red", {440, 550}).GetNode();
+  Animate(climber, Sway(climber, 2, 3));
+  AddText(view, "So close! Give it another go.", Plain(54), {kPopupInnerWidth, 90});
+  screen.RetryScreen = view;
+  screen.RetryButton = AddButton(view, "Retry", {.text = "Try again", .size = kButtonSize});
+  screen.SkipButton = AddAdButton(view, "Skip", "Skip level", kButtonSize);
+  screen.FreeSkipButton = AddButton(view, "FreeSkip", {.text = "Skip level", .hue = Hue::Blue, .size = kButtonSize});
+  screen.HomeButton = AddButton(view, "Home", {.text = "Home", .hue = Hue::Blue, .size = kButtonSize});
+  Animate(view, PopIn(view));
+}
+
+void BuildEndGameOfferScreen(Node& root) {
+  auto& screen = root.Add<EndGameOfferScreen>();
+  const Popup popup = AddPopup(root, {.title = "Out of Time!"});
+  popup.panel.At(0, 270);
+  AddCoinBalance(root);
+  screen.FailHeaderText = popup.title;
+  screen.ExitButton = popup.close;
+  screen.LeaveButton = AddRoundButton(popup.panel, "Home", "icons/home", Hue::Blue, 140);
+  screen.LeaveButton->GetNode().At(kTopRight, -44, -20).ignoresLayout = true;
+  AddOffer(screen, popup.content);
+  AddRetryView(screen, popup.content);
+  for (const LevelTypeRow& row : kLevelTypes) {
+    Node& tag = PlateOf(AddTag(popup.panel, row.label, row.hue, {360, 80}));
+    tag.At(kTop, 0, 130).ignoresLayout = true;
+    screen.visuals[row.key] = tag;
+  }
+
+  Node& below = AddColumn(popup.panel, 10).Named("Below").At(kBottom, 0, -40).Pivoted(kTop);
+  below.ignoresLayout = true;
+  screen.currentBannerContainer = AddColumn(below).Named("Banner");
+  screen.NoThanksButton = AddTextButton(below, "NoThanks", "No thanks", Outlined(66, kNoThanksColor));
+}
+
+}  // namespace
+
+void RegisterEndGameViews() {
+  RegisterScreen(ScreenType::EndGameOfferScreen, BuildEndGameOfferScreen);
+  for (const EndGameBanner& row : LevelFailEndGameOfferHelper::kBanners) {
+    Templates::Register(EnumName(row.banner), [product = row.product](Node& root) {
+      root.Sized(AddEndGameOfferBanner(root, product).GetNode().Size());
+    });
+  }
+}
+
+}  // namespace belay::economy

@@ -1,0 +1,34 @@
+#include "economy/endgame/warning_views.h"
+
+#include "economy/endgame/fail_warning_helper.h"
+#include "engine/scene/templates.h"
+#include "ui_kit/kit.h"
+
+namespace belay::economy {
+
+using namespace ui_kit;
+
+namespace {
+
+Node& AddThreatenedItem(Node& parent, const WarningLook& look, float size) {
+  Node& item = PlateOf(AddItem(parent, look.icon, look.amount ? look.amount() : "", size));
+  Node& icon = *item.Find("Icon");
+  Animate(icon, Sway(icon, 6, 0.9f));
+  return item;
+}
+
+}  // namespace
+
+void RegisterWarningViews(const std::string& type, const WarningLook& look) {
+  Templates::Register(FailWarningHelper::FailTemplate(type), [look](Node& root) {
+    root.Sized(kPopupInnerWidth, 660);
+    AddShine(root, 620, Face(Hue::Red)).At(0, 90);
+    AddThreatenedItem(root, look, 420).At(0, 90);
+    AddText(root, look.text, Paragraph(62, Shade(Hue::Red)), {kPopupInnerWidth, 160}).GetNode().Docked(kBottom);
+    Animate(root, PopIn(root));
+  });
+  Templates::Register(FailWarningHelper::QuitTemplate(type),
+                      [look](Node& root) { AddThreatenedItem(root.Sized(220, 220), look, 220); });
+}
+
+}  // namespace belay::economy

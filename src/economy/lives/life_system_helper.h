@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "framework/persistence/persistence_manager.h"
+#include "framework/startup/initializable.h"
+
+namespace belay::economy {
+
+// A level borrows a life, a win gives it back, giving up loses it, and time brings it back.
+class LifeSystemHelper {
+ public:
+  static constexpr int kMaxLife = 5;
+  static constexpr int kSecondsRequiredForLifeGain = 1800;
+
+  struct PersistedTypes {
+    // The default lies so far back that a new player's first tick fills the lives.
+    static constexpr PersistedItem<int> LifeCountdownStartSeconds{"LifeCountdownStartSeconds", 1800};
+  };
+
+  static void AddToInitializer();
+  static void Initialize(const InitializeCallback& callback);
+
+  static bool IsLifeSystemActive();
+  // With the borrowed life, so it does not drop while a level runs.
+  static int GetLifeAmount();
+  static int GetMissingLifeAmount() { return kMaxLife - GetLifeAmount(); }
+  static bool IsLifeFull() { return GetLifeAmount() == kMaxLife; }
+  static int GetSecondsRemainingForLifeGain();
+  static int GetRemainingUnlimitedLifeTime();
+  static bool HasUnlimitedLife() { return GetRemainingUnlimitedLifeTime() > 0; }
+  // For each missing life.
+  static int LifeCoinCost();
+
+  static bool CanEnterGameplay();
+  // As it will be once the borrowed life is gone.
+  static bool CanEnterGameplayAfterGivingUp();
+  static void OnFailedToEnterGameplay();
+  static bool DoesFailWarningExist() { return IsLifeSystemActive() && !HasUnlimitedLife(); }
+
+  static void TryAddLife(int amount);
+  static inline constinit Event<> OnLifeGain;
+};
+
+}  // namespace belay::economy
