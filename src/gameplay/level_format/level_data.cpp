@@ -1,0 +1,56 @@
+#include "gameplay/level_format/level_data.h"
+
+#include <set>
+
+#include "gameplay/board/board_rules.h"
+#include "gameplay/level_format/extensions.h"
+
+namespace belay::gameplay {
+namespace {
+
+constexpr int kLargestSide = 32;
+// Far beyond any board, and well short of where squared distances overflow.
+constexpr float kFarthestParticle = 1000;
+
+std::optional<std::string> FindRopeFault(const LevelDataV2& level, const RopeElementData& rope, std::set<CellPair>& taken) {
+  for (CellPair cell : {rope.ClimberCell(), rope.FlagCell()}) {
+    if (!level.HasCell(cell)) return fmt::format("ends on the missing cell {},{}", cell.Item1, cell.Item2);
+    if (!taken.insert(cell).second) return fmt::format("ends on the taken cell {},{}", cell.Item1, cell.Item2);
+  }
+  if (std::ssize(rope.particlePositionsData) < RopeClassOf(rope.lengthId).elementCount) return "has too few particles";
+  for (const PositionData& particle : rope.particlePositionsData) {
+    if (!(glm::length(Extensions::ToVector3(particle)) < kFarthestParticle)) return "has a particle far off the board";
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool LevelDataV2::HasCell(CellPair cell) const {
+  const bool inGrid = cell.Item1 >= 0 && cell.Item1 < width && cell.Item2 >= 0 && cell.Item2 < height;
+  return inGrid && (validCells.empty() || std::ranges::count(validCells, cell) > 0);
+}
+
+std::optional<std::string> FindLevelFault(const LevelDataV2& level) {
+  if (std::min(level.width, level.height) < 1 || std::max(level.width, level.height) > kLargestSide) {
+    return fmt::format("its grid is {} by {}", level.width, level.height);
+  }
+  if (level.enviromentIndex < 0 || level.enviromentIndex >= kEnvironmentCount) return "its environment is unknown";
+  if (level.ropeElementsDatas.empty()) return "it has no ropes";
+
+  std::set<CellPair> taken;
+  for (size_t i = 0; i < level.ropeElementsDatas.size(); ++i) {
+    if (auto fault = FindRopeFault(level, level.ropeElementsDatas[i], taken)) return fmt::format("rope {} {}", i, *fault);
+  }
+  return std::nullopt;
+}
+
+std::optional<LevelDataV2> ReadLevel(std::string_view text, std::string_view name) {
+  std::optional<LevelDataV2> level = TryFromJson<LevelDataV2>(text, name);
+  const std::optional<std::string> fault = level ? FindLevelFault(*level) : std::nullopt;
+  if (!fault) return level;
+  Log::Error("[level] {} cannot be played: {}", name, *fault);
+  return std::nullopt;
+}
+
+}  // namespace belay::gameplay

@@ -1,0 +1,75 @@
+#include "gameplay/tutorial/tutorial_controller.h"
+
+#include "engine/core/resources.h"
+#include "engine/scene/templates.h"
+#include "gameplay/progress/level_helper.h"
+
+namespace belay::gameplay {
+namespace {
+
+struct LevelTutorialDataItem {
+  int movableId = 0;
+  // Real seconds between passing this step and the next.
+  float advanceDelay = 0;
+  int extraObjectIndex = -1;
+  BELAY_RECORD(movableId, advanceDelay, extraObjectIndex);
+};
+
+struct LevelTutorialData {
+  std::vector<LevelTutorialDataItem> items;
+  BELAY_RECORD(items);
+};
+
+bool IsOnBoard(const Handle<TutorialStep>& step) { return step && step->GetMovable().isInputAllowed; }
+
+}  // namespace
+
+void TutorialStep::Show() {
+  if (extraObjectIndex >= 0 && extraObjectIndex < std::ssize(extraObjects)) extraObjects[extraObjectIndex]->SetActive(true);
+  GetNode().SetActive(true);
+}
+
+void TutorialController::Init(std::vector<Handle<Movable>> movables) {
+  _movables = std::move(movables);
+  const std::string path = fmt::format("TutorialData/Level{}", LevelHelper::GetLevelIndex());
+  const auto data = Resources::FindText(path) ? Resources::Load<LevelTutorialData>(path) : std::nullopt;
+  if (!data) return;
+
+  std::vector<Handle<TutorialStep>> steps;
+  for (const LevelTutorialDataItem& item : data->items) {
+    const auto end = std::ranges::find_if(_movables, [&](const auto& each) { return each->movableId == item.movableId; });
+    const Node* hand = end != _movables.end() ? Templates::Instantiate(TutorialStep::kTemplate, (*end)->GetNode(), false) : nullptr;
+    if (!hand) continue;
+    TutorialStep& step = *steps.emplace_back(hand->Get<TutorialStep>());
+    step.advanceDelay = item.advanceDelay;
+    step.extraObjectIndex = item.extraObjectIndex;
+  }
+  StartRoutine(this, Run(std::move(steps)));
+}
+
+// A step whose rope is cleared or cut, before its turn or during it, is dropped.
+Routine TutorialController::Run(std::vector<Handle<TutorialStep>> steps) {
+  for (const Handle<TutorialStep>& step : steps) {
+    if (!IsOnBoard(step)) continue;
+    LockAll(true);
+    bool passed = false;
+    const Lifetime listening;
+    step->GetMovable().onMovableTapped.Subscribe(listening, [&passed](Movable&) { passed = true; });
+    step->GetMovable().tutorialOverride = false;
+    step->Show();
+    while (!passed && IsOnBoard(step)) co_await NextFrame();
+
+    LockAll(true);
+    if (step) step->GetNode().SetActive(false);
+    if (passed) co_await Seconds(step->advanceDelay, TimeBase::Real);
+  }
+  LockAll(false);
+}
+
+void TutorialController::LockAll(bool locked) {
+  for (const auto& movable : _movables) {
+    if (movable) movable->tutorialOverride = locked;
+  }
+}
+
+}  // namespace belay::gameplay

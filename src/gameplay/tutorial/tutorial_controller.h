@@ -1,0 +1,36 @@
+#pragma once
+
+#include "gameplay/board/movable.h"
+
+namespace belay::gameplay {
+
+// A hand on a rope end, hidden until its turn. It is passed by picking that end up.
+class TutorialStep : public Component {
+ public:
+  static constexpr const char* kTemplate = "Tutorial Hand Container";
+
+  // Each shows one way to drag.
+  std::vector<Handle<Node>> extraObjects;
+  float advanceDelay = 0;
+  int extraObjectIndex = -1;
+
+  Movable& GetMovable() const { return *GetNode().GetInParents<Movable>(); }
+  void Show();
+};
+
+// Leads the player through the rope ends that the level's tutorial lists, with all others locked meanwhile.
+class TutorialController : public Component {
+ public:
+  // Does nothing on a level without a tutorial.
+  void Init(std::vector<Handle<Movable>> movables);
+
+ private:
+  Routine Run(std::vector<Handle<TutorialStep>> steps);
+  void LockAll(bool locked);
+
+  std::vector<Handle<Movable>> _movables;
+};
+
+void RegisterTutorialViews();
+
+}  // namespace belay::gameplay

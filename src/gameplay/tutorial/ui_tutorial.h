@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/ui/vanu_button.h"
+
+namespace belay::gameplay {
+
+// An overlay on a screen that stays until the next press anywhere, or until a given button is clicked.
+class UITutorial : public Component {
+ public:
+  void EnableTutorial(Action onClosed, VanuButton* targetButton = nullptr);
+  void DisableTutorial();
+
+ protected:
+  void OnUpdate() override;
+
+ private:
+  Action _onTutorialClosed;
+  Handle<VanuButton> _targetButton;
+};
+
+}  // namespace belay::gameplay
