@@ -6,7 +6,9 @@
 #include "economy/lives/life_screen.h"
 #include "economy/shop/shop_views.h"
 #include "engine/scene/scenes.h"
+#include "gameplay/board/board_views.h"
 #include "gameplay/screens/level_screen_views.h"
+#include "gameplay/tutorial/tutorial_controller.h"
 
 namespace belay::app {
 
@@ -20,6 +22,8 @@ void RegisterViews() {
   RegisterOverlayViews();
   competitions::RegisterLeagueViews();
   economy::RegisterShopViews();
+  gameplay::RegisterBoardViews();
+  gameplay::RegisterTutorialViews();
   gameplay::RegisterLevelScreenViews();
   economy::RegisterLifeViews();
   economy::RegisterEndGameViews();

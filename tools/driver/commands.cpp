@@ -1,5 +1,6 @@
 #include "driver/commands.h"
 
+#include "driver/board.h"
 #include "driver/play.h"
 #include "driver/sight.h"
 #include "engine/core/log.h"
@@ -33,6 +34,7 @@ void State(Driver&, Arguments&, Parameters& answer) {
                  {"buttons", buttons},
                  {"texts", VisibleTexts()},
                  {"errors", Log::Errors()}});
+  DescribeBoard(answer);
 }
 
 void Stats(Driver& game, Arguments&, Parameters& answer) {
@@ -72,6 +74,10 @@ const std::map<std::string, Command>& Commands() {
       {"service", ServiceCommand},
       {"pref", PrefCommand},
       {"events", EventsCommand},
+      {"solve",
+       [](Driver& game, Arguments& arguments, Parameters&) {
+         Solve(game, arguments.IsEmpty() ? std::nullopt : std::optional<uint64_t>(arguments.WholeNumber()));
+       }},
       {"enter", [](Driver& game, Arguments&, Parameters&) { EnterLevel(game); }},
       {"play",
        [](Driver& game, Arguments& arguments, Parameters&) { Play(game, static_cast<int>(arguments.WholeNumber())); }},

@@ -1,5 +1,6 @@
 #include "driver/play.h"
 
+#include "driver/board.h"
 #include "driver/sight.h"
 #include "framework/input/input_controller_base.h"
 #include "gameplay/controller/game_controller.h"
@@ -47,7 +48,7 @@ void Play(Driver& game, int levels) {
   for (int i = 0; i < levels; ++i) {
     EnterLevel(game);
     const int won = gameplay::LevelHelper::GetActiveSessionPassedLevelCount();
-    game.Run("solve");
+    Solve(game);
     game.Until("the win", [won] { return gameplay::LevelHelper::GetActiveSessionPassedLevelCount() > won; });
   }
 }

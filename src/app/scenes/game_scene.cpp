@@ -1,12 +1,14 @@
 #include "app/scenes/scenes.h"
-#include "framework/screens/screen_manager.h"
-#include "ui_kit/scenery.h"
+#include "gameplay/board/board_views.h"
+#include "gameplay/board/zub_initializer.h"
+#include "gameplay/hud/level_interface.h"
 
 namespace belay::app {
 
 void BuildGameScene(Node& root) {
-  ui_kit::AddMountainScenery(root.AddCanvas("Scenery", SortingLayer::Background));
-  root.AddCanvas("MainCanvas", SortingLayer::Interface).tag = kMainCanvasTag;
+  gameplay::AddBoard(root);
+  gameplay::AddLevelInterface(root);
+  root.AddChild("Initializer").Add<gameplay::ZubInitializer>();
 }
 
 }  // namespace belay::app

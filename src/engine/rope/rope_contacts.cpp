@@ -13,6 +13,10 @@ namespace {
 constexpr float kDiameter = 2 * RopeSolver::kRadius;
 // How far particles may travel before the pairs must be found again.
 constexpr float kMargin = 0.3f;
+// Elements that one substep could take through each other are predicted to be nearer than this.
+constexpr float kPressed = 0.8f;
+// What is left between two centre lines under any force.
+constexpr float kHardCore = 0.3f;
 constexpr int kChunkSize = 4;
 constexpr size_t kPairsPerParticle = 64;
 
@@ -75,6 +79,7 @@ void RopeContacts::Reserve(size_t particleCount) {
   _chunks.reserve(particleCount);
   _strandChunks.reserve(particleCount);
   _pairs.reserve(particleCount * kPairsPerParticle);
+  _pressed.reserve(particleCount * kPairsPerParticle);
 }
 
 void RopeContacts::SetStrands(std::vector<Strand> strands) {
@@ -85,10 +90,30 @@ void RopeContacts::SetStrands(std::vector<Strand> strands) {
 void RopeContacts::Resolve(std::span<glm::vec3> positions, std::span<const float> weights, float travel) {
   _odometer += travel;
   if (_isStale || _odometer > kMargin) FindPairs(positions);
+  _pressed.clear();
   for (Pair& pair : _pairs) {
     if (pair.safeUntil > _odometer) continue;
     const float distance = Separate(&positions[pair.a], &positions[pair.b], &weights[pair.a], &weights[pair.b]);
     pair.safeUntil = _odometer + (distance - kDiameter) / 2;
+    if (distance < kPressed) _pressed.push_back(pair);
+  }
+}
+
+// The plane midway between two elements parts them before the substep, and no particle may reach it. A move is only
+// ever shortened, so what holds for one pair still holds after the next.
+void RopeContacts::KeepSides(std::span<const glm::vec3> positions, std::span<glm::vec3> moves) const {
+  for (const Pair& pair : _pressed) {
+    const auto [s, t, gap] = ClosestApproach(&positions[pair.a], &positions[pair.b]);
+    const float distance = glm::length(gap);
+    if (distance > kHardCore + 2 * RopeSolver::kMaxTravel || distance < 1e-6f) continue;
+
+    const glm::vec3 middle = glm::mix(positions[pair.a], positions[pair.a + 1], s) - gap / 2.f;
+    for (int i : {pair.a, pair.a + 1, pair.b, pair.b + 1}) {
+      const glm::vec3 away = (i == pair.a || i == pair.a + 1 ? gap : -gap) / distance;
+      const float room = std::max(glm::dot(positions[i] - middle, away) - kHardCore / 2, 0.f);
+      const float approach = -glm::dot(moves[i], away);
+      if (approach > room) moves[i] *= room / approach;
+    }
   }
 }
 

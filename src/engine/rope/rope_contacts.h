@@ -22,6 +22,8 @@ class RopeContacts {
 
   // `travel` bounds how far any particle has come since the last call. Pinned particles have a weight of 0.
   void Resolve(std::span<glm::vec3> positions, std::span<const float> weights, float travel);
+  // The last word on a substep's moves: shortens those that would take a hard-pressed element through the other.
+  void KeepSides(std::span<const glm::vec3> positions, std::span<glm::vec3> moves) const;
 
  private:
   struct Box {
@@ -48,7 +50,8 @@ class RopeContacts {
   std::vector<Chunk> _chunks;
   std::vector<Chunk> _strandChunks;  // per strand: its box and its range of `_chunks`
   std::vector<Pair> _pairs;
-  float _odometer = 0;  // the most that any particle can have travelled since the pairs were found
+  std::vector<Pair> _pressed;  // in this substep
+  float _odometer = 0;         // the most that any particle can have travelled since the pairs were found
   bool _isStale = true;
 };
 

@@ -45,7 +45,7 @@ void FindCrossings(RopeShape first, RopeShape second, std::vector<RopeCrossing>&
       if ((sideA > 0) == (sideB > 0)) continue;
       const auto s = static_cast<float>(sideA / (sideA - sideB)), t = static_cast<float>(sideC / (sideC - sideD));
       const glm::vec3 onFirst = glm::mix(a, b, s);
-      crossings.push_back({onFirst, i + s, j + t, onFirst.z < glm::mix(c.z, d.z, t), sideD > 0 ? 1 : -1});
+      crossings.push_back({onFirst, i + s, j + t, onFirst.z<glm::mix(c.z, d.z, t), sideD> 0 ? 1 : -1});
     }
   }
 }

@@ -10,12 +10,11 @@ namespace {
 
 // Forces are the distance they move a particle in one substep. They are bounded well below a radius, which is why
 // one pass over the contacts holds against any pull.
-constexpr float kReelPull = 0.02f;       // takes in slack, whatever the length
-constexpr float kReelFade = 0.15f;       // element length below which that pull fades out
-constexpr float kSpring = 0.025f;        // per unit of length; spreads the particles evenly
-constexpr float kTautSpring = 0.12f;     // per unit beyond the rest length
+constexpr float kReelPull = 0.02f;    // takes in slack, whatever the length
+constexpr float kReelFade = 0.15f;    // element length below which that pull fades out
+constexpr float kSpring = 0.025f;     // per unit of length; spreads the particles evenly
+constexpr float kTautSpring = 0.12f;  // per unit beyond the rest length
 constexpr float kMaxTautPull = 0.04f;
-constexpr float kMaxPull = 0.16f;
 constexpr glm::vec3 kWeight(0, -0.0009f, 0.008f);  // per unit of length: a little sag, and a pull onto the board
 constexpr float kDrag = 0.022f;
 constexpr float kViscosity = 0.15f;  // between neighbours; stills ripples and leaves the swing
@@ -39,8 +38,17 @@ glm::vec3 Limited(glm::vec3 vector, float limit) {
 glm::vec3 Tension(glm::vec3 element, float restLength) {
   const float length = glm::length(element);
   const float taut = std::min(std::max(length - restLength, 0.f) * kTautSpring, kMaxTautPull);
-  const float pull = std::min(kReelPull + kSpring * length + taut, kMaxPull);
+  const float pull = kReelPull + kSpring * length + taut;
   return element * (pull / std::max(length, kReelFade));
+}
+
+// An end rises before it sets off and arrives before it sinks, so that even a flick passes over the other ropes.
+glm::vec3 EndTravel(glm::vec3 remaining, int substepsLeft) {
+  constexpr float kNearEnough = 1;
+  if (remaining.z < -kNearEnough) return {0, 0, remaining.z};
+  const glm::vec3 across(remaining.x, remaining.y, 0);
+  const bool staysAloft = remaining.z > 0 && glm::length(across) > kNearEnough;
+  return (staysAloft ? across : remaining) / static_cast<float>(substepsLeft);
 }
 
 }  // namespace
@@ -172,12 +180,18 @@ void RopeSolver::Step(const std::function<void()>& afterSubstep) {
       const float travel = Predict(rope, left, 1 - (rope.isGhost ? kDrag : drag));
       if (!rope.isGhost) predictedTravel = std::max(predictedTravel, travel);
     }
-    if (solidsMove) _contacts.Resolve(_predicted, _inverseMasses, std::max(predictedTravel, _lastTravel));
+    const bool collides = solidsMove && _hasContacts;
+    if (collides) _contacts.Resolve(_predicted, _inverseMasses, std::max(predictedTravel, _lastTravel));
     _lastTravel = 0;
     for (const Rope& rope : _ropes) {
       if (!rope.isMoving) continue;
-      const float travel = Commit(rope);
+      const float travel = LimitTravel(rope);
       if (!rope.isGhost) _lastTravel = std::max(_lastTravel, travel);
+    }
+    if (collides) _contacts.KeepSides(_positions, _velocities);
+    for (const Rope& rope : _ropes) {
+      if (!rope.isMoving) continue;
+      for (int i = rope.first; i <= rope.Last(); ++i) _positions[i] += _velocities[i];
     }
     if (afterSubstep) afterSubstep();
   }
@@ -195,8 +209,8 @@ float RopeSolver::Predict(const Rope& rope, int substepsLeft, float retained) {
     _predicted[i] = position[i] + by;
     farthest = std::max(farthest, glm::dot(by, by));
   };
-  move(rope.first, (rope.endTargets[0] - position[rope.first]) / static_cast<float>(substepsLeft));
-  move(last, (rope.endTargets[1] - position[last]) / static_cast<float>(substepsLeft));
+  move(rope.first, EndTravel(rope.endTargets[0] - position[rope.first], substepsLeft));
+  move(last, EndTravel(rope.endTargets[1] - position[last], substepsLeft));
 
   const float restLength = rope.restLength * rope.stretchingScale / static_cast<float>(rope.count - 1);
   const int torn = rope.tornElement ? rope.first + *rope.tornElement : -1;
@@ -215,15 +229,14 @@ float RopeSolver::Predict(const Rope& rope, int substepsLeft, float retained) {
   return std::sqrt(farthest);
 }
 
-// Takes over the corrected positions; returns the farthest that a particle went.
-float RopeSolver::Commit(const Rope& rope) {
+// Turns the corrected positions into velocities; returns the greatest.
+float RopeSolver::LimitTravel(const Rope& rope) {
   float farthest = 0;
   for (int i = rope.first; i <= rope.Last(); ++i) {
     glm::vec3 target = _predicted[i];
     target.z = std::min(target.z, _floors[i]);
     const glm::vec3 by = Limited(target - _positions[i], kMaxTravel);
     _velocities[i] = by;
-    _positions[i] += by;
     farthest = std::max(farthest, glm::dot(by, by));
   }
   return std::sqrt(farthest);

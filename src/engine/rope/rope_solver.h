@@ -68,6 +68,8 @@ class RopeSolver {
 
   void SetEnabled(bool isEnabled) { _isEnabled = isEnabled; }
   bool IsEnabled() const { return _isEnabled; }
+  // Without contacts ropes pass through one another.
+  void SetContactsEnabled(bool hasContacts) { _hasContacts = hasContacts; }
   // Ropes that have settled sleep, at no cost, until something changes.
   bool IsAsleep() const;
 
@@ -94,7 +96,7 @@ class RopeSolver {
   void Wake() { _calmSteps = _undisturbedSteps = 0; }
   void RefreshStrands();
   float Predict(const Rope& rope, int substepsLeft, float retained);
-  float Commit(const Rope& rope);
+  float LimitTravel(const Rope& rope);
   void TrackCalm();
 
   std::vector<Rope> _ropes;
@@ -109,6 +111,7 @@ class RopeSolver {
   int _calmSteps = 0;
   int _undisturbedSteps = 0;
   bool _isEnabled = true;
+  bool _hasContacts = true;
 };
 
 }  // namespace belay::inline engine

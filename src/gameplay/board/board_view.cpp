@@ -47,7 +47,8 @@ void BuildFlag(Node& root, RopeElement& element) {
   element.flag = flag;
   element.flagAnimator =
       root.Add<Animator>()
-          .AddDefault(Clip("Wave").ScaleX(cloth, {{0, 1}, {0.7f, 0.88f}, {1.4f, 1}}).With(Sway(cloth, 3, 1.4f)).Looping())
+          .AddDefault(
+              Clip("Wave").ScaleX(cloth, {{0, 1}, {0.7f, 0.88f}, {1.4f, 1}}).With(Sway(cloth, 3, 1.4f)).Looping())
           .Add(PopOut(figure, 0.28f).Named("FlagDissapear"));
 }
 
@@ -72,7 +73,8 @@ void BuildRopeElement(Node& root, int lengthId) {
 
   element.climberMovable = flagEnd.otherEnd = climberEnd;
   element.flagMovable = climberEnd.otherEnd = flagEnd;
-  element.rope = climberEnd.rope = flagEnd.rope = root.AddChild("Rope").Add<RopeV2>(RopeClassOf(lengthId), climberEnd, flagEnd);
+  element.rope = climberEnd.rope = flagEnd.rope =
+      root.AddChild("Rope").Add<RopeV2>(RopeClassOf(lengthId), climberEnd, flagEnd);
 }
 
 }  // namespace
@@ -80,7 +82,8 @@ void BuildRopeElement(Node& root, int lengthId) {
 void RegisterBoardViews() {
   Factory::Register(PrefabType::ClimberSlot, BuildSlot);
   for (int lengthId : {0, 1, 2}) {
-    Factory::Register(Extensions::LengthIdToRopePrefab(lengthId), [lengthId](Node& root) { BuildRopeElement(root, lengthId); });
+    Factory::Register(Extensions::LengthIdToRopePrefab(lengthId),
+                      [lengthId](Node& root) { BuildRopeElement(root, lengthId); });
   }
   RegisterEnvironmentViews();
 }
@@ -119,7 +122,9 @@ void PlayClearEffect(Vec2 position, MaterialType color) {
   Image& ring = AddImage(effect, "kit/ring");
   // The rope colours are the kit's hues, in order.
   ring.color = Face(static_cast<Hue>(color));
-  Animate(effect, Clip("Burst").Scale(ring.GetNode(), {{0, 0.3f}, {0.4f, 1.7f, Ease::OutCubic}}).With(FadeOut(ring.GetNode(), 0.4f)));
+  Animate(effect, Clip("Burst")
+                      .Scale(ring.GetNode(), {{0, 0.3f}, {0.4f, 1.7f, Ease::OutCubic}})
+                      .With(FadeOut(ring.GetNode(), 0.4f)));
   AddSparkleBurst(effect, 260).Play();
   CallAfter(effect, 1, [&effect] { effect.Destroy(); });
 }

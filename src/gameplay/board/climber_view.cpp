@@ -62,7 +62,9 @@ Rig BuildRig(Node& root, ClimberV2& climber) {
   shadow.GetNode().At(6, -92);
 
   Node& figure = root.AddChild("Figure");
-  const auto addLimb = [&](const char* sprite, float x, float y) { return &AddImage(figure, sprite).GetNode().At(x, y); };
+  const auto addLimb = [&](const char* sprite, float x, float y) {
+    return &AddImage(figure, sprite).GetNode().At(x, y);
+  };
   const std::array legs{addLimb("board/climber_leg", -24, -38), addLimb("board/climber_leg", 24, -38)};
   const std::array arms{addLimb("board/climber_arm_red", -44, 22), addLimb("board/climber_arm_red", 44, 22)};
   climber.arms = {arms[0]->Get<Image>(), arms[1]->Get<Image>()};
@@ -76,15 +78,17 @@ Rig BuildRig(Node& root, ClimberV2& climber) {
 }  // namespace
 
 ClimberV2& BuildClimber(Node& root) {
-  auto& climber = root.Scaled(kArtScale * 0.64f).Add<ClimberV2>();
+  auto& climber = root.Scaled(kArtScale * 0.58f).Add<ClimberV2>();
   const Rig rig = BuildRig(root, climber);
 
   // No two breathe and blink in step.
   const float breath = Random::Cosmetic().Range(2.4f, 3.6f);
   const float blink = Random::Cosmetic().Range(0.5f, breath - 0.2f);
-  const Pose idle{.face = "idle", .arms = Swing(30, 42, breath), .tilt = Swing(-2, 2, breath), .headDrop = Swing(0, 5, breath)};
+  const Pose idle{
+      .face = "idle", .arms = Swing(30, 42, breath), .tilt = Swing(-2, 2, breath), .headDrop = Swing(0, 5, breath)};
   const Pose held{"happy", {{0, 1.3f}}, Swing(108, 128, 0.6f), Swing(22, 2, 0.6f), Swing(-4, 4, 0.6f), {{0, 0}}, 130};
-  const Pose flying{"happy", {{0, 1.15f}}, Swing(115, 140, 0.24f), Swing(30, 10, 0.24f), Swing(-8, 8, 0.24f), {{0, 0}}, 40};
+  const Pose flying{"happy", {{0, 1.15f}}, Swing(115, 140, 0.24f), Swing(30, 10, 0.24f), Swing(-8, 8, 0.24f), {{0, 0}},
+                    40};
   const Pose vanishing{"happy", {{0, 1.15f}, {0.1f, 1.4f}, {0.28f, 0, Ease::InQuad}}, {{0, 135}}, {{0, 30}}};
   const Pose slumped{"sad", {{0, 0.96f}}, {{0, 10}}, {{0, 0}}, Swing(5, 9, 2), Swing(16, 20, 2)};
 

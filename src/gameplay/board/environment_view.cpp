@@ -37,11 +37,16 @@ void BuildEnvironment(Node& root, int index) {
   Node& back = root.AddCanvas("Sky", SortingLayer::Background, 0);
   add(back, "sky").Stretched().Get<Image>()->preserveAspect = false;
   if (kEnvironments[index].hasStars) AddImage(back, "environments/stars", {2016, 974}).GetNode().Docked(kTop);
-  add(back, "prop").At(kTopRight, -170, -340).Scaled(0.8f);
+  add(back, "prop").At(kTopRight, -300, -380).Scaled(0.7f);
   Node& cloud = add(back, "cloud").At(kTopLeft, 160, -390);
   Animate(cloud, Clip("Drift").MoveX(cloud, {{0, -40}, {10, 60}, {20, -40}}).Looping());
 
-  add(root, "wall").Pivoted(kTop).At(0, kWallTop).Scaled(kArtScale).SortedAt(SortingLayer::Background, 1).Add<WallFit>();
+  add(root, "wall")
+      .Pivoted(kTop)
+      .At(0, kWallTop)
+      .Scaled(kArtScale)
+      .SortedAt(SortingLayer::Background, 1)
+      .Add<WallFit>();
 
   Node& front = root.AddCanvas("Ground", SortingLayer::Background, 2);
   add(front, "ground").Docked(kBottom, 0, -50);

@@ -15,7 +15,7 @@ Node& Factory::Create(PrefabType type, Node& parent) {
 
 std::string Factory::GetMaterialForType(MaterialType type, std::string_view dest) {
   constexpr std::pair<std::string_view, std::string_view> kSprites[] = {
-      {"Climber", "board/climber_body"}, {"Accessory", "board/climber_head"}, {"Rope", "board/rope"},
+      {"Climber", "board/climber_body"}, {"Accessory", "board/climber_head"},  {"Rope", "board/rope"},
       {"Flag", "board/flag_cloth"},      {"FlagSecondary", "board/flag_ring"}, {"Footprint", "board/footprint"}};
   for (const auto& [name, sprite] : kSprites) {
     if (name == dest) return InColor(sprite, type);

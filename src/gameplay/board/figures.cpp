@@ -20,7 +20,9 @@ void ClimberV2::OnUp() {
 
 void ClimberV2::AnimatorPlay(std::string_view state) { animator->CrossFade(state, 0.1f); }
 
-void ClimberV2::ShowStrain(bool isStrained) { face->SetSprite(isStrained ? "board/face_strained" : "board/face_happy"); }
+void ClimberV2::ShowStrain(bool isStrained) {
+  face->SetSprite(isStrained ? "board/face_strained" : "board/face_happy");
+}
 
 void FlagV2::SetColor(MaterialType type) {
   materialType = type;

@@ -32,7 +32,8 @@ BuiltLevel LevelGeneratorV2::GenerateLevel() {
     std::ranges::copy(rope.GetMovables(), std::back_inserter(level.movables));
   }
   GenerateEnvironment();
-  CallAfter(checker, kSolverStartDelay, [&checker] { checker.StartSimulation(); }, TimeBase::Real);
+  CallAfter(
+      checker, kSolverStartDelay, [&checker] { checker.StartSimulation(); }, TimeBase::Real);
   return level;
 }
 
@@ -95,7 +96,8 @@ void CameraSizeAdjuster::AdjustCameraSize(const Rect& levelBounds) const {
   const float sizeForWidth = levelBounds.Size().x * ((screen.y - 2 * Display::SafeArea().min.y) / screen.x) / 2;
   const float sizeForHeight = levelBounds.Size().y / 2;
   Camera::Main().position = GetPosition(levelBounds) + Vec3(0, cameraYOffset, 0);
-  Camera::Main().orthographicSize = std::max(minCameraSize, cameraSizeSafetyOffset + std::max(sizeForWidth, sizeForHeight));
+  Camera::Main().orthographicSize =
+      std::max(minCameraSize, cameraSizeSafetyOffset + std::max(sizeForWidth, sizeForHeight));
 }
 
 }  // namespace belay::gameplay

@@ -100,9 +100,9 @@ void Movable::OnUp() {
   onMovablePutDown.Raise(*this);
 
   if (!_climberSlotCandidate) return ReturnToSlot({Vec2(_startPos), GetNode().z});
-  MoveTo(_climberSlotCandidate->GetNode().GlobalPosition3(), kDefaultMoveSpeed).SetEase(Ease::OutQuad).OnComplete([this] {
-    Land();
-  });
+  MoveTo(_climberSlotCandidate->GetNode().GlobalPosition3(), kDefaultMoveSpeed)
+      .SetEase(Ease::OutQuad)
+      .OnComplete([this] { Land(); });
 }
 
 void Movable::CancelDrag() {
@@ -152,7 +152,8 @@ void Movable::Land() {
   PlaceIn(*_climberSlotCandidate);
   climberSlot->PlayEmpty();
   CollisionHelper::instance->TriggerCollisionCheck();
-  if (hasMoved && !IsEditorScene()) GameEventHubHelper::TriggerEvent(GameEventType::MoveSuccess, {{"game_over", false}});
+  if (hasMoved && !IsEditorScene())
+    GameEventHubHelper::TriggerEvent(GameEventType::MoveSuccess, {{"game_over", false}});
 }
 
 void Movable::ReturnToSlot(Vec3 via, Action onArrival) {
@@ -161,7 +162,9 @@ void Movable::ReturnToSlot(Vec3 via, Action onArrival) {
     climberSlot->movable = this;
     climberSlot->PlayEmpty();
   }
-  MoveTo(via, kDefaultMoveSpeed).OnComplete([this, onArrival] { MoveTo(_startPos, kDefaultMoveSpeed).OnComplete(onArrival); });
+  MoveTo(via, kDefaultMoveSpeed).OnComplete([this, onArrival] {
+    MoveTo(_startPos, kDefaultMoveSpeed).OnComplete(onArrival);
+  });
 }
 
 void Movable::FinishMoves() {

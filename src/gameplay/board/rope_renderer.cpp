@@ -32,15 +32,17 @@ void RopeRenderer::Draw(DrawList& list, const NodeView&) {
       CutIntoPieces({.sprite = rope->Texture(), .color = rope->TensionTint()});
     }
   }
-  std::ranges::stable_sort(_pieces, std::greater(), [](const Piece& piece) { return piece.from.center.z + piece.to.center.z; });
+  std::ranges::stable_sort(_pieces, std::greater(),
+                           [](const Piece& piece) { return piece.from.center.z + piece.to.center.z; });
 
   const auto draw = [&list](const Piece& piece, const Paint& paint, Vec2 shiftPerHeight) {
     constexpr uint32_t kIndices[] = {0, 1, 2, 1, 3, 2};
     const auto corner = [&](const Rib& rib, float turns, float side) {
-      return MeshVertex{Vec2(rib.center) + rib.across * side - shiftPerHeight * rib.center.z, {(1 + turns) / 3, (1 + side) / 2}};
+      return MeshVertex{Vec2(rib.center) + rib.across * side - shiftPerHeight * rib.center.z,
+                        {(1 + turns) / 3, (1 + side) / 2}};
     };
-    const MeshVertex corners[] = {corner(piece.from, 0, -1), corner(piece.from, 0, 1), corner(piece.to, piece.share, -1),
-                                  corner(piece.to, piece.share, 1)};
+    const MeshVertex corners[] = {corner(piece.from, 0, -1), corner(piece.from, 0, 1),
+                                  corner(piece.to, piece.share, -1), corner(piece.to, piece.share, 1)};
     list.AddMesh(corners, kIndices, paint);
   };
   const Paint shadow{.sprite = LoadSprite("board/rope_shadow"), .color = kShadow};

@@ -34,7 +34,8 @@ void RopeV2::Lay(RopeShape particles) {
   std::vector<Vec3> shape{from};
   for (int i = 1; i < ropeClass.elementCount; ++i) {
     const Vec3 straight = Lerp(from, to, static_cast<float>(i) / ropeClass.elementCount);
-    shape.push_back(i < std::ssize(particles) ? particles[i] : Vec3(Vec2(straight), std::min(straight.z, RopeSolver::kRestingZ)));
+    shape.push_back(i < std::ssize(particles) ? particles[i]
+                                              : Vec3(Vec2(straight), std::min(straight.z, RopeSolver::kRestingZ)));
   }
   shape.push_back(to);
   Solver().SetShape(_simRope, shape);

@@ -22,7 +22,8 @@ void ZubInitializer::OnStart() {
 
   const BuiltLevel level = LevelGeneratorV2(*data).GenerateLevel();
   const std::optional<int> timeOverride = LevelHelper::TryGetTimeLimitOverride(LevelHelper::GetLevelIndex());
-  controller.Init(level.movables, level.ropeElements, timeOverride ? static_cast<float>(*timeOverride) : data->levelTime);
+  controller.Init(level.movables, level.ropeElements,
+                  timeOverride ? static_cast<float>(*timeOverride) : data->levelTime);
   GetNode().Add<TutorialController>().Init(level.movables);
   _levelBounds = level.levelBounds;
   CameraSizeAdjuster().AdjustCameraSize(_levelBounds);

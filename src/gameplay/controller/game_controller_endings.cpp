@@ -129,6 +129,7 @@ void GameController::OnEndGameOfferUsed(const Parameters& parameters) {
   UIManager::instance()->UpdateTimeRemainingText(levelTimeRemaining);
   StartTimer();
   SetInputEnabled(true);
+  for (const Handle<RopeElement>& rope : _ropeElements) rope->PlayIdleAnimation();
   if (_ropeElements.empty()) LevelSuccess();
 }
 

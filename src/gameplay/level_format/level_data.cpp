@@ -12,7 +12,8 @@ constexpr int kLargestSide = 32;
 // Far beyond any board, and well short of where squared distances overflow.
 constexpr float kFarthestParticle = 1000;
 
-std::optional<std::string> FindRopeFault(const LevelDataV2& level, const RopeElementData& rope, std::set<CellPair>& taken) {
+std::optional<std::string> FindRopeFault(const LevelDataV2& level, const RopeElementData& rope,
+                                         std::set<CellPair>& taken) {
   for (CellPair cell : {rope.ClimberCell(), rope.FlagCell()}) {
     if (!level.HasCell(cell)) return fmt::format("ends on the missing cell {},{}", cell.Item1, cell.Item2);
     if (!taken.insert(cell).second) return fmt::format("ends on the taken cell {},{}", cell.Item1, cell.Item2);
@@ -40,7 +41,8 @@ std::optional<std::string> FindLevelFault(const LevelDataV2& level) {
 
   std::set<CellPair> taken;
   for (size_t i = 0; i < level.ropeElementsDatas.size(); ++i) {
-    if (auto fault = FindRopeFault(level, level.ropeElementsDatas[i], taken)) return fmt::format("rope {} {}", i, *fault);
+    if (auto fault = FindRopeFault(level, level.ropeElementsDatas[i], taken))
+      return fmt::format("rope {} {}", i, *fault);
   }
   return std::nullopt;
 }

@@ -78,8 +78,8 @@ struct LevelDataV2 {
   std::optional<std::vector<BaseTileData>> tiles;
   std::optional<CustomLevelPropertiesBase> custom_level_properties;
 
-  BELAY_RECORD(ropeElementsDatas, height, width, validCells, enviromentIndex, environmentPd, levelTime, Index, Type, tiles,
-               custom_level_properties);
+  BELAY_RECORD(ropeElementsDatas, height, width, validCells, enviromentIndex, environmentPd, levelTime, Index, Type,
+               tiles, custom_level_properties);
 
   bool HasCell(CellPair cell) const;
 };

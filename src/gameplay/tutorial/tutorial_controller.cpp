@@ -25,7 +25,8 @@ bool IsOnBoard(const Handle<TutorialStep>& step) { return step && step->GetMovab
 }  // namespace
 
 void TutorialStep::Show() {
-  if (extraObjectIndex >= 0 && extraObjectIndex < std::ssize(extraObjects)) extraObjects[extraObjectIndex]->SetActive(true);
+  if (extraObjectIndex >= 0 && extraObjectIndex < std::ssize(extraObjects))
+    extraObjects[extraObjectIndex]->SetActive(true);
   GetNode().SetActive(true);
 }
 
@@ -37,8 +38,10 @@ void TutorialController::Init(std::vector<Handle<Movable>> movables) {
 
   std::vector<Handle<TutorialStep>> steps;
   for (const LevelTutorialDataItem& item : data->items) {
-    const auto end = std::ranges::find_if(_movables, [&](const auto& each) { return each->movableId == item.movableId; });
-    const Node* hand = end != _movables.end() ? Templates::Instantiate(TutorialStep::kTemplate, (*end)->GetNode(), false) : nullptr;
+    const auto end =
+        std::ranges::find_if(_movables, [&](const auto& each) { return each->movableId == item.movableId; });
+    const Node* hand =
+        end != _movables.end() ? Templates::Instantiate(TutorialStep::kTemplate, (*end)->GetNode(), false) : nullptr;
     if (!hand) continue;
     TutorialStep& step = *steps.emplace_back(hand->Get<TutorialStep>());
     step.advanceDelay = item.advanceDelay;

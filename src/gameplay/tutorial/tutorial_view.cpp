@@ -15,7 +15,9 @@ constexpr Vec2 kWays[] = {{0, 0}, {-1, 0}, {1, 0}, {0, 1}, {0, -1}};
 constexpr float kDragLength = 2 * kSlotOffset / kArtScale;
 
 // Pivots on the fingertip.
-Node& AddHand(Node& parent) { return AddImage(parent, "icons/hand", Vec2(240)).GetNode().Pivoted({0.41f, 0.96f}).Rotated(20); }
+Node& AddHand(Node& parent) {
+  return AddImage(parent, "icons/hand", Vec2(240)).GetNode().Pivoted({0.41f, 0.96f}).Rotated(20);
+}
 
 Clip Gesture(std::string state, Node& hand, Vec2 travel) {
   return Clip(std::move(state))
@@ -37,10 +39,13 @@ void BuildBoardHand(Node& root) {
 
   for (Vec2 way : std::span(kWays).subspan(1)) {
     Node& trail = trails.AddChild("Trail").Inactive();
-    for (float along : {0.4f, 0.55f, 0.7f}) AddImage(trail, "kit/circle", Vec2(30)).GetNode().At(way * kDragLength * along);
+    for (float along : {0.4f, 0.55f, 0.7f})
+      AddImage(trail, "kit/circle", Vec2(30)).GetNode().At(way * kDragLength * along);
     Node& goal = AddImage(trail, "board/slot_old_place").GetNode().At(way * kDragLength);
     Animate(goal, Spin(goal, 6));
-    Animate(trail, Clip("Lead").At(0, [&hand, way] { hand.Get<Animator>()->AddDefault(Gesture("Drag", hand, way * kDragLength)).Play("Drag"); }));
+    Animate(trail, Clip("Lead").At(0, [&hand, way] {
+      hand.Get<Animator>()->AddDefault(Gesture("Drag", hand, way * kDragLength)).Play("Drag");
+    }));
     step.extraObjects.push_back(trail);
   }
 }

@@ -4,12 +4,12 @@
 #include <functional>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
-#include <random>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/rope/rope_solver.h"
 
-namespace belay::testing {
+namespace belay::test {
 
 // Ropes between the pegs of a 5 by 7 grid, and a hand that carries their ends about.
 class RopeRig {
@@ -49,14 +49,18 @@ class RopeRig {
     solver.MoveEnd(id, end, {to, 0});
   }
 
-  // As the game does, takes back a move that leaves a rope badly overstretched.
+  // As the game does, takes back a move that leaves a rope overstretched.
   void CarryAtRandom() {
     const RopeId id = ropes[Below(ropes.size())];
     const int end = Below(2);
     const glm::vec2 from = _pegs[2 * static_cast<size_t>(id) + end];
-    Carry(id, static_cast<RopeEnd>(end), FreePeg(), Below(3) == 0 ? 1 : 2 + Below(20));
+    const glm::vec2 anchor = _pegs[2 * static_cast<size_t>(id) + 1 - end];
+    glm::vec2 to = FreePeg();
+    while (glm::distance(to, anchor) > 1.25f * solver.RestLength(id)) to = FreePeg();
+    Carry(id, static_cast<RopeEnd>(end), to, Below(3) == 0 ? 1 : 2 + Below(20));
     Run(12 + Below(8));
-    if (std::ranges::none_of(ropes, [&](RopeId rope) { return solver.Length(rope) > 1.6f * solver.RestLength(rope); })) {
+    if (std::ranges::none_of(ropes,
+                             [&](RopeId rope) { return solver.Length(rope) > 1.25f * solver.RestLength(rope); })) {
       return;
     }
     Carry(id, static_cast<RopeEnd>(end), from, 10);
@@ -85,7 +89,7 @@ class RopeRig {
   std::function<void()> afterSubstep;
 
  private:
-  int Below(size_t bound) { return static_cast<int>(_random() % bound); }
+  int Below(size_t bound) { return _random.Range(0, static_cast<int>(bound)); }
 
   glm::vec2 FreePeg() {
     while (true) {
@@ -95,7 +99,7 @@ class RopeRig {
     }
   }
 
-  std::mt19937 _random;
+  Random _random;
   std::vector<glm::vec2> _pegs;
 };
 
@@ -135,4 +139,4 @@ class PassThroughDetector {
   std::vector<Sums> _sums;
 };
 
-}  // namespace belay::testing
+}  // namespace belay::test

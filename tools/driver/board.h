@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "driver/driver.h"
+#include "gameplay/level_format/level_data.h"
+
+namespace belay::driver {
+
+// Where a rope end and a slot appear, in pixels from the top left.
+Vec2 EndPoint(int movableId);
+Vec2 SlotPoint(gameplay::CellPair cell);
+// The cell that the end belongs to; nothing once its rope is leaving.
+std::optional<gameplay::CellPair> CellOfEnd(int movableId);
+int RopesLeft();
+
+// Adds the board to the answer of `state`, when there is one.
+void DescribeBoard(Parameters& answer);
+
+// Picks the end up and holds it over the cell, taking that many frames.
+void CarryEnd(Driver& game, int movableId, gameplay::CellPair to, int frames = 14);
+// Until no rope moves or is on its way out.
+void WaitForRopes(Driver& game);
+
+// Plays the level's recorded solution by pointer until it is won; with a seed, as unevenly as a person would.
+void Solve(Driver& game, std::optional<uint64_t> seed = std::nullopt);
+
+}  // namespace belay::driver
