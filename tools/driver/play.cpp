@@ -2,6 +2,8 @@
 
 #include "driver/board.h"
 #include "driver/sight.h"
+#include "engine/platform/display.h"
+#include "engine/ui/pointer_events.h"
 #include "framework/input/input_controller_base.h"
 #include "gameplay/controller/game_controller.h"
 #include "gameplay/progress/level_helper.h"
@@ -29,7 +31,9 @@ std::optional<SeenButton> ChooseButton() {
 
 bool IsBoardReady() {
   const Handle<gameplay::GameController> level = gameplay::GameController::instance();
-  return level && level->IsInPlay() && !IsSceneChanging() && InputControllerBase::Instance->IsInputEnabled();
+  // The transition goes on taking presses while it lifts.
+  return level && level->IsInPlay() && !IsSceneChanging() && InputControllerBase::Instance->IsInputEnabled() &&
+         !PointerEvents::NodeAt(Display::Size() / 2.0f);
 }
 
 void PressOnUntil(Driver& game, const std::string& what, const std::function<bool()>& condition) {

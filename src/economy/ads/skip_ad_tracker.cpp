@@ -91,8 +91,9 @@ VanuButton& AddAdButton(Node& parent, std::string name, std::string text, Vec2 s
     tracker.vanuButton = button;
     tracker.adGameObject = AddImage(icon, "icons/ad", Vec2(iconSize)).GetNode();
     tracker.skipAdGameObject = icon.AddChild("Ticket");
+    AddImage(*tracker.skipAdGameObject, "kit/circle", Vec2(iconSize * 1.1f)).color = kPaper;
     tracker.skipAdAnimator = icon.Add<Animator>();
-    AddTicketClips(*tracker.skipAdAnimator, *tracker.skipAdGameObject, iconSize * 1.2f);
+    AddTicketClips(*tracker.skipAdAnimator, *tracker.skipAdGameObject, iconSize);
   });
   return button;
 }

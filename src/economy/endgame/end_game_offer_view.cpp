@@ -43,6 +43,18 @@ struct LevelTypeRow {
 constexpr LevelTypeRow kLevelTypes[] = {
     {"Medium", "TRICKY", Hue::Orange}, {"Hard", "HARD", Hue::Red}, {"SuperHard", "SUPER HARD", Hue::Purple}};
 
+// Lifts the panel by as much as it takes to keep it and the banner below it in the middle together.
+class KeepCentered : public Component {
+ public:
+  explicit KeepCentered(Node& banner) : _banner(banner) {}
+
+ private:
+  float Lift() const { return _banner->Children().empty() ? 60 : 270; }
+  void OnUpdate() override { GetNode().position.y += (Lift() - GetNode().position.y) * 0.25f; }
+
+  Handle<Node> _banner;
+};
+
 void AddOffer(EndGameOfferScreen& screen, Node& content) {
   Node& offer = AddColumn(content, 28).Named("Offer");
   Node& stage = offer.AddChild("Stage").Sized(kPopupInnerWidth, 660);
@@ -79,7 +91,6 @@ void AddRetryView(EndGameOfferScreen& screen, Node& content) {
 void BuildEndGameOfferScreen(Node& root) {
   auto& screen = root.Add<EndGameOfferScreen>();
   const Popup popup = AddPopup(root, {.title = "Out of Time!"});
-  popup.panel.At(0, 270);
   AddCoinBalance(root);
   screen.FailHeaderText = popup.title;
   screen.ExitButton = popup.close;
@@ -97,6 +108,7 @@ void BuildEndGameOfferScreen(Node& root) {
   below.ignoresLayout = true;
   screen.currentBannerContainer = AddColumn(below).Named("Banner");
   screen.NoThanksButton = AddTextButton(below, "NoThanks", "No thanks", Outlined(66, kNoThanksColor));
+  popup.panel.Add<KeepCentered>(*screen.currentBannerContainer);
 }
 
 }  // namespace

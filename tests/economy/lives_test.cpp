@@ -1,0 +1,222 @@
+#include "driver/board.h"
+#include "driver/play.h"
+#include "economy/endgame/fail_warning_helper.h"
+#include "economy/lives/life_system_helper.h"
+#include "framework/inventory/inventory_helper.h"
+#include "gameplay/controller/game_controller.h"
+#include "gameplay/progress/level_helper.h"
+#include "support/scenario.h"
+
+namespace belay::test {
+namespace {
+
+using Lives = economy::LifeSystemHelper;
+using enum InventoryItemType;
+
+int Owned(InventoryItemType type) { return InventoryHelper::GetInventoryItem(type); }
+float TimeLeft() { return gameplay::GameController::instance()->levelTimeRemaining; }
+
+void TapInTurn(Driver& game, std::initializer_list<const char*> buttons) {
+  for (const char* button : buttons) game.TapWhenReady(button);
+}
+
+void ReachMenu(Driver& game) {
+  driver::PressOnUntil(game, "the menu", [] { return CanTap("Lives") && driver::OpenScreenNames().empty(); });
+  // The first tick fills a new player's lives.
+  game.Wait(1.1f);
+}
+
+void StartLevelWith(Driver& game, int lives, int coins) {
+  ReachMenu(game);
+  InventoryHelper::SetInventoryItem(Life, lives);
+  InventoryHelper::SetInventoryItem(Currency1, coins);
+  driver::EnterLevel(game);
+}
+
+// A touch on a climber starts the clock.
+void RunOutOfTime(Driver& game) {
+  game.TapAt(driver::EndPoint(0));
+  game.Until(
+      "the offer", [] { return IsScreenOpen("EndGameOfferScreen"); }, 300);
+}
+
+void Decline(Driver& game) {
+  game.UntilButton("NoThanks");
+  while (CanTap("NoThanks")) {
+    game.Tap("NoThanks");
+    game.Wait(0.4f);
+  }
+}
+
+void WatchAd(Driver& game, const char* button) {
+  game.TapWhenReady(button);
+  game.Wait(3.2f);
+  game.Tap("AdSheet/Close");
+}
+
+class LivesAndFails : public testing::Test {
+ protected:
+  LivesAndFails() { device.options.preferences = {"MainLevelIndex=5"}; }
+  Scenario device;
+};
+
+TEST_F(LivesAndFails, AWinReturnsTheLifeAndGivingUpLosesItUntilTimeBringsItBack) {
+  device.Launch([](Driver& game) {
+    StartLevelWith(game, 5, 0);
+    EXPECT_EQ(Owned(Life), 4);
+    EXPECT_EQ(Lives::GetLifeAmount(), 5);
+    EXPECT_EQ(economy::FailWarningHelper::GetQuitWarningString(), "You will lose one life.");
+    driver::Play(game, 1);
+    EXPECT_EQ(Owned(Life), 5);
+
+    driver::EnterLevel(game);
+    RunOutOfTime(game);
+    Decline(game);
+    game.TapWhenReady("Home");
+    game.UntilScene("Menu");
+    EXPECT_EQ(Lives::GetLifeAmount(), 4);
+  });
+  device.options.clock += Lives::kSecondsRequiredForLifeGain;
+  device.Launch([](Driver& game) {
+    ReachMenu(game);
+    EXPECT_TRUE(ShowsText("FULL"));
+  });
+}
+
+TEST_F(LivesAndFails, TheRefillKeepsItsRemainderAndSurvivesAClockSetBack) {
+  device.Launch([](Driver& game) {
+    ReachMenu(game);
+    InventoryHelper::SetInventoryItem(Life, 1);
+    const int wait = Lives::GetSecondsRemainingForLifeGain();
+    game.Run("clock 3600");
+    game.Wait(1);
+    EXPECT_EQ(Lives::GetLifeAmount(), 3);
+    EXPECT_NEAR(Lives::GetSecondsRemainingForLifeGain(), wait - 1, 1);
+
+    game.Run("clock -864000");
+    game.Wait(1);
+    EXPECT_EQ(Lives::GetLifeAmount(), 3);
+    EXPECT_LE(Lives::GetSecondsRemainingForLifeGain(), Lives::kSecondsRequiredForLifeGain);
+  });
+}
+
+TEST_F(LivesAndFails, NothingGainedDuringALevelMakesASixthLife) {
+  device.Launch([](Driver& game) {
+    StartLevelWith(game, 5, 0);
+    game.Run("clock 1800");
+    game.Wait(1.1f);
+    EXPECT_EQ(Lives::GetLifeAmount(), 5);
+    InventoryHelper::AddInventoryItem(UnlimitedLifeTimed, 600, "test");
+    driver::Play(game, 1);
+    InventoryHelper::SetInventoryItem(Life, 2);
+    EXPECT_EQ(Lives::GetLifeAmount(), 2) << "the loan is still open";
+  });
+}
+
+TEST_F(LivesAndFails, TheLastLifeLeadsToTheLifeScreenAndARefillBackIntoTheLevel) {
+  device.options.tunables = {"LifeCoinCost=200"};
+  device.Launch([](Driver& game) {
+    StartLevelWith(game, 1, 1200);
+    RunOutOfTime(game);
+    Decline(game);
+    game.TapWhenReady("Retry");
+    game.UntilScreen("LifeScreen");
+
+    TapInTurn(game, {"UnlimitedLives/Buy", "Close"});
+    driver::PressOnUntil(game, "the life screen", [] { return CanTap("Refill"); });
+    EXPECT_FALSE(driver::IsSceneChanging()) << "a cancelled purchase buys no way in";
+
+    game.TapWhenReady("Refill");
+    game.Until("the level", driver::IsBoardReady);
+    EXPECT_EQ(Owned(Currency1), 200);
+    EXPECT_EQ(Lives::GetLifeAmount(), 5);
+  });
+}
+
+TEST_F(LivesAndFails, ALifeForAnAdStartsALevelOnlyFromThePlayButton) {
+  device.Launch([](Driver& game) {
+    ReachMenu(game);
+    InventoryHelper::SetInventoryItem(Life, 0);
+    game.Tap("Lives");
+    WatchAd(game, "WatchAd");
+    EXPECT_EQ(Lives::GetLifeAmount(), 1);
+    game.TapWhenReady("Close");
+
+    InventoryHelper::SetInventoryItem(Life, 0);
+    game.TapWhenReady("Play");
+    WatchAd(game, "WatchAd");
+    game.Until("the level", driver::IsBoardReady);
+  });
+}
+
+TEST_F(LivesAndFails, EveryWayToPayForAContinueGivesItsTimeAndKeepsTheLife) {
+  device.Launch([](Driver& game) {
+    StartLevelWith(game, 5, 2000);
+    const auto expectPlayingOn = [&](float seconds) {
+      game.Until("the level", driver::IsBoardReady, 2);
+      EXPECT_NEAR(TimeLeft(), seconds, 0.5f);
+      EXPECT_EQ(Lives::GetLifeAmount(), 5);
+    };
+    RunOutOfTime(game);
+    TapInTurn(game, {"NoThanks", "PlayOn"});
+    expectPlayingOn(30);
+    EXPECT_EQ(Owned(Currency1), 0);
+
+    RunOutOfTime(game);
+    WatchAd(game, "WatchAd");
+    expectPlayingOn(15);
+
+    RunOutOfTime(game);
+    TapInTurn(game, {"Banner/Buy", "ConfirmPurchase", "Continue"});
+    expectPlayingOn(30);
+
+    InventoryHelper::SetInventoryItem(Currency1, 1999);
+    RunOutOfTime(game);
+    game.TapWhenReady("PlayOn");
+    game.UntilScreen("ShopScreen");
+    game.Wait(0.5f);
+    game.ScrollTo("Coin1/Buy");
+    TapInTurn(game, {"Coin1/Buy", "ConfirmPurchase", "Continue"});
+    expectPlayingOn(30);
+    EXPECT_EQ(SentEvents("ego_use").size(), 4u);
+  });
+}
+
+TEST_F(LivesAndFails, NoThanksIsIgnoredWhileATicketPaysForTheContinue) {
+  device.Launch([](Driver& game) {
+    StartLevelWith(game, 5, 0);
+    InventoryHelper::SetInventoryItem(SkipAdTicket, 1);
+    RunOutOfTime(game);
+    game.UntilButton("NoThanks");
+    game.Tap("WatchAd");
+    Decline(game);
+    EXPECT_TRUE(driver::IsBoardReady());
+    EXPECT_EQ(Lives::GetLifeAmount(), 5);
+  });
+}
+
+TEST_F(LivesAndFails, RetryOutlivesARefusalAndALaterAttemptCanBeSkipped) {
+  device.options.tunables = {"FailSkipStartAttempt=2"};
+  device.Launch([](Driver& game) {
+    StartLevelWith(game, 5, 0);
+    RunOutOfTime(game);
+    Decline(game);
+    EXPECT_FALSE(CanTap("Skip"));
+    game.Run("service network fail");
+    game.TapWhenReady("Retry");
+    game.UntilScreen("ConnectionProblems");
+    game.Run("service network ok");
+    driver::EnterLevel(game);
+
+    RunOutOfTime(game);
+    Decline(game);
+    EXPECT_TRUE(CanTap("Home"));
+    WatchAd(game, "Skip");
+    game.UntilScene("Menu");
+    EXPECT_EQ(gameplay::LevelHelper::GetLevelIndex(), 6);
+    EXPECT_EQ(Lives::GetLifeAmount(), 3);
+  });
+}
+
+}  // namespace
+}  // namespace belay::test
