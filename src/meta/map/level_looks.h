@@ -11,7 +11,7 @@ struct LevelLook {
 
 // By level type.
 inline constexpr LevelLook kLevelLooks[] = {{ui_kit::Hue::Green, ""},
-                                            {ui_kit::Hue::Orange, "TRICKY"},
+                                            {ui_kit::Hue::Orange, "MEDIUM"},
                                             {ui_kit::Hue::Red, "HARD"},
                                             {ui_kit::Hue::Purple, "SUPER HARD"},
                                             {ui_kit::Hue::Pink, "SURVIVOR"}};

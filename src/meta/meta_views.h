@@ -1,0 +1,7 @@
+#pragma once
+
+namespace belay::meta {
+
+void RegisterMetaViews();
+
+}  // namespace belay::meta

@@ -1,0 +1,71 @@
+#include "framework/audio/audio_manager.h"
+#include "framework/screens/screen_manager.h"
+#include "gameplay/controller/quit_try_counter.h"
+#include "meta/settings/settings_screen.h"
+#include "ui_kit/kit.h"
+
+namespace belay::meta {
+namespace {
+
+using namespace ui_kit;
+
+struct Switch {
+  const char* name;
+  const char* icon;
+  bool (*get)();
+  void (*set)(bool);
+};
+
+constexpr Switch kSwitches[] = {
+    {"Sound", "icons/sound", AudioManager::IsAudioOn,
+     [](bool on) {
+       AudioManager::SetAudioOn(on);
+       AudioManager::SetMusicOn(on);
+     }},
+    {"Haptics", "icons/haptics", [] { return PersistenceManager::Get(HapticManager::PersistedTypes::HapticsEnabled); },
+     [](bool on) { PersistenceManager::Set(HapticManager::PersistedTypes::HapticsEnabled, on); }},
+};
+
+void AddSwitch(Node& parent, const Switch& entry) {
+  Node& row = AddWell(parent, {860, 180});
+  AddImage(row, entry.icon, Vec2(120)).GetNode().At(kLeft, 100, 0);
+  AddText(row, entry.name, Plain(70), {0, 100}).GetNode().Docked(kLeft, 190, 0);
+  Toggle& toggle = AddToggle(row, entry.name, entry.get());
+  toggle.GetNode().Docked(kRight, -36, 0);
+  toggle.onChanged.Subscribe(row, entry.set);
+}
+
+}  // namespace
+
+VanuButton& AddSettingsButton(Node& parent, SettingsScreenOpenSource source) {
+  VanuButton& button = AddIconButton(parent, "Settings", "icons/gear", Hue::Blue, 140);
+  button.AddListener(button, [source] { ScreenManager::ShowScreen(ScreenType::SettingsScreen, SettingsScreenParameters(source)); });
+  return button;
+}
+
+void BuildSettingsScreen(Node& root) {
+  auto& screen = root.Add<SettingsScreen>();
+  const Popup popup = AddPopup(root, {.title = "Settings"});
+  screen.exitButton = popup.close;
+  screen.infoButton = AddBlankButton(popup.content, "Info", Vec2(340));
+  AddHero(FaceOf(*screen.infoButton), "board/climber_yellow", 340);
+  for (const Switch& entry : kSwitches) AddSwitch(popup.content, entry);
+
+  screen.homeButton = AddButton(popup.content, "Home", {Inline("icons/home") + " Home", Hue::Red, {640, 190}});
+  screen.homeButtonParent = screen.homeButton->GetNode();
+  screen.heartContainer = PlateOf(AddItem(FaceOf(*screen.homeButton), "icons/heart_broken", "-1", 170)).At(kTopRight, -20, -40);
+  screen.infoText = AddText(popup.content, "", Paragraph(34), {kPopupInnerWidth, 140});
+}
+
+void BuildQuitScreen(Node& root) {
+  auto& screen = root.Add<QuitScreen>();
+  root.Add<gameplay::QuitTryCounter>();
+  const Popup popup = AddPopup(root, {.title = "Leave Level?"});
+  screen.cancelButton = popup.close;
+  AddHero(popup.content, "board/climber_sad_yellow", 380);
+  screen.layout = AddRow(AddWell(popup.content, {kPopupInnerWidth, 270}));
+  screen.subTitle = AddText(popup.content, "", Paragraph(), {kPopupInnerWidth, 170});
+  screen.quitButton = AddButton(popup.content, "Quit", {.text = "Quit", .hue = Hue::Red});
+}
+
+}  // namespace belay::meta
