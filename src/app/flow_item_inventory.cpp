@@ -10,6 +10,7 @@
 #include "meta/flow/menu_flow_manager_base.h"
 #include "meta/presentation/collectibles.h"
 #include "meta/presentation/reward_screen_helper.h"
+#include "meta/map/saga_controller.h"
 
 namespace belay::app {
 namespace {
@@ -48,7 +49,7 @@ FlowItem MapAnimations(bool isAfterWin) {
       make_shared<DelayedFlowItem>(Pending("MultiplierFlowItem(isAfterWin)"), hasTokens ? 0.3f : 0),
       make_shared<DelayedFlowItem>(Pending("WinStreakMultiplierFlowItem(isAfterWin)"), hasStreak ? 0.3f : 0),
 
-      make_shared<DelayedFlowItem>(Pending("SagaProgressFlowItem"), isAfterWin ? 0 : 0.2f),
+      make_shared<DelayedFlowItem>(make_shared<SagaProgressFlowItem>(), isAfterWin ? 0 : 0.2f),
   });
 }
 

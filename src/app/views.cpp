@@ -9,6 +9,7 @@
 #include "gameplay/board/board_views.h"
 #include "gameplay/screens/level_screen_views.h"
 #include "gameplay/tutorial/tutorial_controller.h"
+#include "meta/meta_views.h"
 
 namespace belay::app {
 
@@ -27,6 +28,7 @@ void RegisterViews() {
   gameplay::RegisterLevelScreenViews();
   economy::RegisterLifeViews();
   economy::RegisterEndGameViews();
+  meta::RegisterMetaViews();
 }
 
 }  // namespace belay::app

@@ -9,17 +9,23 @@
 #include "meta/widgets/coin_bar.h"
 #include "ui_kit/kit.h"
 #include "ui_kit/scenery.h"
+#include "meta/map/saga_controller.h"
+#include "meta/profile/profile_widgets.h"
+#include "meta/settings/settings_screen.h"
 
 namespace belay::app {
 namespace {
 
 constexpr float kBarY = -130;
+constexpr float kPlayY = 330;
 
 void AddTopBar(Node& area) {
   Node& bar = AddRow(area, 44).Named("TopBar").At(kTop, 0, kBarY);
+  meta::AddProfileButton(bar, 170);
   economy::AddLifeButton(bar);
   VanuButton& coins = meta::AddCoinBar(bar, {340, 96});
   coins.GetNode().Add<economy::ShopButtonHUD>("coin", coins);
+  meta::AddSettingsButton(bar, meta::SettingsScreenOpenSource::Menu);
 }
 
 // Features' buttons hang down each side; one that is inactive takes no room.
@@ -43,11 +49,13 @@ void BuildMenuScene(Node& root) {
   canvas.tag = kMainCanvasTag;
   Node& area = AddSafeArea(canvas);
 
+  meta::SagaController& map = meta::AddLevelMap(area, 300, kPlayY);
   AddTopBar(area);
   AddLeftButtons(AddSideColumn(area, "MenuLeft", kTopLeft));
   AddRightButtons(AddSideColumn(area, "MenuRight", kTopRight));
   // Last: it is the target of every reward that nothing before it has claimed.
-  meta::AddPlayButton(area).GetNode().At(kBottom, 0, 330);
+  map.playButton = meta::AddPlayButton(area);
+  map.playButton->GetNode().At(kBottom, 0, kPlayY);
 }
 
 }  // namespace belay::app

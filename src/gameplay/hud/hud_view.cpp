@@ -5,6 +5,7 @@
 #include "gameplay/hud/level_info_plate.h"
 #include "gameplay/progress/level_helper.h"
 #include "ui_kit/kit.h"
+#include "meta/settings/settings_screen.h"
 
 namespace belay::gameplay {
 
@@ -99,9 +100,7 @@ void AddControls(Node& controls, UIManager& hud) {
   PlateOf(coins).Named("CoinBar").Docked(kTopLeft, 52, kFirstRow + 50);
   coins.GetNode().Add<InventoryTracker>(InventoryItemType::Currency1);
 
-  VanuButton& settings = AddIconButton(controls, "Settings", "icons/gear", Hue::Blue, 140);
-  settings.GetNode().At(kTopRight, -106, kFirstRow);
-  settings.onClick.Subscribe(hud, [] { ScreenManager::ShowScreen(ScreenType::SettingsScreen); });
+  meta::AddSettingsButton(controls, meta::SettingsScreenOpenSource::Gameplay).GetNode().At(kTopRight, -106, kFirstRow);
 
   VanuButton& restart = AddIconButton(controls, "Restart", "icons/retry", Hue::Orange, 140);
   restart.GetNode().At(kTopRight, -106, kSecondRow);

@@ -1,0 +1,70 @@
+#include "meta/map/track.h"
+
+#include "config/config_system.h"
+#include "engine/ui/recycling_list.h"
+#include "gameplay/progress/level_helper.h"
+#include "meta/map/level_looks.h"
+
+namespace belay::meta {
+namespace {
+
+using gameplay::LevelType;
+using ui_kit::Hue;
+
+constexpr float kCurrentScale = 1.26f;
+
+Hue HueOf(int diff, LevelType type) {
+  if (diff < 0) return Hue::Gray;
+  return diff > 0 && type == LevelType::Normal ? Hue::Blue : kLevelLooks[static_cast<int>(type)].hue;
+}
+
+std::string CoinText(int levelId) {
+  for (const RewardData& reward : gameplay::LevelHelper::GetLevelInfo(levelId).reward_data) {
+    if (reward.Type == InventoryItemType::Currency1) return std::to_string(reward.Amount);
+  }
+  return {};
+}
+
+}  // namespace
+
+void Track::Prepare(int levelId, int diff, LevelType levelType) {
+  _levelType = levelType;
+  levelText->SetText(std::to_string(levelId));
+  PrepareForProgressAnimation(diff);
+  tailImage->SetSprite(ui_kit::InHue("map/rope", diff < 1 ? Hue::Yellow : Hue::Orange));
+  passedMark->SetActive(diff < 0);
+  for (size_t i = 0; i < cardSprites.size(); ++i) cardSprites[i]->SetActive(static_cast<size_t>(levelType) == i + 1);
+
+  sagaChest->SetActive(false);
+  sagaCoin->SetActive(diff >= 0 && levelType != LevelType::Normal && ConfigSystem::GetBool(ConfigKey::SagaCoinIconsEnabled));
+  sagaCoinText->SetText(CoinText(levelId));
+  PrepareMultiplier(diff);
+}
+
+void Track::PrepareMultiplier(int /*diff*/) { multiplierBadge->SetActive(false); }
+
+void Track::PrepareForProgressAnimation(int diff) {
+  KillTweens(this);
+  statusImage->SetSprite(ui_kit::InHue("kit/button", HueOf(diff, _levelType)));
+  formerStatusImage->GetNode().alpha = 0;
+  levelRoot->Scaled(diff == 0 ? kCurrentScale : 1);
+  for (const Handle<Node>& object : currentObjects) object->SetActive(diff == 0);
+}
+
+void Track::PlayProgressAnimation(int toDiff, float duration) {
+  formerStatusImage->SetSprite(statusImage->SpriteName());
+  const Vec2 formerScale = levelRoot->scale;
+  PrepareForProgressAnimation(toDiff);
+  const Vec2 scale = std::exchange(levelRoot->scale, formerScale);
+  formerStatusImage->GetNode().alpha = 1;
+  Sequence(this)
+      .Append(TweenAlpha(formerStatusImage->GetNode(), 0, duration))
+      .Join(TweenScale(*levelRoot, scale, duration).SetEase(Ease::OutBack));
+}
+
+void Track::OnLateUpdate() {
+  const float depth = GetNode().GetInParents<RecyclingList>()->GetNode().CanvasBounds().max.y - contents->CanvasPosition().y;
+  contents->alpha = InverseLerp(90, 200, depth);
+}
+
+}  // namespace belay::meta

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/render/image.h"
+#include "engine/text/text.h"
+#include "gameplay/progress/level_type.h"
+
+namespace belay::meta {
+
+// One level's cell on the map. `diff` is its distance from the player's level: below 0 for one that is passed.
+class Track : public Component {
+ public:
+  static constexpr float kHeight = 672.5f;
+  // The map is drawn this much smaller than it is laid out.
+  static constexpr float kMapZoom = 0.65f;
+
+  // Once the current level's multiplier badge has been dealt with on this map.
+  static inline bool isLevelBatchAnimationApplied = false;
+
+  // All but the rope.
+  Handle<Node> contents;
+  Handle<Node> levelRoot;
+  Handle<Text> levelText;
+  Handle<Image> statusImage;
+  // Over the plate, to fade the look it had into the one it has.
+  Handle<Image> formerStatusImage;
+  Handle<Image> tailImage;
+  // The glow and the climber.
+  std::vector<Handle<Node>> currentObjects;
+  Handle<Node> passedMark;
+  // From the first level type after Normal on.
+  std::vector<Handle<Node>> cardSprites;
+  Handle<Node> sagaChest;
+  Handle<Node> sagaCoin;
+  Handle<Text> sagaCoinText;
+  Handle<Node> multiplierBadge;
+  Handle<Text> multiplierText;
+
+  void Prepare(int levelId, int diff, gameplay::LevelType levelType);
+  // Takes only the look and the size of that diff.
+  void PrepareForProgressAnimation(int diff);
+  void PlayProgressAnimation(int toDiff, float duration);
+
+ protected:
+  // Fades the cell out before the top of the list would cut it.
+  void OnLateUpdate() override;
+
+ private:
+  void PrepareMultiplier(int diff);
+
+  gameplay::LevelType _levelType{};
+};
+
+void BuildTrack(Node& cell);
+
+}  // namespace belay::meta

@@ -1,0 +1,47 @@
+#include "meta/map/level_looks.h"
+#include "meta/map/track.h"
+#include "ui_kit/kit.h"
+
+namespace belay::meta {
+
+using namespace ui_kit;
+
+void BuildTrack(Node& cell) {
+  constexpr Vec2 kPlate(290, 230);
+  auto& track = cell.Add<Track>();
+  // In canvas units from here on.
+  Node& art = cell.AddChild("Art").Scaled(1 / Track::kMapZoom);
+  track.tailImage = AddImage(art, InHue("map/rope", Hue::Orange));
+  track.tailImage->GetNode().Pivoted(kTop);
+  Node& contents = art.AddChild("Contents");
+  track.contents = contents;
+
+  Node& glow = AddShine(contents, 640);
+  Animate(glow, FadeIn(glow, 0.4f));
+  Node& level = contents.AddChild("Level").Sized(kPlate);
+  track.levelRoot = level;
+  track.statusImage = AddImage(level, InHue("kit/button", Hue::Blue), kPlate);
+  track.formerStatusImage = AddImage(level, InHue("kit/button", Hue::Blue), kPlate);
+  track.levelText = AddText(level, "", Outlined(112), {230, 150});
+  track.levelText->GetNode().At(0, 18);
+  track.passedMark = AddImage(level, "icons/check", Vec2(100)).GetNode().At(kBottomRight, -16, 34);
+  for (const LevelLook& look : kLevelLooks) {
+    if (!*look.label) continue;
+    track.cardSprites.emplace_back(PlateOf(AddTag(level, look.label, look.hue, {240, 64})).At(kBottom, 0, 8));
+  }
+
+  Node& climber = AddImage(level, "board/climber_yellow", {140, 175}).GetNode().At(kTop, 0, -30).Pivoted(kBottom);
+  Animate(climber, Clip("Arrive").MoveY(climber, {{0, -120}, {0.25f, 50, Ease::OutQuad}, {0.42f, 0, Ease::InQuad}})
+                       .With(PopIn(climber)));
+  Animate(climber, Sway(climber));
+  track.currentObjects = {glow, climber};
+
+  track.sagaChest = AddImage(contents, "items/chest_medium", Vec2(170)).GetNode().At(262, 0);
+  Animate(*track.sagaChest, Beckon(*track.sagaChest));
+  track.sagaCoinText = AddItem(contents, "items/currency_1", "", 130);
+  track.sagaCoin = PlateOf(*track.sagaCoinText).At(-250, -24);
+  track.multiplierText = AddBadge(contents, "", Hue::Purple, 116);
+  track.multiplierBadge = PlateOf(*track.multiplierText).At(-160, 110);
+}
+
+}  // namespace belay::meta
