@@ -8,9 +8,10 @@
 #include "live_events/multipliers/win_streak_multiplier_manager.h"
 #include "meta/flow/composite_flow_items.h"
 #include "meta/flow/menu_flow_manager_base.h"
+#include "meta/map/saga_controller.h"
 #include "meta/presentation/collectibles.h"
 #include "meta/presentation/reward_screen_helper.h"
-#include "meta/map/saga_controller.h"
+#include "meta/settings/rate_us.h"
 
 namespace belay::app {
 namespace {
@@ -65,7 +66,7 @@ FlowItems FlowItemInventory::GetFlowItems(bool isAfterWin) {
       make_shared<competitions::TournamentFlowItem>(),
       make_shared<economy::SpecialOfferFlowItem>(isAfterWin),
       Pending("LimitedTimeOfferFlowItem(isAfterWin)"),
-      Pending("RateUsFlowItem"),
+      make_shared<RateUsFlowItem>(),
       Pending("SagaChestFlowItem(isAfterWin)"),
       MapAnimations(isAfterWin),
       make_shared<RewardScreenFlowItem>(RewardScreenType::StarCollection),

@@ -6,12 +6,12 @@
 #include "economy/shop/shop_widgets.h"
 #include "framework/screens/screen_manager.h"
 #include "meta/map/menu_play_button.h"
-#include "meta/widgets/coin_bar.h"
-#include "ui_kit/kit.h"
-#include "ui_kit/scenery.h"
 #include "meta/map/saga_controller.h"
 #include "meta/profile/profile_widgets.h"
 #include "meta/settings/settings_screen.h"
+#include "meta/widgets/coin_bar.h"
+#include "ui_kit/kit.h"
+#include "ui_kit/scenery.h"
 
 namespace belay::app {
 namespace {

@@ -4,8 +4,8 @@
 #include "framework/screens/screen_manager.h"
 #include "gameplay/hud/level_info_plate.h"
 #include "gameplay/progress/level_helper.h"
-#include "ui_kit/kit.h"
 #include "meta/settings/settings_screen.h"
+#include "ui_kit/kit.h"
 
 namespace belay::gameplay {
 

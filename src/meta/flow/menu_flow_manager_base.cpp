@@ -58,7 +58,11 @@ void OnSceneLoad(SceneType scene) {
 
 }  // namespace
 
-void MenuFlowManagerBase::Initialize() { SceneHandler::OnSceneLoad.Subscribe(kForever, OnSceneLoad); }
+void MenuFlowManagerBase::Initialize() {
+  SceneHandler::OnSceneLoad.Subscribe(kForever, OnSceneLoad);
+  // A step that completes as the menu goes must not start the next.
+  SceneHandler::OnSceneUnload.Subscribe(kForever, [](SceneType) { EndFlow(); });
+}
 
 bool MenuFlowManagerBase::IsAfterWin() {
   return SceneHandler::GetSceneLoadParameter<bool>(SceneLoadParametersKeys::AfterWin) &&

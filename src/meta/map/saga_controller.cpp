@@ -29,7 +29,8 @@ void SagaController::OnStart() {
   // The first levels have too few below them to reach their place.
   scroller->bottomPadding = static_cast<float>(std::max(3 - current, 0)) * Track::kHeight;
   scroller->SetSource(*this);
-  scroller->JumpTo(kCurrentIndex, {.viewFraction = kRestFraction - (HasJustWon() ? kAfterWinRise : 0), .cellFraction = 0.5f});
+  scroller->JumpTo(kCurrentIndex,
+                   {.viewFraction = kRestFraction - (HasJustWon() ? kAfterWinRise : 0), .cellFraction = 0.5f});
   playButton->UpdateVisuals();
   if (!HasJustWon()) return;
   _activeLevelTrack = scroller->CellAt(kCurrentIndex)->Get<Track>();
@@ -46,7 +47,8 @@ void SagaController::PlayProgressAnimation(Action onComplete) {
   playButton->PlayProgressAnimation();
   scroller->JumpTo(kCurrentIndex, {kRestFraction, 0.5f, kAnimationSeconds, Ease::OutExpo});
   if (_activeLevelTrack) _activeLevelTrack->PlayProgressAnimation(0, kAnimationSeconds);
-  CallAfter(this, kAnimationSeconds, [onComplete] { Invoke(onComplete); }, TimeBase::Real);
+  CallAfter(
+      this, kAnimationSeconds, [onComplete] { Invoke(onComplete); }, TimeBase::Real);
 }
 
 void SagaProgressFlowItem::Process(Action onComplete) {

@@ -36,7 +36,8 @@ void Track::Prepare(int levelId, int diff, LevelType levelType) {
   for (size_t i = 0; i < cardSprites.size(); ++i) cardSprites[i]->SetActive(static_cast<size_t>(levelType) == i + 1);
 
   sagaChest->SetActive(false);
-  sagaCoin->SetActive(diff >= 0 && levelType != LevelType::Normal && ConfigSystem::GetBool(ConfigKey::SagaCoinIconsEnabled));
+  sagaCoin->SetActive(diff >= 0 && levelType != LevelType::Normal &&
+                      ConfigSystem::GetBool(ConfigKey::SagaCoinIconsEnabled));
   sagaCoinText->SetText(CoinText(levelId));
   PrepareMultiplier(diff);
 }
@@ -63,7 +64,8 @@ void Track::PlayProgressAnimation(int toDiff, float duration) {
 }
 
 void Track::OnLateUpdate() {
-  const float depth = GetNode().GetInParents<RecyclingList>()->GetNode().CanvasBounds().max.y - contents->CanvasPosition().y;
+  const float depth =
+      GetNode().GetInParents<RecyclingList>()->GetNode().CanvasBounds().max.y - contents->CanvasPosition().y;
   contents->alpha = InverseLerp(90, 200, depth);
 }
 

@@ -31,7 +31,8 @@ void BuildTrack(Node& cell) {
   }
 
   Node& climber = AddImage(level, "board/climber_yellow", {140, 175}).GetNode().At(kTop, 0, -30).Pivoted(kBottom);
-  Animate(climber, Clip("Arrive").MoveY(climber, {{0, -120}, {0.25f, 50, Ease::OutQuad}, {0.42f, 0, Ease::InQuad}})
+  Animate(climber, Clip("Arrive")
+                       .MoveY(climber, {{0, -120}, {0.25f, 50, Ease::OutQuad}, {0.42f, 0, Ease::InQuad}})
                        .With(PopIn(climber)));
   Animate(climber, Sway(climber));
   track.currentObjects = {glow, climber};

@@ -13,19 +13,22 @@ void RewardTooltip::ShowTooltip(Node& caller, const std::vector<RewardData>& rew
   ShowTooltip(caller, rewards, {.verticalOffset = verticalOffset, .sortingOrder = sortingOrder});
 }
 
-void RewardTooltip::ShowTooltip(Node& caller, const std::vector<RewardData>& rewards, const TooltipPlacement& placement) {
+void RewardTooltip::ShowTooltip(Node& caller, const std::vector<RewardData>& rewards,
+                                const TooltipPlacement& placement) {
   constexpr size_t kMostThatFit = 4;
   TooltipView::Show(caller, placement, [&](Node& row) {
     for (size_t i = 0; i < std::min(rewards.size(), kMostThatFit); ++i) {
       if (i > 0) AddText(row, "+", Plain(70), {50, 90});
-      AddItem(row, SpriteLibraryHelper::GetSprite(rewards[i].Type, SpriteStyle::Ribbon), std::to_string(rewards[i].Amount), 190);
+      AddItem(row, SpriteLibraryHelper::GetSprite(rewards[i].Type, SpriteStyle::Ribbon),
+              std::to_string(rewards[i].Amount), 190);
     }
   });
 }
 
 void MultiplierTooltip::ShowTooltip(Node& caller, int multiplierLength, const TooltipPlacement& placement) {
   TooltipView::Show(caller, placement, [&](Node& row) {
-    const int trophy = static_cast<int>(SpriteType::BronzeTrophy) + static_cast<int>(competitions::LeagueHelper::GetLeagueType());
+    const int trophy =
+        static_cast<int>(SpriteType::BronzeTrophy) + static_cast<int>(competitions::LeagueHelper::GetLeagueType());
     AddImage(row, SpriteLibraryHelper::GetSprite(static_cast<SpriteType>(trophy)), Vec2(150));
     AddText(row, fmt::format("Double trophies for {} minutes!", multiplierLength / 60), Paragraph(48), {440, 150});
   });

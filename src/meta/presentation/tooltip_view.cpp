@@ -55,8 +55,9 @@ void TooltipView::Place(Node& caller, const TooltipPlacement& placement) {
   _bubble->Sized(_container->Size() + Vec2(90, 70));
 
   const Vec2 position = placement.position.value_or(caller.CanvasPosition());
-  const bool below = placement.vertical == VerticalViewType::Dynamic ? position.y > placement.centerPosition.y
-                                                                     : placement.vertical == VerticalViewType::AlwaysOnBottom;
+  const bool below = placement.vertical == VerticalViewType::Dynamic
+                         ? position.y > placement.centerPosition.y
+                         : placement.vertical == VerticalViewType::AlwaysOnBottom;
   const float side = below ? -1 : 1;
   _window->At(position.x, position.y + side * placement.verticalOffset);
   _arrow->scale.y = side;

@@ -59,7 +59,9 @@ std::string ProfileHelper::GetProfileElementSpriteForIndex(AvatarElementType typ
   return Catalogue(type)[index >= 0 && index < GetElementCount(type) ? index : 0].sprite;
 }
 
-int ProfileHelper::GetActiveProfileElementIndex(AvatarElementType type) { return PersistenceManager::Get(Equipped(type)); }
+int ProfileHelper::GetActiveProfileElementIndex(AvatarElementType type) {
+  return PersistenceManager::Get(Equipped(type));
+}
 
 std::string ProfileHelper::GetSpriteForEquippedProfileElement(AvatarElementType type) {
   return GetProfileElementSpriteForIndex(type, GetActiveProfileElementIndex(type));

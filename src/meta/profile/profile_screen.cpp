@@ -33,9 +33,10 @@ void ProfileScreen::Prepare(const BaseScreenParameters& parameters) {
   BaseScreen::Prepare(parameters);
   _abInfoTapCount = 0;
   abInfoText->GetNode().SetActive(false);
-  profileInfoText->SetText(fmt::format("User ID : {}\n {} Level : {} v{}-{}-p{:d}-b{}", VanuIdHelper::GetID(), "AND",
-      gameplay::LevelHelper::GetLevelIndex(), Application::Version(), ABHelper::GetActiveABVariant(),
-      SegmentationHelper::IAPSegment() == PlayerSegment::Payer, VersionHelper::Version()));
+  profileInfoText->SetText(
+      fmt::format("User ID : {}\n {} Level : {} v{}-{}-p{:d}-b{}", VanuIdHelper::GetID(), "AND",
+                  gameplay::LevelHelper::GetLevelIndex(), Application::Version(), ABHelper::GetActiveABVariant(),
+                  SegmentationHelper::IAPSegment() == PlayerSegment::Payer, VersionHelper::Version()));
   ShowChoices(false);
   _initial = CurrentProfile();
 }
@@ -68,7 +69,8 @@ void AvatarPanel::OnCreate() {
   nameInputField->onFocus.Subscribe(this, [this] { nameChangeButton->SetInteractable(false); });
   nameInputField->onEndEdit.Subscribe(this, [this](const std::string& name) {
     ProfileHelper::SetPlayerName(name);
-    CallAfter(this, 1, [this] { nameChangeButton->SetInteractable(true); }, TimeBase::Real);
+    CallAfter(
+        this, 1, [this] { nameChangeButton->SetInteractable(true); }, TimeBase::Real);
   });
 }
 

@@ -49,7 +49,9 @@ Node& AddAvatarSelectionPanel(Node& parent, ProfileScreen& screen) {
     icons.SetActive(tab == 0);
     frames.SetActive(tab == 1);
   });
-  AddButton(panel, "Continue", {.text = "Done", .size = {560, 180}}).AddListener(screen, [&screen] { screen.HideScreen(); });
+  AddButton(panel, "Continue", {.text = "Done", .size = {560, 180}}).AddListener(screen, [&screen] {
+    screen.HideScreen();
+  });
   return panel;
 }
 
@@ -78,7 +80,8 @@ void BuildProfileScreen(Node& root) {
   screen.copyIdButton = AddButton(buttons, "CopyId", {"Copy ID", Hue::Blue, {420, 160}});
   screen.abInfoButton = AddBlankButton(settings, "Info", {kPopupInnerWidth, 110});
   screen.abInfoButton->animated = false;
-  screen.profileInfoText = AddText(FaceOf(*screen.abInfoButton), "", Plain(34, Shade(Hue::Gray)), {kPopupInnerWidth, 110});
+  screen.profileInfoText =
+      AddText(FaceOf(*screen.abInfoButton), "", Plain(34, Shade(Hue::Gray)), {kPopupInnerWidth, 110});
   screen.abInfoText = AddText(settings, "", Paragraph(34), {kPopupInnerWidth, 140});
 }
 

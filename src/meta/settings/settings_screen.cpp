@@ -27,7 +27,8 @@ void SettingsScreen::Prepare(const BaseScreenParameters& parameters) {
   _source = ParametersAs<SettingsScreenParameters>(parameters).source;
   const bool hasMap = gameplay::LevelHelper::GetLevelIndex() >= ConfigSystem::GetInt(ConfigKey::SagaStartLevel);
   homeButtonParent->SetActive(_source == SettingsScreenOpenSource::Gameplay && hasMap);
-  heartContainer->SetActive(economy::LifeSystemHelper::IsLifeSystemActive() && !economy::LifeSystemHelper::HasUnlimitedLife());
+  heartContainer->SetActive(economy::LifeSystemHelper::IsLifeSystemActive() &&
+                            !economy::LifeSystemHelper::HasUnlimitedLife());
 }
 
 void SettingsScreen::OnHome() {
@@ -52,9 +53,10 @@ void QuitScreen::PrepareOnce() {
   cancelButton->AddListener(this, [this] { HideScreen(); });
   quitButton->AddListener(this, [this] {
     GameEventHubHelper::TriggerEvent(GameEventType::Quit);
-    economy::AdManagerAdapter::ShowInterstitialAd({"home", ""}, [self = Handle<QuitScreen>(this)](economy::AdShowResult) {
-      if (self) self->HideScreen();
-    });
+    economy::AdManagerAdapter::ShowInterstitialAd({"home", ""},
+                                                  [self = Handle<QuitScreen>(this)](economy::AdShowResult) {
+                                                    if (self) self->HideScreen();
+                                                  });
   });
 }
 

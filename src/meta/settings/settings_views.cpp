@@ -39,7 +39,8 @@ void AddSwitch(Node& parent, const Switch& entry) {
 
 VanuButton& AddSettingsButton(Node& parent, SettingsScreenOpenSource source) {
   VanuButton& button = AddIconButton(parent, "Settings", "icons/gear", Hue::Blue, 140);
-  button.AddListener(button, [source] { ScreenManager::ShowScreen(ScreenType::SettingsScreen, SettingsScreenParameters(source)); });
+  button.AddListener(
+      button, [source] { ScreenManager::ShowScreen(ScreenType::SettingsScreen, SettingsScreenParameters(source)); });
   return button;
 }
 
@@ -53,7 +54,8 @@ void BuildSettingsScreen(Node& root) {
 
   screen.homeButton = AddButton(popup.content, "Home", {Inline("icons/home") + " Home", Hue::Red, {640, 190}});
   screen.homeButtonParent = screen.homeButton->GetNode();
-  screen.heartContainer = PlateOf(AddItem(FaceOf(*screen.homeButton), "icons/heart_broken", "-1", 170)).At(kTopRight, -20, -40);
+  screen.heartContainer =
+      PlateOf(AddItem(FaceOf(*screen.homeButton), "icons/heart_broken", "-1", 170)).At(kTopRight, -20, -40);
   screen.infoText = AddText(popup.content, "", Paragraph(34), {kPopupInnerWidth, 140});
 }
 

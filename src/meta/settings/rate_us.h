@@ -1,0 +1,47 @@
+#pragma once
+
+#include "framework/screens/base_screen.h"
+#include "framework/ui/vanu_button.h"
+#include "meta/flow/flow_item.h"
+
+namespace belay::meta {
+
+class RateUsManager {
+ public:
+  // At level 7 and every 30 levels on, until the player has been to the store's review.
+  static bool ShouldShowRateUs();
+  // Completes whether the store answers, refuses or stays silent.
+  static void RequestStoreReview(Action onComplete);
+};
+
+class RateUsFlowItem : public IFlowItem {
+ public:
+  void Process(Action onComplete) override;
+};
+
+// Four stars or more lead on to the store; fewer are thanked.
+class RateUsScreen : public OnCompleteScreen {
+ public:
+  struct Star {
+    Handle<VanuButton> button;
+    Handle<Node> filled;
+  };
+
+  Handle<VanuButton> cancelButton;
+  std::vector<Star> activeStars;
+  // The stars and their texts, which give way to the thanks.
+  Handle<Node> question;
+  Handle<Node> thankYouText;
+
+  void PrepareOnce() override;
+  void Prepare(const BaseScreenParameters& parameters) override;
+
+ private:
+  void OnStarTapped(size_t count);
+  void Decide(bool isOkForStoreReview);
+  void Close();
+};
+
+void BuildRateUsScreen(Node& root);
+
+}  // namespace belay::meta
