@@ -104,7 +104,7 @@ void Deliver(const StoreTransaction& transaction) {
 }
 
 bool HasEnded(const StoreTransaction& transaction) {
-  return transaction.expiry != 0 && transaction.expiry <= DateTimeUtils::GetSecondsSinceEpochUTC();
+  return transaction.expiry != 0 && transaction.expiry <= WallClock::Seconds();
 }
 
 void DeliverMissing(const std::vector<StoreTransaction>& transactions) {

@@ -4,6 +4,7 @@
 #include "economy/shop/shop_widgets.h"
 #include "engine/scene/templates.h"
 #include "ui_kit/kit.h"
+#include "economy/shop/shop_booster_object_positioner.h"
 
 namespace belay::economy {
 namespace {
@@ -59,17 +60,26 @@ constexpr Cell kCells[] = {
     {SkipAdTicket4, "items/skip_ad_ticket_pack", Pink, 4, kTickets},
 };
 
+void AddBoosterTiles(Node& stage, IAPItemType product) {
+  constexpr float kWidth = 310;
+  auto& tiles = stage.Add<ShopBoosterObjectPositioner>();
+  tiles.column = AddColumn(stage);
+  for (auto& row : tiles.rows) row = AddRow(*tiles.column).Inactive().Get<StackLayout>();
+  tiles.addTile = [](Node& row, int across) { AddBoosterTile(row, std::min(kWidth / static_cast<float>(across), 260.0f)); };
+  tiles.Prepare(product);
+}
+
 void BuildCell(Node& root, const Cell& cell) {
   const float width = (kContentWidth + 30) / static_cast<float>(cell.perLine) - 30;
   const float pictureSize = std::min(width - 50, 270.0f);
-  auto& item = root.Sized(width, cell.picture.empty() ? 410 : pictureSize + 210).Add<ShopItem>();
+  auto& item = root.Sized(width, pictureSize + 210).Add<ShopItem>();
   root.Add<Image>(InHue("kit/tile", cell.hue));
   Node& stage = root.AddChild("Stage").Stretched({.top = 20, .bottom = 170});
   if (cell.amount) {
     Text& label = AddItem(stage, cell.picture, "", pictureSize);
     item.contents.*cell.amount = PlateOf(label).Add<ShopTextItem>(label, cell.amount == kTickets);
   } else {
-    item.contents = AddProductContents(stage, "items/currency_1", cell.type == BoosterPack3 ? 200 : 290);
+    AddBoosterTiles(stage, *ShopHelper::TryGetIAPType(cell.type));
   }
   item.button = AddPriceButton(root, {std::min(width - 44, 340.0f), 130});
   item.button->GetNode().Docked(kBottom, 0, 32);

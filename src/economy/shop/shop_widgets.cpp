@@ -32,11 +32,7 @@ ShopBoosterLayout& AddBoosterLayout(Node& parent, float size) {
     Node& row = AddRow(column);
     layout.horizontalLayoutGroups.push_back(StackOf(row));
     for (int i = 0; i < kBoostersPerLine; ++i) {
-      Text& amount = AddItem(row, "items/booster_1", "", size);
-      auto& item = PlateOf(amount).Add<ShopBoosterItem>();
-      item.image = PlateOf(amount).GetInChildren<Image>();
-      item.amountText = amount;
-      layout.items.push_back({item, line});
+      layout.items.push_back({AddBoosterTile(row, size), line});
 
       const float across = line == 0 ? static_cast<float>(i + 1) : kBoostersPerLine;
       const float gap = size * 0.12f;
@@ -49,6 +45,14 @@ ShopBoosterLayout& AddBoosterLayout(Node& parent, float size) {
 }
 
 }  // namespace
+
+ShopBoosterItem& AddBoosterTile(Node& parent, float size) {
+  Text& amount = AddItem(parent, "items/booster_1", "", size);
+  auto& tile = PlateOf(amount).Add<ShopBoosterItem>();
+  tile.image = PlateOf(amount).GetInChildren<Image>();
+  tile.amountText = amount;
+  return tile;
+}
 
 ShopItemButton& AddPriceButton(Node& parent, Vec2 size, std::string name) {
   return AddButton(parent, std::move(name), {.text = "---", .size = size}).GetNode().Add<ShopItemButton>();

@@ -43,7 +43,8 @@ Panel AddPlan(Node& strip, IAPItemType plan, const PanelShape& shape) {
   AddText(words, Inline("items/no_ads") + " No banners or ad breaks", Plain(48), {640, 70});
   AddText(words, monthly ? "Now and every week:" : "For good, and right away:", Plain(48), {640, 70});
   const ProductContents contents = AddProductContents(words, "items/currency_pack_3", 210);
-  contents.Show(monthly ? SubscriptionHelper::GetSubscriptionRewards(plan) : IAPHelper::GetRewards(plan));
+  const IAPDataItem* product = IAPHelper::FindItem(plan);
+  contents.Show(monthly || !product ? SubscriptionHelper::GetSubscriptionRewards(plan) : product->Rewards);
   contents.noAds->SetActive(false);
 
   const float side = monthly ? 1 : -1;

@@ -1,0 +1,155 @@
+#include "analytics/segmentation/segmentation_helper.h"
+#include "economy/purchases/base_iap_platform.h"
+#include "economy/purchases/iap_helper.h"
+#include "economy/purchases/ltv_tracker.h"
+#include "economy/purchases/subscription_helper.h"
+#include "economy/shop/special_offer_helper.h"
+#include "shopping.h"
+
+namespace belay::test {
+namespace {
+
+using namespace economy;
+using enum InventoryItemType;
+
+constexpr int kStartCoins = 500, kSmallPack = 2500, kWeeklyCoins = 1500, kDay = 86400;
+
+TEST(Purchases, PricesAreWrittenAsTheirCurrencyIs) {
+  for (const auto& [code, label] : {std::pair{"USD", "$4.90"}, {"DKK", "4.90 kr."}, {"RUB", "4.90₽"}, {"BRL", "4.90"}}) {
+    EXPECT_EQ(BaseIAPPlatform::FormatPrice({"id", "4.90", code}), label);
+  }
+}
+
+TEST(Purchases, EveryProductHasItsOwnNameAndAPrice) {
+  Shopper().Launch([](Driver& game) {
+    ReachMenu(game);
+    for (IAPItemType type : EnumValues<IAPItemType>()) {
+      EXPECT_EQ(IAPHelper::RequireItem(type).AndroidName, EnumName(type));
+      EXPECT_THAT(IAPHelper::GetPriceString(type), testing::StartsWith("$")) << EnumName(type);
+    }
+  });
+}
+
+TEST(Purchases, AKillAtAnyStageLeavesItGrantedOnce) {
+  // Paid, granted, and confirmed to the store.
+  for (int framesAfterGrant : {-1, 0, 30}) {
+    SCOPED_TRACE(framesAfterGrant);
+    Shopper player;
+    player.LaunchAndKill([&](Driver& game) {
+      OpenShop(game);
+      Order(game, "Coin1/Buy");
+      game.Tap("ConfirmPurchase");
+      if (framesAfterGrant < 0) return;
+      game.Until("the grant", [] { return OwnedCoins() > kStartCoins; });
+      game.Step(framesAfterGrant);
+    });
+    for (int launch = 0; launch < 2; ++launch) {
+      player.Launch([](Driver& game) {
+        ReachMenu(game);
+        EXPECT_EQ(OwnedCoins(), kStartCoins + kSmallPack);
+        ASSERT_EQ(IAPHelper::GetPurchaseCountForItem(IAPItemType::coin_1), 1);
+        EXPECT_EQ(LTVTracker::GetIAPRecords()[0].purchaseSource, "shop");
+        EXPECT_FLOAT_EQ(LTVTracker::GetIAPRevenueForCurrency("USD"), 1.99f);
+        EXPECT_EQ(SegmentationHelper::IAPSegment(), PlayerSegment::Payer);
+      });
+    }
+  }
+}
+
+TEST(Purchases, ACancelAFailureOrSilenceGrantsNothingAndFreesTheButtons) {
+  Shopper().Launch([](Driver& game) {
+    OpenShop(game);
+    const auto expectFailure = [&] {
+      game.UntilScreen("PurchaseFail");
+      game.TapWhenReady("Continue");
+      game.Wait(0.3f);
+      EXPECT_EQ(OwnedCoins(), kStartCoins);
+    };
+    Order(game, "Coin1/Buy");
+    game.Wait(20);
+    EXPECT_FALSE(IsScreenOpen("PurchaseFail")) << "the player may take their time";
+    game.Tap("Close");
+    expectFailure();
+    for (const char* fault : {"service store fail", "service store silent"}) {
+      game.Run(fault);
+      game.TapWhenReady("Coin1/Buy");
+      expectFailure();
+    }
+    game.Run("service store ok");
+    Buy(game, "Coin1/Buy");
+    EXPECT_EQ(OwnedCoins(), kStartCoins + kSmallPack);
+  });
+}
+
+TEST(Purchases, PricesArriveWhenASilentStoreComesBack) {
+  Shopper player;
+  player.options.services = {"store=silent"};
+  player.Launch([](Driver& game) {
+    OpenShop(game);
+    EXPECT_TRUE(ShowsText("---"));
+    game.Run("service store ok");
+    game.Until("prices", [] { return !ShowsText("---"); });
+  });
+}
+
+TEST(Purchases, ALostSaveGetsNoAdsBackButNotTheCoins) {
+  Shopper player;
+  player.options.tunables = {"SubscriptionEnabled=false"};
+  player.Launch([](Driver& game) {
+    OpenShop(game);
+    Buy(game, "SpecialOffer1/Buy");
+  });
+  for (const char* file : {"preferences.db", "preferences.db-wal", "preferences.db-shm"}) {
+    std::filesystem::remove(player.options.dataFolder / file);
+  }
+  player.options.preferences = {"MainLevelIndex=5"};
+  player.Launch([](Driver& game) {
+    ReachMenu(game);
+    EXPECT_EQ(Owned(NoAds), 1);
+    EXPECT_EQ(OwnedCoins(), kStartCoins);
+    EXPECT_TRUE(SpecialOfferHelper::IsNoAdsBought());
+    EXPECT_EQ(LTVTracker::GetIAPRevenueForCurrency("USD"), 0);
+  });
+}
+
+TEST(Subscriptions, PayEveryWeekSinceThePurchaseUntilTheyEnd) {
+  Shopper player;
+  player.Launch([](Driver& game) {
+    OpenShop(game);
+    Buy(game, "BuyMonthly");
+    EXPECT_FALSE(IsScreenOpen("ShopScreen"));
+    ReachMenu(game);
+    EXPECT_EQ(InventoryHelper::GetInventoryItem(Currency1, true), kStartCoins + kWeeklyCoins);
+  });
+  const int64_t bought = player.options.clock;
+  for (const auto& visit : {std::pair{4, 1}, {8, 2}, {9, 2}, {22, 4}, {60, 5}, {90, 5}}) {
+    SCOPED_TRACE(visit.first);
+    player.options.clock = bought + visit.first * kDay;
+    player.Launch([&](Driver& game) {
+      ReachMenu(game);
+      EXPECT_EQ(InventoryHelper::GetInventoryItem(Currency1, true), kStartCoins + visit.second * kWeeklyCoins);
+      EXPECT_EQ(Owned(NoAds), visit.first < 30);
+      EXPECT_EQ(SubscriptionHelper::IsSubscriptionActive(IAPItemType::limited_sub), visit.first < 30);
+    });
+  }
+}
+
+TEST(Subscriptions, ARepeatedRecordIsPaidOnceAndItsEndSparesOtherNoAds) {
+  Shopper().Launch([](Driver& game) {
+    ReachMenu(game);
+    using enum IAPItemType;
+    SubscriptionHelper::SetPersistedData({0, {{limited_sub, 0}, {limited_sub, 1}, {lifetime_sub, 0}}});
+    SubscriptionHelper::ProcessSubscriptionsOnInit({{limited_sub, 20 * kDay}});
+    EXPECT_EQ(OwnedCoins(), kStartCoins + 2 * kWeeklyCoins);
+
+    InventoryHelper::SetInventoryItem(NoAds, 1);
+    SubscriptionHelper::RemoveSubscription(limited_sub);
+    EXPECT_EQ(Owned(NoAds), 1) << "the lifetime plan remains";
+    SpecialOfferHelper::SetSpecialOfferStep(0);
+    SubscriptionHelper::RemoveSubscription(lifetime_sub);
+    EXPECT_EQ(Owned(NoAds), 1) << "the no-ads offer remains";
+  });
+}
+
+}  // namespace
+}  // namespace belay::test

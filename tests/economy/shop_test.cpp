@@ -1,0 +1,171 @@
+#include "economy/purchases/iap_helper.h"
+#include "economy/purchases/ltv_tracker.h"
+#include "economy/shop/free_chest_helper.h"
+#include "economy/shop/shop_booster_object_positioner.h"
+#include "economy/shop/special_offer_helper.h"
+#include "economy/shop/special_offer_screen.h"
+#include "engine/core/strings.h"
+#include "gameplay/progress/level_helper.h"
+#include "shopping.h"
+
+namespace belay::test {
+namespace {
+
+using namespace economy;
+using driver::FindButtonNode;
+using testing::ElementsAre;
+using enum ShopItemType;
+
+// The amounts that a row shows, without their "x" and their words.
+std::vector<std::string> AmountsOn(Node& row) {
+  std::vector<std::string> amounts;
+  for (const Text* text : row.GetAllInChildren<Text>()) {
+    if (!text->IsActiveAndEnabled() || text->GetNode().Parent()->name != "Item") continue;
+    amounts.emplace_back(Trim(ReplaceAll(ReplaceAll(text->PlainText(), "x", ""), "\nTickets", "")));
+  }
+  return amounts;
+}
+
+void ExpectGrantsWhatItShows(Driver& game, ShopItemType row) {
+  SCOPED_TRACE(EnumName(row));
+  const std::string button = EnumName(row) + "/Buy";
+  ASSERT_TRUE(FindButtonNode(button));
+  const std::vector<std::string> shown = AmountsOn(*FindButtonNode(button)->Parent());
+  Order(game, button);
+  for (InventoryItemType type : EnumValues<InventoryItemType>()) {
+    if (type != InventoryItemType::Life) InventoryHelper::SetInventoryItem(type, 0);
+  }
+  game.Tap("ConfirmPurchase");
+  game.UntilScreen("PurchaseSuccess");
+
+  std::vector<std::string> granted;
+  for (InventoryItemType type : EnumValues<InventoryItemType>()) {
+    if (Owned(type) == 0 || type == InventoryItemType::Life || type == InventoryItemType::NoAds) continue;
+    // A timed item may have ticked once.
+    granted.push_back(InventoryHelper::GetAmountString({type, InventoryHelper::IsTimedItem(type) ? (Owned(type) + 1) / 60 * 60 : Owned(type)}));
+  }
+  EXPECT_EQ(granted, shown);
+  EXPECT_EQ(Owned(InventoryItemType::NoAds), row == SpecialOffer1);
+  game.TapWhenReady("Continue");
+  game.Wait(0.3f);
+}
+
+TEST(Shop, EveryRowGrantsWhatItShows) {
+  Shopper player;
+  player.options.tunables = {"SubscriptionEnabled=false"};
+  player.Launch([](Driver& game) {
+    OpenShop(game);
+    for (ShopItemType row : EnumValues<ShopItemType>()) {
+      if (ShopHelper::TryGetIAPType(row) && row != StarterPack2 && row != LimitedSub) ExpectGrantsWhatItShows(game, row);
+    }
+    EXPECT_FALSE(FindButtonNode("StarterPack2/Buy"));
+    EXPECT_FALSE(FindButtonNode("SpecialOffer6/Buy"));
+    EXPECT_TRUE(FindButtonNode("SpecialOffer7/Buy")) << "the last offer stays on sale";
+  });
+}
+
+TEST(Shop, EachOpeningHasItsOwnSourceRowsAndCompletion) {
+  Shopper().Launch([](Driver& game) {
+    ReachMenu(game);
+    std::vector<std::string> completed;
+    OpenShopFrom(game, "ego_Time", [&] { completed.push_back("first"); }, {LimitedSub});
+    EXPECT_FALSE(FindButtonNode("BuyMonthly"));
+    EXPECT_FALSE(FindButtonNode("SpecialOffer3/Buy")) << "one offer only";
+    Order(game, "SpecialOffer2/Buy");
+    game.Tap("Close");
+    game.TapWhenReady("Continue");
+    EXPECT_THAT(completed, testing::IsEmpty()) << "after a failure";
+    Buy(game, "SpecialOffer2/Buy");
+    EXPECT_EQ(ScreenManager::GetActiveScreenCount(), 0);
+
+    OpenShopFrom(game, "life_hud", [&] { completed.push_back("second"); });
+    const Vec2 swipe = driver::FindReachableButton("BuyMonthly").value().point;
+    game.Down(swipe);
+    game.Move(swipe - Vec2(100, 0));
+    game.Up();
+    game.Wait(0.5f);
+    Buy(game, "BuyLifetime");
+    ReachMenu(game);
+    EXPECT_THAT(completed, ElementsAre("first", "second"));
+    EXPECT_EQ(LTVTracker::GetIAPRecords().back().purchaseSource, "life_hud");
+    EXPECT_EQ(ScreenManager::GetActiveScreenCount(), 0);
+  });
+}
+
+TEST(Shop, ADisabledShopDoesNotCountAsOpen) {
+  Shopper player;
+  player.options.tunables = {"ShopEnabled=false"};
+  player.Launch([](Driver& game) {
+    driver::PressOnUntil(game, "the menu", [] { return CanTap("Play"); });
+    EXPECT_FALSE(CanTap("Shop"));
+    OpenShopFrom(game, "booster_panel");
+    EXPECT_FALSE(ScreenManager::isAnyPanelOpen());
+  });
+}
+
+TEST(Shop, BoosterTilesFillTheirRowsEvenly) {
+  const std::vector<int> plain[] = {{}, {1}, {2}, {3}, {2, 2}, {3, 2}, {3, 3}, {4, 3}, {4, 4}, {3, 3, 3}, {}};
+  const std::vector<int> heart[] = {{}, {1}, {2}, {2, 1}, {2, 2}, {3, 2}, {3, 3}, {3, 2, 2}, {3, 3, 2}, {3, 3, 3}, {}};
+  for (int count = 0; count <= 10; ++count) {
+    EXPECT_EQ(ShopBoosterObjectPositioner::TilesPerRow(count, false), plain[count]);
+    EXPECT_EQ(ShopBoosterObjectPositioner::TilesPerRow(count, true), heart[count]);
+  }
+}
+
+TEST(SpecialOffers, ComeOnScheduleAndMoveOnOnceBought) {
+  Shopper player;
+  player.options.tunables = {"SubscriptionEnabled=false", "LimitedTimeOfferEnabled=false"};
+  player.options.preferences.push_back("BoughtSpecialOffers=[false,true]");
+  player.Launch([](Driver& game) {
+    ReachMenu(game);
+    std::vector<std::string> schedule;
+    for (int level = 1; level <= 42; ++level) {
+      gameplay::LevelHelper::SetLevelIndex(level);
+      const auto screen = SpecialOfferHelper::ShouldShowOfferScreen(SpecialOfferTrackType::Normal, level);
+      if (screen) schedule.push_back(fmt::format("{}:{}", level, EnumName(*screen).back()));
+    }
+    EXPECT_THAT(schedule, ElementsAre("11:1", "14:1", "18:3", "24:3", "36:3", "42:3"));
+
+    bool completed = false;
+    SpecialOfferFlowItem(true).Process([&] { completed = true; });
+    EXPECT_TRUE(IsScreenOpen("SpecialOffer3"));
+    game.TapWhenReady("Buy");
+    game.TapWhenReady("ConfirmPurchase");
+    game.UntilScreen("PurchaseSuccess");
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(SpecialOfferHelper::GetStep(SpecialOfferTrackType::Normal), 3);
+  });
+}
+
+TEST(FreeChest, IsFreeOnceThenCostsAnAdEverySixHours) {
+  Shopper player(12);
+  // A ticket stands in for each ad.
+  player.options.preferences.push_back("inventory_SkipAdTicket=2");
+  const auto open = [](Driver& game, const char* button, size_t set) {
+    const RewardData reward = FreeChestHelper::GetData().rewardData[set].rewards[0];
+    const int before = Owned(reward.Type);
+    game.TapWhenReady(button);
+    game.TapWhenReady("Claim");
+    EXPECT_EQ(InventoryHelper::GetInventoryItem(reward.Type, true), before + reward.Amount);
+  };
+  player.Launch([&](Driver& game) {
+    driver::PressOnUntil(game, "the intro", [] { return IsScreenOpen("FreeChestIntroScreen"); });
+    ReachMenu(game);
+    EXPECT_TRUE(ShowsText("FREE"));
+    OpenShop(game);
+    open(game, "OpenFree", 0);
+    open(game, "WatchAd", 1);
+    game.TapWhenReady("Close");
+    EXPECT_FALSE(ShowsText("FREE"));
+  });
+  player.options.clock += 5 * 3600;
+  player.Launch([&](Driver& game) {
+    OpenShop(game);
+    EXPECT_FALSE(CanTap("WatchAd"));
+    game.Run("clock 3600");
+    open(game, "WatchAd", 2);
+  });
+}
+
+}  // namespace
+}  // namespace belay::test
