@@ -15,7 +15,8 @@ using enum InventoryItemType;
 constexpr int kStartCoins = 500, kSmallPack = 2500, kWeeklyCoins = 1500, kDay = 86400;
 
 TEST(Purchases, PricesAreWrittenAsTheirCurrencyIs) {
-  for (const auto& [code, label] : {std::pair{"USD", "$4.90"}, {"DKK", "4.90 kr."}, {"RUB", "4.90₽"}, {"BRL", "4.90"}}) {
+  for (const auto& [code, label] :
+       {std::pair{"USD", "$4.90"}, {"DKK", "4.90 kr."}, {"RUB", "4.90₽"}, {"BRL", "4.90"}}) {
     EXPECT_EQ(BaseIAPPlatform::FormatPrice({"id", "4.90", code}), label);
   }
 }
@@ -119,6 +120,7 @@ TEST(Subscriptions, PayEveryWeekSinceThePurchaseUntilTheyEnd) {
     Buy(game, "BuyMonthly");
     EXPECT_FALSE(IsScreenOpen("ShopScreen"));
     ReachMenu(game);
+    game.Wait(5);
     EXPECT_EQ(InventoryHelper::GetInventoryItem(Currency1, true), kStartCoins + kWeeklyCoins);
   });
   const int64_t bought = player.options.clock;

@@ -42,7 +42,8 @@ void ExpectGrantsWhatItShows(Driver& game, ShopItemType row) {
   for (InventoryItemType type : EnumValues<InventoryItemType>()) {
     if (Owned(type) == 0 || type == InventoryItemType::Life || type == InventoryItemType::NoAds) continue;
     // A timed item may have ticked once.
-    granted.push_back(InventoryHelper::GetAmountString({type, InventoryHelper::IsTimedItem(type) ? (Owned(type) + 1) / 60 * 60 : Owned(type)}));
+    granted.push_back(InventoryHelper::GetAmountString(
+        {type, InventoryHelper::IsTimedItem(type) ? (Owned(type) + 1) / 60 * 60 : Owned(type)}));
   }
   EXPECT_EQ(granted, shown);
   EXPECT_EQ(Owned(InventoryItemType::NoAds), row == SpecialOffer1);
@@ -56,7 +57,8 @@ TEST(Shop, EveryRowGrantsWhatItShows) {
   player.Launch([](Driver& game) {
     OpenShop(game);
     for (ShopItemType row : EnumValues<ShopItemType>()) {
-      if (ShopHelper::TryGetIAPType(row) && row != StarterPack2 && row != LimitedSub) ExpectGrantsWhatItShows(game, row);
+      if (ShopHelper::TryGetIAPType(row) && row != StarterPack2 && row != LimitedSub)
+        ExpectGrantsWhatItShows(game, row);
     }
     EXPECT_FALSE(FindButtonNode("StarterPack2/Buy"));
     EXPECT_FALSE(FindButtonNode("SpecialOffer6/Buy"));

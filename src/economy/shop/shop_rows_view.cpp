@@ -1,10 +1,10 @@
 #include "economy/ads/ad_widgets.h"
+#include "economy/shop/shop_booster_object_positioner.h"
 #include "economy/shop/shop_helper.h"
 #include "economy/shop/shop_views.h"
 #include "economy/shop/shop_widgets.h"
 #include "engine/scene/templates.h"
 #include "ui_kit/kit.h"
-#include "economy/shop/shop_booster_object_positioner.h"
 
 namespace belay::economy {
 namespace {
@@ -65,7 +65,9 @@ void AddBoosterTiles(Node& stage, IAPItemType product) {
   auto& tiles = stage.Add<ShopBoosterObjectPositioner>();
   tiles.column = AddColumn(stage);
   for (auto& row : tiles.rows) row = AddRow(*tiles.column).Inactive().Get<StackLayout>();
-  tiles.addTile = [](Node& row, int across) { AddBoosterTile(row, std::min(kWidth / static_cast<float>(across), 260.0f)); };
+  tiles.addTile = [](Node& row, int across) {
+    AddBoosterTile(row, std::min(kWidth / static_cast<float>(across), 260.0f));
+  };
   tiles.Prepare(product);
 }
 

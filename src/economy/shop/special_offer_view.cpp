@@ -19,13 +19,13 @@ struct OfferLook {
 };
 
 constexpr OfferLook kOffers[SpecialOfferHelper::STEP_COUNT] = {
-    {"No Ads", "items/no_ads", "No banners and no ad breaks, for good!", Hue::Blue},
+    {"No Ads", "items/no_ads", "No banners and no ad breaks,\nfor good!", Hue::Blue},
     {"Trailhead Offer", "items/currency_chest_2", "All you need to get going!", Hue::Green},
     {"Base Camp Offer", "items/currency_chest_3", "Stock up before the climb!", Hue::Orange},
-    {"Ridge Offer", "items/currency_chest_4", "Keep your footing on the hard ones!", Hue::Pink},
-    {"Glacier Offer", "items/currency_chest_5", "A cool supply for a long way up!", Hue::Blue},
+    {"Ridge Offer", "items/currency_chest_4", "Keep your footing\non the hard ones!", Hue::Pink},
+    {"Glacier Offer", "items/currency_chest_5", "A cool supply\nfor a long way up!", Hue::Blue},
     {"High Camp Offer", "items/currency_chest_6", "The top is in sight!", Hue::Orange},
-    {"Summit Offer", "items/currency_chest_8", "Our biggest haul, for the best climbers!", Hue::Purple},
+    {"Summit Offer", "items/currency_chest_8", "Our biggest haul,\nfor the best climbers!", Hue::Purple},
 };
 
 void BuildOfferScreen(Node& root, int step) {
