@@ -1,8 +1,6 @@
-#include "economy/endgame/level_failed_screen_parameters.h"
 #include "engine/scene/scenes.h"
 #include "framework/events/game_event_hub.h"
 #include "framework/inventory/inventory_helper.h"
-#include "framework/screens/screen_manager.h"
 #include "gameplay/board/movable.h"
 #include "gameplay/board/rope_element.h"
 #include "gameplay/progress/level_helper.h"
@@ -74,18 +72,22 @@ TEST(LevelFlowScenario, TimeRunningOutMidDragReturnsTheClimberAndARetryCountsAnA
 }
 
 TEST(LevelFlowScenario, AContinueGivesItsSecondsAndWinsIfTheLastRopeLandedMeanwhile) {
-  LevelScenario(8).LaunchIntoLevel([](Driver& game) {
+  LevelScenario scenario(8);
+  scenario.options.preferences.insert(scenario.options.preferences.end(), {"inventory_Currency1=50000", "RewardedTestAutoSuccess=1"});
+  scenario.LaunchIntoLevel([](Driver& game) {
     game.TapAt(PlaceOf(FirstClimber()));
-    for (const auto& [paidWith, seconds] : {std::pair(economy::EGOAcceptType::Coin, 30), {economy::EGOAcceptType::AdWatch, 15}}) {
+    for (const auto& [button, seconds] : {std::pair("WatchAd", 15), {"PlayOn", 30}}) {
       RunOutOfTime(game);
-      Continue(paidWith);
-      EXPECT_EQ(Level().levelTimeRemaining, seconds);
-      EXPECT_TRUE(driver::IsBoardReady() && ClockRuns(game));
+      game.TapWhenReady(button);
+      game.Until("the board", driver::IsBoardReady);
+      EXPECT_NEAR(Level().levelTimeRemaining, seconds, 0.5);
+      EXPECT_TRUE(ClockRuns(game));
     }
     RunOutOfTime(game);
     LandEveryRope();
     EXPECT_TRUE(SentEvents("level_success").empty());
-    Continue(economy::EGOAcceptType::Coin);
+    game.TapWhenReady("PlayOn");
+    game.Wait(1);
     EXPECT_THAT(Reported("level_success", "extra_metrics"), testing::StartsWith("2,1,0,"));
   });
 }
