@@ -67,7 +67,8 @@ TEST(LevelContentScenario, AChallengePlaysItsOwnFileAlsoOnRestartAndLeavesTheMai
     Level().StartTimer();
     game.Tap("Restart");
     driver::EnterLevel(game);
-    EXPECT_THAT(catalog.asked, ElementsAre("MainLevels1/LevelsInfo.json", "MainLevels1/level2.txt", "MainLevels1/level1000002.txt"));
+    EXPECT_THAT(catalog.asked,
+                ElementsAre("MainLevels1/LevelsInfo.json", "MainLevels1/level2.txt", "MainLevels1/level1000002.txt"));
 
     Level().StartTimer();
     Level().LevelSuccess();

@@ -24,7 +24,8 @@ void LandEveryRope() {
 }
 
 void RunOutOfTime(Driver& game) {
-  game.Until("the loss", [] { return IsScreenOpen("EndGameOfferScreen"); }, 70);
+  game.Until(
+      "the loss", [] { return IsScreenOpen("EndGameOfferScreen"); }, 70);
 }
 
 TEST(LevelFlowScenario, AWinIsReportedPaidAndKept) {
@@ -73,7 +74,8 @@ TEST(LevelFlowScenario, TimeRunningOutMidDragReturnsTheClimberAndARetryCountsAnA
 
 TEST(LevelFlowScenario, AContinueGivesItsSecondsAndWinsIfTheLastRopeLandedMeanwhile) {
   LevelScenario scenario(8);
-  scenario.options.preferences.insert(scenario.options.preferences.end(), {"inventory_Currency1=50000", "RewardedTestAutoSuccess=1"});
+  scenario.options.preferences.insert(scenario.options.preferences.end(),
+                                      {"inventory_Currency1=50000", "RewardedTestAutoSuccess=1"});
   scenario.LaunchIntoLevel([](Driver& game) {
     game.TapAt(PlaceOf(FirstClimber()));
     for (const auto& [button, seconds] : {std::pair("WatchAd", 15), {"PlayOn", 30}}) {
@@ -126,7 +128,8 @@ TEST(LevelFlowScenario, ARopeLandingAfterASkipRestartOrQuitWinsNothing) {
 
 TEST(LevelFlowScenario, OddLevelsPastFortyHaveTenSecondsLess) {
   for (const auto& [level, seconds] : {std::pair(39, "60"), {41, "50"}, {42, "60"}}) {
-    LevelScenario(level).LaunchIntoLevel([seconds = seconds](Driver&) { EXPECT_EQ(Reported("level_start", "time_limit"), seconds); });
+    LevelScenario(level).LaunchIntoLevel(
+        [seconds = seconds](Driver&) { EXPECT_EQ(Reported("level_start", "time_limit"), seconds); });
   }
 }
 

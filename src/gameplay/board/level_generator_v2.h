@@ -38,7 +38,7 @@ class LevelGeneratorV2 {
 
 // Centres the camera on the board and zooms out until it fits.
 struct CameraSizeAdjuster {
-  float cameraYOffset = 2.5f;
+  float cameraYOffset = 1.3f;
   float cameraSizeSafetyOffset = 7;
   static constexpr float minCameraSize = 30;
 

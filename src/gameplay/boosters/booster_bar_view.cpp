@@ -13,15 +13,13 @@ using namespace ui_kit;
 
 namespace {
 
-constexpr Vec2 kButtonSize(230, 230);
-constexpr float kButtonX = 150;
-constexpr float kButtonY = 210;
-constexpr Vec2 kPopupSize(470, 150);
-constexpr float kPopupX = 255;
-constexpr float kPopupY = 430;
+constexpr Vec2 kButtonSize(210, 210);
+constexpr float kButtonX = 128;
+constexpr float kButtonY = 176;
+constexpr Vec2 kBubbleSize(280, 190);
 
 void AddFootTag(Node& visual, std::string text, Hue hue) {
-  PlateOf(AddTag(visual, std::move(text), hue, {214, 76})).At(kBottom, 0, 12);
+  PlateOf(AddTag(visual, std::move(text), hue, {200, 72})).At(kBottom, 0, 18);
 }
 
 Node& AddStateVisual(Node& face, BoosterButtonState state, const BoosterData& data, std::string_view icon) {
@@ -32,7 +30,7 @@ Node& AddStateVisual(Node& face, BoosterButtonState state, const BoosterData& da
   const bool isOff = state == Locked || state == Unavailable;
   const Hue hue = isOff ? Hue::Gray : IsSelected(state) ? Hue::Yellow : state == Playing ? Hue::Blue : Hue::Orange;
   AddImage(visual, InHue("kit/button", hue)).GetNode().Stretched();
-  Node& picture = AddImage(visual, state == Locked ? "icons/lock" : icon, Vec2(state == Locked ? 124 : 166)).GetNode();
+  Node& picture = AddImage(visual, state == Locked ? "icons/lock" : icon, Vec2(state == Locked ? 116 : 152)).GetNode();
   picture.At(0, 18).alpha = state == Unavailable ? 0.4f : 1;
 
   if (IsSelected(state)) Animate(picture, Pulse(picture, 1.14f, 0.8f));
@@ -49,10 +47,11 @@ Node& AddStateVisual(Node& face, BoosterButtonState state, const BoosterData& da
   return visual;
 }
 
-// Grows from the tip of its arrow, which is `arrowX` from its middle.
-Node& AddBubble(Node& parent, Vec2 size, float arrowX, std::string_view open, std::string_view close) {
-  Node& bubble = AddImage(parent, "kit/bubble", size).GetNode().Pivoted({0.5f + arrowX / size.x, -0.25f});
-  AddImage(bubble, "kit/bubble_arrow").GetNode().At(kBottom, arrowX, -16);
+// Beside its button, where it hides nothing of the board. `side` is -1 on the left and 1 on the right.
+Node& AddBubble(Node& bar, float side, std::string_view open, std::string_view close) {
+  const Vec2 innerEdge = side < 0 ? kRight : kLeft;
+  Node& bubble = AddImage(bar, "kit/bubble", kBubbleSize).GetNode().Pivoted(innerEdge).At(side * 280, kButtonY);
+  AddImage(bubble, "kit/bubble_arrow").GetNode().At(innerEdge, side * -16, 0).Rotated(side * -90);
   bubble.visible = false;
   bubble.Add<Animator>()
       .Add(PopIn(bubble).Named(std::string(open)).At(0, [&bubble] { bubble.visible = true; }))
@@ -65,7 +64,6 @@ struct Booster {
   Node& popup;
 };
 
-// `side` is -1 on the left and 1 on the right. The pop-ups lean outwards, so that both can be open.
 Booster AddBooster(Node& bar, BoosterType type, std::string_view icon, float side) {
   const BoosterData data = BoosterData::Load(type);
   VanuButton& button = AddBlankButton(bar, EnumName(type), kButtonSize);
@@ -76,24 +74,22 @@ Booster AddBooster(Node& bar, BoosterType type, std::string_view icon, float sid
       booster.stateVisuals.push_back(AddStateVisual(FaceOf(button), state, data, icon));
   }
 
-  const Vec2 arrowTip(side * kButtonX, kPopupY - kPopupSize.y * 0.75f);
-  const float arrowX = side * (kButtonX - kPopupX);
-  Node& tooltip = AddBubble(bar, kPopupSize, arrowX, "openTrigger", "closeTrigger").Named("Tooltip").At(arrowTip);
+  Node& tooltip = AddBubble(bar, side, "openTrigger", "closeTrigger").Named("Tooltip");
   booster.tooltipAnimator = tooltip.Get<Animator>();
-  booster.tooltipText = AddText(tooltip, "", Plain(48), kPopupSize - Vec2(60));
+  booster.tooltipText = AddText(tooltip, "", Paragraph(46), kBubbleSize - Vec2(44));
 
-  Node& popup = AddBubble(bar, kPopupSize, arrowX, "BoosterPopupOpen", "BoosterPopupClose");
-  popup.Named(EnumName(type) + "Popup").At(arrowTip).Add<BoosterPopup>(type, *popup.Get<Animator>());
-  booster.popupCloseButton = AddRoundButton(popup, "Cancel", "icons/close", Hue::Red, 100);
-  booster.popupCloseButton->GetNode().At(side < 0 ? kLeft : kRight, 0, 0);
+  Node& popup = AddBubble(bar, side, "BoosterPopupOpen", "BoosterPopupClose").Named(EnumName(type) + "Popup");
+  popup.Add<BoosterPopup>(type, *popup.Get<Animator>());
+  booster.popupCloseButton = AddRoundButton(popup, "Cancel", "icons/close", Hue::Red, 90);
+  booster.popupCloseButton->GetNode().At(side < 0 ? kTopLeft : kTopRight, side * -34, 22);
   return {button, popup};
 }
 
 void AddBoosterSlider(Node& bar) {
-  Slider& progress = AddProgressBar(bar, {560, 60}, Hue::Pink);
-  auto& slider = progress.GetNode().Named("BoosterSlider").At(0, 44).Add<BoosterSlider>();
+  Slider& progress = AddProgressBar(bar, {470, 48}, Hue::Pink);
+  auto& slider = progress.GetNode().Named("BoosterSlider").At(0, 28).Add<BoosterSlider>();
   slider.slider = progress;
-  slider.sliderText = AddText(progress.GetNode(), "", Outlined(46), {500, 60});
+  slider.sliderText = AddText(progress.GetNode(), "", Outlined(42), {420, 56});
   slider.CollectParameters = {.StartingFrom = progress.GetNode(),
                               .destroyOnComplete = true,
                               .spawnPrefab = [](Node& flyer) { AddBadge(flyer, "", Hue::Pink, 150); },
@@ -109,12 +105,11 @@ BoosterBar AddBoosterBar(Node& safeArea) {
   AddBoosterSlider(bar);
 
   const Booster cutter = AddBooster(bar, BoosterType::RopeCutter, "items/booster_1", -1);
-  AddText(cutter.popup, "Tap a rope\nto cut it!", Plain(50), {360, 124}).GetNode().At(20, 0);
+  AddText(cutter.popup, "Tap a rope\nto cut it!", Plain(48), kBubbleSize - Vec2(44));
 
   const Booster freeze = AddBooster(bar, BoosterType::TimeFreeze, "items/booster_2", 1);
-  VanuButton& use = AddButton(freeze.popup, "UseFreeze", {.text = "Freeze!", .size = {370, 120}});
-  use.GetNode().At(-28, -2).Inactive();
-  LabelOf(use).style.size = 58;
+  VanuButton& use = AddButton(freeze.popup, "UseFreeze", {.text = "Freeze!", .size = {244, 134}});
+  use.GetNode().At(0, -8).Inactive();
   return {freeze.button, use};
 }
 
