@@ -2,8 +2,6 @@
 
 #include "driver/board.h"
 #include "driver/sight.h"
-#include "engine/platform/display.h"
-#include "engine/ui/pointer_events.h"
 #include "framework/input/input_controller_base.h"
 #include "gameplay/controller/game_controller.h"
 #include "gameplay/progress/level_helper.h"
@@ -31,9 +29,9 @@ std::optional<SeenButton> ChooseButton() {
 
 bool IsBoardReady() {
   const Handle<gameplay::GameController> level = gameplay::GameController::instance();
-  // The transition goes on taking presses while it lifts.
+  // The transition goes on taking presses while it lifts, and uncovers the gear last.
   return level && level->IsInPlay() && !IsSceneChanging() && InputControllerBase::Instance->IsInputEnabled() &&
-         !PointerEvents::NodeAt(Display::Size() / 2.0f);
+         CanTap("Settings");
 }
 
 void PressOnUntil(Driver& game, const std::string& what, const std::function<bool()>& condition) {
