@@ -17,7 +17,7 @@ namespace belay::app {
 namespace {
 
 constexpr float kBarY = -130;
-constexpr float kPlayY = 330;
+constexpr float kPlayY = 370;
 
 void AddTopBar(Node& area) {
   Node& bar = AddRow(area, 44).Named("TopBar").At(kTop, 0, kBarY);

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/resources.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scenes.h"
+#include "meta/presentation/reward_tooltip.h"
+#include "meta/presentation/sprite_library_helper.h"
+#include "meta/profile/profiles_bubble.h"
+#include "meta/widgets/small_components.h"
+#include "support/frames.h"
+#include "ui_kit/buttons.h"
+
+namespace belay {
+namespace {
+
+using namespace meta;
+
+TEST(SpriteLibraries, HaveAPictureForEveryIdentifierAndKind) {
+  for (SpriteType type : EnumValues<SpriteType>()) EXPECT_TRUE(FindSprite(SpriteLibraryHelper::GetSprite(type))) << EnumName(type);
+  for (SpriteStyle style : EnumValues<SpriteStyle>()) {
+    for (InventoryItemType kind : EnumValues<InventoryItemType>()) {
+      EXPECT_TRUE(FindSprite(SpriteLibraryHelper::GetSprite(kind, style))) << EnumName(kind);
+    }
+  }
+}
+
+TEST(SpriteLibraries, AMissingOneIsLoggedAndNotRemembered) {
+  Resources::Override("SpriteLibrary/Shine", std::nullopt);
+  EXPECT_EQ(SpriteLibraryHelper::GetSprite(SpriteType::Life, SpriteStyle::Shine), "");
+  EXPECT_EQ(Log::Errors(), (std::vector<std::string>{"SpriteLibrary Shine not found", "Sprite Life not found in Shine SpriteLibrary"}));
+  Resources::Override("SpriteLibrary/Shine", R"({"SpriteData": [{"SpriteType": 9, "Sprite": "a"}, {"SpriteType": 9}]})");
+  EXPECT_EQ(SpriteLibraryHelper::GetSprite(SpriteType::Life, SpriteStyle::Shine), "a");
+}
+
+TEST(Tooltips, StayOnTheScreenAndCloseOnTheNextPress) {
+  Node& canvas = Scenes::Root().AddCanvas("Canvas", SortingLayer::Default);
+  VanuButton& chest = ui_kit::AddBlankButton(canvas, "Chest", Vec2(150));
+  const Vec2 place = chest.GetNode().At(kRight, -100, 300).CanvasPosition();
+  chest.audioType = AudioType::None;
+  chest.AddListener(chest, [&] {
+    RewardTooltip::ShowTooltip(chest.GetNode(), {{InventoryItemType::Currency1, 5}, {InventoryItemType::Booster1, 1}},
+                               {.vertical = VerticalViewType::Dynamic});
+  });
+  const auto isOpenAfterClickAt = [](Vec2 point) {
+    test::ClickAt(point);
+    test::StepSeconds(0.5f);
+    return Scenes::Root().Find("Tooltip")->IsActive();
+  };
+  ASSERT_TRUE(isOpenAfterClickAt(place));
+  const Rect bubble = Scenes::Root().Find("Tooltip")->Children()[0]->CanvasBounds();
+  EXPECT_LE(bubble.max.x, canvas.CanvasBounds().max.x + 0.1f);
+  EXPECT_LT(bubble.max.y, place.y);
+  EXPECT_FALSE(isOpenAfterClickAt(place));
+  EXPECT_TRUE(isOpenAfterClickAt(place));
+  EXPECT_FALSE(isOpenAfterClickAt({0, 0}));
+  EXPECT_TRUE(isOpenAfterClickAt(place));
+}
+
+TEST(ProfilesBubble, PutsThePlayerInFrontAtEveryShowing) {
+  ProfilesBubble& bubble = AddProfilesBubble(Scenes::Root());
+  const std::vector<int> ids(bubble.GetBubblesCount(), 1);
+  int completions = 0;
+  for (int showing = 1; showing <= 2; ++showing) {
+    bubble.GetNode().Inactive().SetActive(true);
+    bubble.StartBubble(ids, ids, 100, [&] { ++completions; });
+    test::StepSeconds(3);
+    EXPECT_EQ(completions, showing);
+    EXPECT_EQ(bubble.counterText->GetText(), "100/100");
+    EXPECT_EQ(bubble.avatars.back()->icon->SpriteName(), "avatars/icon_6");
+    EXPECT_EQ(bubble.avatars.front()->icon->SpriteName(), "avatars/icon_1");
+  }
+}
+
+TEST(TextCloner, FollowsItsSourceOnlyWhileEnabled) {
+  Text& source = AddText(Scenes::Root(), "a", {});
+  Text& copy = AddText(Scenes::Root(), "", {});
+  auto& cloner = copy.GetNode().Add<TextCloner>(source);
+  source.SetText("b");
+  cloner.SetEnabled(false);
+  source.SetText("c");
+  EXPECT_EQ(copy.GetText(), "b");
+  cloner.SetEnabled(true);
+  EXPECT_EQ(copy.GetText(), "c");
+}
+
+}  // namespace
+}  // namespace belay

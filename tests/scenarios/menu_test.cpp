@@ -1,0 +1,190 @@
+#include "driver/play.h"
+#include "economy/lives/life_system_helper.h"
+#include "engine/scene/scenes.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/inventory/inventory_helper.h"
+#include "framework/screens/screen_manager.h"
+#include "gameplay/progress/level_helper.h"
+#include "meta/map/saga_controller.h"
+#include "meta/presentation/reward_screen_helper.h"
+#include "meta/profile/profile_helper.h"
+#include "meta/settings/rate_us.h"
+#include "support/scenario.h"
+
+namespace belay {
+namespace {
+
+using namespace test;
+using namespace meta;
+using enum InventoryItemType;
+
+Scenario& AtLevel(Scenario& player, int level) {
+  player.options.preferences.push_back(fmt::format("MainLevelIndex={}", level));
+  return player;
+}
+
+void OpenMenu(Driver& game) {
+  driver::PressOnUntil(game, "the menu", [] { return CanTap("Play"); });
+  game.Wait(0.5f);
+}
+
+Track& CurrentCell() { return *SagaController::Instance()->scroller->CellAt(49)->Get<Track>(); }
+
+TEST(MenuScenario, TheMapMovesOnAfterAWin) {
+  Scenario player;
+  AtLevel(player, 4).Launch([](Driver& game) {
+    OpenMenu(game);
+    EXPECT_EQ(SagaController::Instance()->GetNumberOfCells(), 53);
+    const float restY = CurrentCell().GetNode().CanvasPosition().y;
+    driver::Play(game, 1);
+    driver::PressOnUntil(game, "the map", [] { return Scenes::CurrentName() == "Menu"; });
+    EXPECT_EQ(CurrentCell().levelText->GetText(), "5");
+    EXPECT_GT(CurrentCell().GetNode().CanvasPosition().y, restY + 100);
+    EXPECT_EQ(CurrentCell().levelRoot->scale.x, 1);
+    EXPECT_FALSE(CanTap("Play"));
+    OpenMenu(game);
+    EXPECT_NEAR(CurrentCell().GetNode().CanvasPosition().y, restY, 1);
+    EXPECT_GT(CurrentCell().levelRoot->scale.x, 1);
+    EXPECT_TRUE(ShowsText("LEVEL 5"));
+    EXPECT_TRUE(ShowsText(std::to_string(InventoryHelper::GetInventoryItem(Currency1))));
+  });
+}
+
+TEST(MenuScenario, PlayNeedsAConnection) {
+  Scenario player;
+  AtLevel(player, 4).Launch([](Driver& game) {
+    OpenMenu(game);
+    game.Run("service network fail");
+    game.Tap("Play");
+    EXPECT_TRUE(IsScreenOpen("ConnectionProblems"));
+    game.Run("service network ok");
+    driver::EnterLevel(game);
+  });
+}
+
+TEST(MenuScenario, ProfileAndSwitchesSurviveARestart) {
+  Scenario player;
+  AtLevel(player, 4).Launch([](Driver& game) {
+    OpenMenu(game);
+    for (const char* name : {"Profile", "Close", "Profile", "Rename"}) game.TapWhenReady(name);
+    for (int i = 0; i < 10; ++i) game.Key("Backspace");
+    game.Type("Ab 1_é");
+    for (const char* name : {"ChangeAvatar", "Icon3", "Frames", "Frame4", "Close", "Settings", "Sound", "Haptics"}) {
+      game.TapWhenReady(name);
+    }
+    EXPECT_FALSE(CanTap("Home"));
+    const auto changes = SentEvents("profile_change");
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].parameters.Get<std::string>("profile_frame"), "4");
+  });
+  player.Launch([](Driver& game) {
+    OpenMenu(game);
+    game.Tap("Profile");
+    game.Wait(0.5f);
+    EXPECT_TRUE(ShowsText("Ab1"));
+    EXPECT_EQ(ProfileHelper::GetSpriteForEquippedProfileElement(AvatarElementType::Icon), "avatars/icon_3");
+    EXPECT_FALSE(AudioManager::IsAudioOn() || AudioManager::IsMusicOn());
+    EXPECT_FALSE(PersistenceManager::Get(HapticManager::PersistedTypes::HapticsEnabled));
+  });
+}
+
+TEST(MenuScenario, QuittingCostsWhatItLists) {
+  Scenario player;
+  AtLevel(player, 6).Launch([](Driver& game) {
+    driver::EnterLevel(game);
+    for (const char* name : {"Settings", "Home", "Close", "Home"}) game.TapWhenReady(name);
+    game.UntilButton("Quit");
+    EXPECT_TRUE(ShowsText("You will lose one life."));
+    game.TapWhenReady("Quit");
+    OpenMenu(game);
+    EXPECT_EQ(economy::LifeSystemHelper::GetLifeAmount(), 4);
+    EXPECT_EQ(gameplay::LevelHelper::GetLevelIndex(), 6);
+  });
+}
+
+TEST(MenuScenario, EveryAnswerToTheRatingLeadsBackToTheMenu) {
+  struct Case {
+    const char* store;
+    std::vector<const char*> taps;
+    bool rated;
+  };
+  for (const Case& each : std::vector<Case>{{"ok", {"Close"}, false},
+                                            {"ok", {"Star3"}, false},
+                                            {"ok", {"Star5", "Close"}, false},
+                                            {"fail", {"Star4"}, false},
+                                            {"silent", {"Star4"}, false},
+                                            {"ok", {"Star4", "ReviewSheet/Close"}, true}}) {
+    Scenario player;
+    player.options.services = {fmt::format("review={}", each.store)};
+    player.allowErrors = each.store == std::string("fail");
+    AtLevel(player, 7).Launch([&](Driver& game) {
+      driver::PressOnUntil(game, "the prompt", [] { return IsScreenOpen("RateUsScreen"); });
+      for (const char* name : each.taps) game.TapWhenReady(name);
+      game.UntilButton("Play");
+      game.Wait(3);
+      EXPECT_TRUE(CanTap("Play"));
+      EXPECT_EQ(RateUsManager::ShouldShowRateUs(), !each.rated);
+      EXPECT_EQ(SentEvents("store_review").size(), each.taps[0][0] == 'S' ? 1u : 0u);
+    });
+  }
+}
+
+// Credits the bundle as a feature would, and counts the screen's completions.
+void Award(const std::vector<RewardData>& bundle, int& completions, Node* chest = nullptr) {
+  constexpr auto kType = RewardScreenType::LimitedTimeOffer;
+  InventoryHelper::AddInventoryItems(bundle, "test", "", true);
+  chest ? RewardScreenHelper::SetRewardData(kType, bundle, *chest) : RewardScreenHelper::SetRewardData(kType, bundle);
+  RewardScreenFlowItem(kType).Process([&completions] { ++completions; });
+}
+
+void ExpectNothingHeld() {
+  EXPECT_FALSE(RewardScreenHelper::RewardDataExists(RewardScreenType::LimitedTimeOffer));
+  for (InventoryItemType kind : EnumValues<InventoryItemType>()) {
+    EXPECT_EQ(InventoryHelper::GetInventoryItem(kind, true), InventoryHelper::GetInventoryItem(kind)) << EnumName(kind);
+  }
+}
+
+TEST(RewardScreenScenario, AnyBundleCompletesOnceAndIsReleased) {
+  Scenario player;
+  AtLevel(player, 4).Launch([](Driver& game) {
+    OpenMenu(game);
+    std::vector<RewardData> everything;
+    for (InventoryItemType kind : EnumValues<InventoryItemType>()) everything.push_back({kind, 3});
+    const std::vector<RewardData> mixed{{Booster2, 1}, {Currency1, 103}, {Booster1, 2}, {Currency1, 50}};
+    for (const auto& bundle : {mixed, {}, everything}) {
+      for (Node* chest : {static_cast<Node*>(nullptr), &Scenes::FindByTag(kMainCanvasTag)->AddChild("Chest")}) {
+        int completions = 0;
+        Award(bundle, completions, chest);
+        game.TapWhenReady("Claim");
+        EXPECT_EQ(completions, bundle.empty() ? 1 : 0);
+        game.Wait(6);
+        EXPECT_EQ(completions, 1);
+        ExpectNothingHeld();
+      }
+    }
+  });
+}
+
+TEST(RewardScreenScenario, LeavingInMidFlightOrClaimingInALevelLosesNothing) {
+  Scenario player;
+  AtLevel(player, 5).Launch([](Driver& game) {
+    OpenMenu(game);
+    const std::vector<RewardData> bundle{{Currency1, 100}, {Booster1, 1}, {Booster2, 1}, {Booster3, 1}, {Booster4, 1}};
+    int completions = 0;
+    Award(bundle, completions);
+    game.TapWhenReady("Claim");
+    game.Tap("Play");
+    EXPECT_EQ(completions, 0);
+    driver::EnterLevel(game);
+    EXPECT_EQ(completions, 1);
+    ExpectNothingHeld();
+
+    Award(bundle, completions);
+    game.TapWhenReady("Claim");
+    EXPECT_EQ(completions, 2);
+    ExpectNothingHeld();
+  });
+}
+
+}  // namespace
+}  // namespace belay
