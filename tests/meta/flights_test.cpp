@@ -94,9 +94,17 @@ TEST_F(Flights, IncompleteDescriptionsStillComplete) {
 }
 
 TEST_F(Flights, PhasesFollowOneAnotherAndCarryTheScaleOn) {
-  Counted({.startingFrom = start, .goingTo = target, .movementObject = start, .preMovementStartDelay = 0.5f,
-           .preMovementEnabled = true, .preScaleCurve = {{0, 1}, {0.5f, 1.2f}}, .scaleCurve = Curve::Linear(1, 0.5f),
-           .movementDuration = 1, .scaleDuration = 1, .randomnessMultiplier = 0.2f, .postMovementEnabled = true,
+  Counted({.startingFrom = start,
+           .goingTo = target,
+           .movementObject = start,
+           .preMovementStartDelay = 0.5f,
+           .preMovementEnabled = true,
+           .preScaleCurve = {{0, 1}, {0.5f, 1.2f}},
+           .scaleCurve = Curve::Linear(1, 0.5f),
+           .movementDuration = 1,
+           .scaleDuration = 1,
+           .randomnessMultiplier = 0.2f,
+           .postMovementEnabled = true,
            .postScaleCurve = {{0, 1}, {0.5f, 2}}});
   StepSeconds(0.95f);
   EXPECT_NEAR(start.CanvasPosition().y, -600, 0.1);
@@ -112,8 +120,13 @@ TEST_F(Flights, AnUnloadEndsThemAndTellsThePhasedOnesOnce) {
   CurvedCollect2Manager::Init();
   int notices = 0;
   Stream(3).Play();
-  Counted({.startingFrom = start, .goingTo = target, .movementTemplate = [](Node&) {}, .spawnInstance = true,
-           .spawnCount = 3, .spawnDelay = 0.2f, .movementDuration = 1})
+  Counted({.startingFrom = start,
+           .goingTo = target,
+           .movementTemplate = [](Node&) {},
+           .spawnInstance = true,
+           .spawnCount = 3,
+           .spawnDelay = 0.2f,
+           .movementDuration = 1})
       ->OnForceDestroy.Subscribe(kForever, [&] { ++notices; });
   StepSeconds(0.3f);
   SceneHandler::OnSceneUnload.Raise(SceneType::Menu);
@@ -125,7 +138,8 @@ TEST_F(Flights, AnUnloadEndsThemAndTellsThePhasedOnesOnce) {
 TEST_F(Flights, TheFirstActiveTargetThatListsAKindTakesIt) {
   constexpr auto kCoins = InventoryItemType::Currency1;
   canvas.Add<GenericRewardTarget>(RewardTargetType::Shop).AddRect(canvas);
-  for (Node* node : {&start, &target}) node->Add<GenericRewardTarget>(RewardTargetType::CoinBar).AddRect(*node, {kCoins});
+  for (Node* node : {&start, &target})
+    node->Add<GenericRewardTarget>(RewardTargetType::CoinBar).AddRect(*node, {kCoins});
   EXPECT_EQ(RewardTargetHelper::TryGetTarget(kCoins).rect.Get(), &start);
   start.SetActive(false);
   EXPECT_EQ(RewardTargetHelper::TryGetTarget(kCoins).rect.Get(), &target);

@@ -37,7 +37,8 @@ TEST(MenuFlow, RunsItsStepsInTurnBehindABlocker) {
     const FlowItems choices{make_shared<Step>('x', false), make_shared<Step>('b'), make_shared<Step>('y')};
     const FlowItems together{make_shared<DelayedFlowItem>(make_shared<Step>('d'), 0.3f), make_shared<Step>('c')};
     return FlowItems{make_shared<Step>('a'), make_shared<ProcessFirstFlowItem>(true, choices, make_shared<Step>('z')),
-                     make_shared<Step>('!'), make_shared<MultipleFlowItem>(together), make_shared<EnableInputFlowItem>()};
+                     make_shared<Step>('!'), make_shared<MultipleFlowItem>(together),
+                     make_shared<EnableInputFlowItem>()};
   };
   const auto isBlocked = [] { return Scenes::Root().Find("FlowInputBlockerCanvas") != nullptr; };
   MenuFlowManagerBase::Initialize();
@@ -66,7 +67,8 @@ TEST(MenuFlow, RunsItsStepsInTurnBehindABlocker) {
 }
 
 struct EventStep : DynamicFlowItem {
-  EventStep(DynamicFlowEvent event, std::optional<int> scheduled, bool due) : event(event), scheduled(scheduled), due(due) {}
+  EventStep(DynamicFlowEvent event, std::optional<int> scheduled, bool due)
+      : event(event), scheduled(scheduled), due(due) {}
   DynamicFlowEvent EventType() const override { return event; }
   std::optional<int> InFTUETillLevel(int) override { return scheduled; }
   bool ShouldProcess(bool) override { return due; }
@@ -83,7 +85,8 @@ struct EventStep : DynamicFlowItem {
 TEST(MenuFlow, APopUpDueAtLaunchWaitsForItsLevel) {
   gameplay::LevelHelper::SetLevelIndex(20);
   DynamicFlowItem::Init();
-  EventStep steps[] = {{DynamicFlowEvent::Tournament, {}, false}, {DynamicFlowEvent::WinStreak, {}, true},
+  EventStep steps[] = {{DynamicFlowEvent::Tournament, {}, false},
+                       {DynamicFlowEvent::WinStreak, {}, true},
                        {DynamicFlowEvent::LevelRace, 23, true}};
   for (int level = 20; level < 26; ++level) {
     gameplay::LevelHelper::SetLevelIndex(level);
@@ -105,7 +108,8 @@ TEST(MenuFlow, TheButtonReleasesAHeldPopUpOnce) {
 
 TEST(EntryChecks, RunByPriorityUpToTheFirstRefusal) {
   std::string log;
-  for (const auto& [name, priority, passes] : {std::tuple('d', 10, false), {'a', 100, true}, {'b', 100, false}, {'c', 100, false}}) {
+  for (const auto& [name, priority, passes] :
+       {std::tuple('d', 10, false), {'a', 100, true}, {'b', 100, false}, {'c', 100, false}}) {
     EnterGameplayHelper::AddPlayCheck([&log, name = name, passes = passes] { return log += name, passes; },
                                       [&log] { log += '!'; }, priority);
   }

@@ -16,7 +16,8 @@ namespace {
 using namespace meta;
 
 TEST(SpriteLibraries, HaveAPictureForEveryIdentifierAndKind) {
-  for (SpriteType type : EnumValues<SpriteType>()) EXPECT_TRUE(FindSprite(SpriteLibraryHelper::GetSprite(type))) << EnumName(type);
+  for (SpriteType type : EnumValues<SpriteType>())
+    EXPECT_TRUE(FindSprite(SpriteLibraryHelper::GetSprite(type))) << EnumName(type);
   for (SpriteStyle style : EnumValues<SpriteStyle>()) {
     for (InventoryItemType kind : EnumValues<InventoryItemType>()) {
       EXPECT_TRUE(FindSprite(SpriteLibraryHelper::GetSprite(kind, style))) << EnumName(kind);
@@ -27,8 +28,10 @@ TEST(SpriteLibraries, HaveAPictureForEveryIdentifierAndKind) {
 TEST(SpriteLibraries, AMissingOneIsLoggedAndNotRemembered) {
   Resources::Override("SpriteLibrary/Shine", std::nullopt);
   EXPECT_EQ(SpriteLibraryHelper::GetSprite(SpriteType::Life, SpriteStyle::Shine), "");
-  EXPECT_EQ(Log::Errors(), (std::vector<std::string>{"SpriteLibrary Shine not found", "Sprite Life not found in Shine SpriteLibrary"}));
-  Resources::Override("SpriteLibrary/Shine", R"({"SpriteData": [{"SpriteType": 9, "Sprite": "a"}, {"SpriteType": 9}]})");
+  EXPECT_EQ(Log::Errors(), (std::vector<std::string>{"SpriteLibrary Shine not found",
+                                                     "Sprite Life not found in Shine SpriteLibrary"}));
+  Resources::Override("SpriteLibrary/Shine",
+                      R"({"SpriteData": [{"SpriteType": 9, "Sprite": "a"}, {"SpriteType": 9}]})");
   EXPECT_EQ(SpriteLibraryHelper::GetSprite(SpriteType::Life, SpriteStyle::Shine), "a");
 }
 

@@ -1,3 +1,4 @@
+#include "driver/board.h"
 #include "driver/play.h"
 #include "economy/lives/life_system_helper.h"
 #include "engine/scene/scenes.h"
@@ -92,6 +93,7 @@ TEST(MenuScenario, QuittingCostsWhatItLists) {
   Scenario player;
   AtLevel(player, 6).Launch([](Driver& game) {
     driver::EnterLevel(game);
+    game.TapAt(driver::EndPoint(0));
     for (const char* name : {"Settings", "Home", "Close", "Home"}) game.TapWhenReady(name);
     game.UntilButton("Quit");
     EXPECT_TRUE(ShowsText("You will lose one life."));
@@ -173,8 +175,9 @@ TEST(RewardScreenScenario, LeavingInMidFlightOrClaimingInALevelLosesNothing) {
     int completions = 0;
     Award(bundle, completions);
     game.TapWhenReady("Claim");
-    game.Tap("Play");
+    game.Wait(0.7f);
     EXPECT_EQ(completions, 0);
+    game.Tap("Play");
     driver::EnterLevel(game);
     EXPECT_EQ(completions, 1);
     ExpectNothingHeld();

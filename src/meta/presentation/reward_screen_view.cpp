@@ -7,7 +7,7 @@ using namespace ui_kit;
 
 void BuildRewardScreen(Node& root) {
   auto& screen = root.Add<RewardScreen>();
-  Node& area = AddOverlay(root);
+  Node& area = AddOverlay(root, 0.95f);
   screen.title = AddRibbon(area, "", Hue::Purple);
   PlateOf(*screen.title).At(0, 880);
   screen.origin = area.AddChild("Origin").Sized(Vec2(380)).At(0, -660);
