@@ -44,6 +44,7 @@
 #include "gameplay/progress/level_content_helper.h"
 #include "gameplay/progress/level_helper.h"
 #include "gameplay/progress/level_success_streak_counter.h"
+#include "live_events/win_streak_prebooster/win_streak_pre_booster_helper.h"
 #include "meta/flow/dynamic_flow_item.h"
 #include "meta/flow/menu_flow_manager_base.h"
 #include "meta/map/enter_gameplay_helper.h"
@@ -113,6 +114,7 @@ constexpr Row kRows[] = {
     {SegmentationHelper::RegisterToGameEventHub},
     {PlaytimeCounter::AddSelf},
     {InGameAppKillChecker::Init},
+    {live_events::WinStreakPreBoosterHelper::Init},
     {economy::LifeSystemHelper::AddToInitializer},
 };
 

@@ -4,11 +4,13 @@
 #include "competitions/ui/league_views.h"
 #include "economy/endgame/end_game_offer_screen.h"
 #include "economy/lives/life_screen.h"
+#include "economy/preboosters/pre_booster_screen.h"
 #include "economy/shop/shop_views.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/board/board_views.h"
 #include "gameplay/screens/level_screen_views.h"
 #include "gameplay/tutorial/tutorial_controller.h"
+#include "live_events/win_streak_prebooster/win_streak_pre_booster_views.h"
 #include "meta/meta_views.h"
 
 namespace belay::app {
@@ -28,6 +30,8 @@ void RegisterViews() {
   gameplay::RegisterLevelScreenViews();
   economy::RegisterLifeViews();
   economy::RegisterEndGameViews();
+  economy::RegisterPreBoosterViews();
+  live_events::RegisterWinStreakPreBoosterViews();
   meta::RegisterMetaViews();
 }
 

@@ -1,6 +1,6 @@
-#include "driver/board.h"
 #include "driver/play.h"
 #include "economy/endgame/fail_warning_helper.h"
+#include "economy/level_loss.h"
 #include "economy/lives/life_system_helper.h"
 #include "framework/inventory/inventory_helper.h"
 #include "gameplay/controller/game_controller.h"
@@ -31,21 +31,6 @@ void StartLevelWith(Driver& game, int lives, int coins) {
   InventoryHelper::SetInventoryItem(Life, lives);
   InventoryHelper::SetInventoryItem(Currency1, coins);
   driver::EnterLevel(game);
-}
-
-// A touch on a climber starts the clock.
-void RunOutOfTime(Driver& game) {
-  game.TapAt(driver::EndPoint(0));
-  game.Until(
-      "the offer", [] { return IsScreenOpen("EndGameOfferScreen"); }, 300);
-}
-
-void Decline(Driver& game) {
-  game.UntilButton("NoThanks");
-  while (CanTap("NoThanks")) {
-    game.Tap("NoThanks");
-    game.Wait(0.4f);
-  }
 }
 
 void WatchAd(Driver& game, const char* button) {

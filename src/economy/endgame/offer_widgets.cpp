@@ -1,6 +1,7 @@
 #include "economy/endgame/offer_widgets.h"
 
 #include "framework/inventory/inventory_tracker.h"
+#include "framework/scenes/scene_handler.h"
 #include "ui_kit/kit.h"
 
 namespace belay::economy {
@@ -18,6 +19,7 @@ CoinButton AddCoinButton(Node& parent, std::string name, Vec2 size) {
 }
 
 void AddCoinBalance(Node& screen) {
+  if (SceneHandler::GetCurrentScene() != SceneType::Game) return;
   Text& coins = AddCounter(AddSafeArea(screen), "items/currency_1", "");
   PlateOf(coins).Docked(kTopLeft, 70, -60);
   coins.GetNode().Add<InventoryTracker>(InventoryItemType::Currency1);

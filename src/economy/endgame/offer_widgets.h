@@ -13,7 +13,7 @@ struct CoinButton {
 };
 CoinButton AddCoinButton(Node& parent, std::string name, Vec2 size);
 
-// The player's coins, in the top left corner of a screen that asks for some.
+// The player's coins, in the top left corner of a screen that asks for some. The menu shows its own.
 void AddCoinBalance(Node& screen);
 
 }  // namespace belay::economy

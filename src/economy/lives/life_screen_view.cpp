@@ -5,7 +5,6 @@
 #include "economy/lives/life_widgets.h"
 #include "economy/shop/shop_item.h"
 #include "economy/shop/shop_widgets.h"
-#include "framework/scenes/scene_handler.h"
 #include "framework/screens/screen_manager.h"
 #include "ui_kit/kit.h"
 
@@ -34,7 +33,7 @@ void BuildLifeScreen(Node& root) {
   const Popup popup = AddPopup(root, {.title = "Lives", .spacing = 30});
   screen.headerText = popup.title;
   screen.closeButton = popup.close;
-  if (SceneHandler::GetCurrentScene() == SceneType::Game) AddCoinBalance(root);
+  AddCoinBalance(root);
 
   screen.lifeBarFrame = AddWell(popup.content, {kPopupInnerWidth, 260});
   AddLifeBar(*screen.lifeBarFrame).Scaled(0.95f);
