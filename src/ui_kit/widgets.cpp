@@ -60,6 +60,12 @@ Text& AddItem(Node& parent, std::string_view icon, std::string amount, float siz
   return AddLabel(item, std::move(amount), Outlined(size * 0.28f), {size * 1.1f, size * 0.36f}, {0, -size * 0.35f});
 }
 
+Text& AddLockNotice(Node& parent) {
+  Node& plate = AddWell(parent, {900, 210}, Shade(Hue::Gray));
+  AddImage(plate, "icons/lock", Vec2(140)).GetNode().At(kLeft, 110, 0);
+  return AddLabel(plate, "", Paragraph(54, kWhite), {660, 170}, {80, 0});
+}
+
 Node& AddTile(Node& parent, Hue hue, Vec2 size) { return AddImage(parent, InHue("kit/tile", hue), size).GetNode(); }
 
 Node& AddWell(Node& parent, Vec2 size, Color color) { return AddTinted(parent, "kit/well", size, color); }

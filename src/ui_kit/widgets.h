@@ -18,6 +18,8 @@ Text& AddTag(Node& parent, std::string text, Hue hue, Vec2 size = {260, 80});
 Text& AddRibbon(Node& parent, std::string text, Hue hue = Hue::Red, float width = 900);
 // A picture with its amount across its foot. The picture's node is named "Icon".
 Text& AddItem(Node& parent, std::string_view icon, std::string amount, float size = 220);
+// A padlock and a sentence, as large as the button whose place it takes.
+Text& AddLockNotice(Node& parent);
 inline Node& PlateOf(Text& label) { return *label.GetNode().Parent(); }
 
 // Grounds for rows and cells: raised in a pale hue, and sunk into the paper.

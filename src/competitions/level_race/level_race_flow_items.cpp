@@ -21,7 +21,7 @@ bool LevelRaceFlowItem::ShouldProcess(bool isAfterWin) {
   return LevelRaceHelper::IsEnable() && (HasRaceEnded() || (isAfterWin && IsAtOpenLevel()));
 }
 
-std::optional<int> LevelRaceFlowItem::InFTUETillLevel(int maxLevel) const {
+std::optional<int> LevelRaceFlowItem::InFTUETillLevel(int maxLevel) {
   const int openLevel = LevelRaceHelper::OpenLevel();
   for (int level = std::max(Level() + 1, openLevel); level <= maxLevel; ++level) {
     if (level == openLevel || IsOfferLevel(level)) return level;

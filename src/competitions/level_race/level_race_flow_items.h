@@ -11,7 +11,7 @@ class LevelRaceFlowItem : public meta::DynamicFlowItem {
 
   meta::DynamicFlowEvent EventType() const override { return meta::DynamicFlowEvent::LevelRace; }
   bool ShouldProcess(bool isAfterWin) override;
-  std::optional<int> InFTUETillLevel(int maxLevel) const override;
+  std::optional<int> InFTUETillLevel(int maxLevel) override;
   void Process(Action onComplete) override;
 
  protected:

@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
 #include "engine/core/strings.h"
+#include "framework/debug/debug_options.h"
 #include "framework/events/game_controller_data.h"
 #include "framework/events/game_event_hub.h"
 #include "framework/scenes/scene_handler.h"
@@ -110,6 +111,7 @@ void LevelRaceHelper::Init() {
     if (parameters.Get<std::string>(GameParameters::CompleteType) != GameEndType::Skip) TryAddProgress();
   };
   GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess, {offerBanner, countWin});
+  DebugCategory::Named("Level Race").AddInt("LevelRaceProgress", GetLevelsPassed, SetLevelRaceProgress);
 }
 
 bool LevelRaceHelper::IsEnable() { return ConfigSystem::GetBool(ConfigKey::LevelRaceEnabled); }

@@ -49,7 +49,7 @@ class LevelRaceHelper {
 
   static void Participate();
   static bool TryAddProgress();
-  // Does nothing outside a race. For testers, too.
+  // Does nothing outside a race.
   static void SetLevelRaceProgress(int levels);
   static void ResetRace() { SetPersistedData({}); }
   static void EndRace() { ResetRace(); }

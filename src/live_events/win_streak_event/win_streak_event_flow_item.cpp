@@ -8,7 +8,7 @@ namespace belay::live_events {
 
 bool WinStreakEventFlowItem::ShouldProcess(bool) { return WinStreakEventHelper::ShouldShowIntroPopup(false).has_value(); }
 
-std::optional<int> WinStreakEventFlowItem::InFTUETillLevel(int maxLevel) const {
+std::optional<int> WinStreakEventFlowItem::InFTUETillLevel(int maxLevel) {
   for (int level = gameplay::LevelHelper::GetLevelIndex() + 1; level <= maxLevel; ++level) {
     if (WinStreakEventHelper::IsInFTUELevel(level)) return level;
   }

@@ -4,6 +4,7 @@
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
+#include "framework/debug/debug_options.h"
 #include "framework/events/game_controller_data.h"
 #include "framework/persistence/persistence_manager.h"
 #include "framework/scenes/scene_handler.h"
@@ -53,15 +54,6 @@ void SetState(EventState state) { Store(&WinStreakPersistedData::EventState, sta
 void MarkRemindedToday() { Store(&WinStreakPersistedData::LastRemindedDay, DateTimeUtils::GetDayUTC()); }
 int SecondsLeftInRun() { return Run().StartTime + kRunSeconds - DateTimeUtils::GetSecondsSinceEpochUTC(); }
 
-const EventData& DataOf(EventStage stage) {
-  const auto [entry, isNew] = Service().eventDatas.try_emplace(stage);
-  if (isNew) {
-    entry->second =
-        Resources::Load<EventData>(fmt::format("EventData/{}/WinStreakEventData", stage)).value_or(EventData());
-  }
-  return entry->second;
-}
-
 void OnSecondPass() {
   const EventState state = Run().EventState;
   const bool hasLapsed = SecondsLeftInRun() < 0;
@@ -83,6 +75,21 @@ void OnSceneUnload(SceneType) {
   if (Helper::GetEventStage() == EventStage::Night && !Service().isStage2Enabled) SetState(CompletedFirst);
 }
 
+void AddDebugOptions() {
+  const auto increase = [] {
+    Store(&WinStreakPersistedData::WinCount, Run().WinCount + 1);
+    Helper::CalculateBotsDrop(gameplay::LevelType::Hard);
+  };
+  DebugCategory::Named("Win Streak Event")
+      .AddInt("WinStreakEventStreak", [] { return Run().WinCount; })
+      .AddText("WinStreakEventState", [] { return EnumName(Run().EventState); })
+      .AddText("WinStreakEventStage", [] { return EnumName(Helper::GetEventStage()); })
+      .AddAction("IncreaseWinStreakEvent", increase)
+      .AddAction("CompleteWinStreakEvent", Helper::CompleteStage)
+      .AddAction("ResetWinStreakEvent", [] { SetState(NotParticipated); })
+      .AddAction("FailWinStreakEvent", Helper::ProcessEventFailState);
+}
+
 }  // namespace
 
 void WinStreakEventHelper::Init() {
@@ -94,6 +101,7 @@ void WinStreakEventHelper::Init() {
   TimerHelper::RegisterToTimer(kForever, OnSecondPass);
   RegisterToLevelEvents();
   SceneHandler::OnSceneUnload.Subscribe(kForever, OnSceneUnload);
+  AddDebugOptions();
 }
 
 bool WinStreakEventHelper::IsOpen() { return IsEnable && LevelHelper::GetLevelIndex() >= OpenLevel; }
@@ -117,8 +125,17 @@ bool WinStreakEventHelper::CanParticipate(EventStage stage) {
   return stage == EventStage::Day ? !isDayCompleted : isDayCompleted && Service().isStage2Enabled;
 }
 
+const EventData& WinStreakEventHelper::GetEventData(EventStage stage) {
+  const auto [entry, isNew] = Service().eventDatas.try_emplace(stage);
+  if (isNew) {
+    entry->second =
+        Resources::Load<EventData>(fmt::format("EventData/{}/WinStreakEventData", stage)).value_or(EventData());
+  }
+  return entry->second;
+}
+
 const EventData& WinStreakEventHelper::GetEventData() {
-  return DataOf(Service().isStage2Enabled ? GetEventStage() : EventStage::Day);
+  return GetEventData(Service().isStage2Enabled ? GetEventStage() : EventStage::Day);
 }
 
 const WinStreakPersistedData& WinStreakEventHelper::GetPersistedData() {
@@ -140,7 +157,7 @@ void WinStreakEventHelper::StartEvent(const std::string& source) {
 
   const EventStage stage = CanParticipate(EventStage::Night) ? EventStage::Night : EventStage::Day;
   std::vector<BotInfo> bots;
-  for (int id = 1; id < DataOf(stage).ParticipantCount; ++id) {
+  for (int id = 1; id < GetEventData(stage).ParticipantCount; ++id) {
     bots.push_back({id, meta::ProfileHelper::GetRandomIcon(), meta::ProfileHelper::GetRandomFrame()});
   }
   SetPersistedData({.Id = Run().Id + 1,
@@ -235,19 +252,12 @@ void WinStreakEventHelper::TriggerTimeLeft() {
   Service().timeTracker.Raise(IsParticipated() ? std::max(SecondsLeftInRun(), 0) : untilNextRun);
 }
 
-void WinStreakEventHelper::IncreaseWinStreakEvent() {
-  Store(&WinStreakPersistedData::WinCount, Run().WinCount + 1);
-  CalculateBotsDrop(gameplay::LevelType::Hard);
-}
-
 void WinStreakEventHelper::CompleteStage() {
   const bool isNight = Run().EventState == InSecond;
   if (!isNight) ShoudShowWSE2PopUp = true;
   SetState(isNight ? CompletedSecond : CompletedFirst);
   Store(&WinStreakPersistedData::EventCompleteDay, DateTimeUtils::GetDayUTC());
 }
-
-void WinStreakEventHelper::ResetEvent() { SetState(NotParticipated); }
 
 void WinStreakEventHelper::ProcessEventFailState() {
   SetState(Run().EventState == InSecond ? CompletedFirst : NotParticipated);

@@ -49,6 +49,7 @@ class WinStreakEventHelper {
   static bool CanParticipate() { return CanParticipate(EventStage::Day) || CanParticipate(EventStage::Night); }
   static bool IsNotificationAvailable() { return CanParticipate() && IsOpen(); }
 
+  static const EventData& GetEventData(EventStage stage);
   // Of the current stage.
   static const EventData& GetEventData();
   static const WinStreakPersistedData& GetPersistedData();
@@ -75,10 +76,7 @@ class WinStreakEventHelper {
   static void TriggerTimeLeft();
   static bool ShouldShowTime() { return IsOpen(); }
 
-  // For testers, too.
-  static void IncreaseWinStreakEvent();
   static void CompleteStage();
-  static void ResetEvent();
   static void ProcessEventFailState();
 
  private:

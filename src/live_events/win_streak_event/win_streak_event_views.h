@@ -6,6 +6,7 @@
 namespace belay::live_events {
 
 void RegisterWinStreakEventViews();
+void BuildWinStreakEventScreen(Node& root, EventStage stage);
 // For the side of the menu.
 void AddWinStreakEventButton(Node& parent);
 // For the level-complete screen.
