@@ -10,6 +10,8 @@
 #include "meta/flow/menu_flow_manager_base.h"
 #include "meta/map/saga_controller.h"
 #include "meta/presentation/collectibles.h"
+#include "competitions/level_race/level_race_flow_items.h"
+#include "live_events/win_streak_event/win_streak_event_flow_item.h"
 #include "meta/presentation/reward_screen_helper.h"
 #include "meta/settings/rate_us.h"
 
@@ -30,8 +32,8 @@ FlowItem Pending(const char* /*step*/) {
 
 // At most one of the level race's pop-ups and the x2 offer. The intro and the offer take turns every six levels.
 FlowItem EventGroup(bool isAfterWin) {
-  const FlowItem race = Pending("LevelRaceFlowItem(isAfterWin)");
-  const FlowItem raceIntro = Pending("LevelRaceFlowItemWithSegmentation(isAfterWin)");
+  const FlowItem race = make_shared<competitions::LevelRaceFlowItem>(isAfterWin);
+  const FlowItem raceIntro = make_shared<competitions::LevelRaceFlowItemWithSegmentation>(isAfterWin);
 
   const FlowItem offer = Pending("MultiplierIntroFlowItemAfterSegmentation(isAfterWin, false)");
   const FlowItem finalOffer = Pending("MultiplierIntroFlowItemAfterSegmentation(isAfterWin, true)");
@@ -61,7 +63,7 @@ FlowItems FlowItemInventory::GetFlowItems(bool isAfterWin) {
       make_shared<RewardScreenFlowItem>(RewardScreenType::SubscriptionWeeklyRewards),
       Pending("DailyRewardFlowItem"),
       EventGroup(isAfterWin),
-      Pending("WinStreakEventFlowItem(isAfterWin)"),
+      make_shared<live_events::WinStreakEventFlowItem>(isAfterWin),
       Pending("MultiplierIntroFlowItem(isAfterWin)"),
       make_shared<competitions::TournamentFlowItem>(),
       make_shared<economy::SpecialOfferFlowItem>(isAfterWin),
@@ -81,8 +83,8 @@ FlowItems FlowItemInventory::GetFlowItems(bool isAfterWin) {
 void FlowItemInventory::Install() {
   MenuFlowManagerBase::GetFlowItems = GetFlowItems;
   DynamicFlowSystem::SetFlowItem(DynamicFlowEvent::Tournament, make_shared<competitions::TournamentFlowItem>());
-  DynamicFlowSystem::SetFlowItem(DynamicFlowEvent::LevelRace, Pending("LevelRaceFlowItem(true)"));
-  DynamicFlowSystem::SetFlowItem(DynamicFlowEvent::WinStreak, Pending("WinStreakEventFlowItem(true)"));
+  DynamicFlowSystem::SetFlowItem(DynamicFlowEvent::LevelRace, make_shared<competitions::LevelRaceFlowItem>(true));
+  DynamicFlowSystem::SetFlowItem(DynamicFlowEvent::WinStreak, make_shared<live_events::WinStreakEventFlowItem>(true));
 }
 
 }  // namespace belay::app

@@ -48,6 +48,8 @@
 #include "meta/flow/dynamic_flow_item.h"
 #include "meta/flow/menu_flow_manager_base.h"
 #include "meta/map/enter_gameplay_helper.h"
+#include "competitions/level_race/level_race_helper.h"
+#include "live_events/win_streak_event/win_streak_event_helper.h"
 #include "meta/presentation/curved_collect2.h"
 
 namespace belay::app {
@@ -69,6 +71,7 @@ constexpr Row kRows[] = {
     {DebugPanelStarter::InitIfNeeded, StartupPhase::AfterFirstScene},
     {competitions::LeagueHelper::RegisterToGameEventHub},
     {competitions::LeagueLevelSuccessScreen::RegisterToGameEventHub},
+    {competitions::LevelRaceHelper::Init},
     {VersionHelper::AddToInitializables},
     {TimerHelper::Init, StartupPhase::AfterFirstScene},
     {SDKKeyManager::CheckForData},
@@ -115,6 +118,7 @@ constexpr Row kRows[] = {
     {PlaytimeCounter::AddSelf},
     {InGameAppKillChecker::Init},
     {live_events::WinStreakPreBoosterHelper::Init},
+    {live_events::WinStreakEventHelper::Init},
     {economy::LifeSystemHelper::AddToInitializer},
 };
 

@@ -9,6 +9,8 @@
 #include "engine/scene/scenes.h"
 #include "gameplay/board/board_views.h"
 #include "gameplay/screens/level_screen_views.h"
+#include "competitions/level_race/level_race_views.h"
+#include "live_events/win_streak_event/win_streak_event_views.h"
 #include "gameplay/tutorial/tutorial_controller.h"
 #include "live_events/win_streak_prebooster/win_streak_pre_booster_views.h"
 #include "meta/meta_views.h"
@@ -24,6 +26,8 @@ void RegisterViews() {
   RegisterConsentViews();
   RegisterOverlayViews();
   competitions::RegisterLeagueViews();
+  competitions::RegisterLevelRaceViews();
+  live_events::RegisterWinStreakEventViews();
   economy::RegisterShopViews();
   gameplay::RegisterBoardViews();
   gameplay::RegisterTutorialViews();

@@ -16,6 +16,7 @@
 #include "framework/screens/screen_manager.h"
 #include "gameplay/progress/challenge_mode_adapter.h"
 #include "gameplay/progress/level_helper.h"
+#include "live_events/win_streak_event/win_streak_event_helper.h"
 #include "meta/map/enter_gameplay_helper.h"
 
 namespace belay::economy {
@@ -210,6 +211,8 @@ void EndGameOfferScreen::OnNoThanks() {
 }
 
 void EndGameOfferScreen::GiveWayToNextScreen() {
+  // The event shows its loss first, and then does this itself.
+  if (live_events::WinStreakEventHelper::IsParticipated()) return;
   if (!LifeSystemHelper::CanEnterGameplay()) {
     HideScreen();
     ScreenManager::ShowScreen(ScreenType::LifeScreen, LifeScreenParameters(LifeScreenParameters::kFailRetry));

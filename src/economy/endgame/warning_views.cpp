@@ -23,7 +23,11 @@ void RegisterWarningViews(const std::string& type, const WarningLook& look) {
   Templates::Register(FailWarningHelper::FailTemplate(type), [look](Node& root) {
     root.Sized(kPopupInnerWidth, 660);
     AddShine(root, 620, Face(Hue::Red)).At(0, 90);
-    AddThreatenedItem(root, look, 420).At(0, 90);
+    Node& item = AddThreatenedItem(root, look, 420).At(0, 90);
+    if (look.picture) {
+      item.Find("Icon")->Destroy();
+      item.Build("Picture", look.picture).SetSiblingIndex(0);
+    }
     AddText(root, look.text, Paragraph(62, Shade(Hue::Red)), {kPopupInnerWidth, 160}).GetNode().Docked(kBottom);
     Animate(root, PopIn(root));
   });

@@ -8,8 +8,11 @@ namespace belay::live_events {
 // What the level-complete screen knows of the event, which fills both hooks when it registers.
 class WinStreakEventAdapter {
  public:
-  static inline constinit bool (*ShouldShowWinAnimation)() = [] { return false; };
-  static inline constinit ScreenType (*WinAnimationScreenType)() = [] { return ScreenType::WinStreakEventScreen; };
+  template <class T>
+  using Hook = T (*)();
+
+  static inline constinit Hook<bool> ShouldShowWinAnimation = [] { return false; };
+  static inline constinit Hook<ScreenType> WinAnimationScreenType = [] { return ScreenType::WinStreakEventScreen; };
 
   static void ShowWinAnimation(Action onComplete);
 };

@@ -23,7 +23,7 @@ constexpr float kItemWidthWithOffset = 150;
 constexpr float kLeftOffset = 300;
 constexpr float kReferenceHeight = 2668;
 // Room for the grand prize above the last step.
-constexpr float kLadderTopMargin = 620;
+constexpr float kLadderTopMargin = 860;
 constexpr size_t kMostBotsShown = 25;
 
 constexpr float kResultAnimationDelay = 0.6f;

@@ -121,7 +121,7 @@ class FailWarningWinStreakEvent : public Component {
 
 void BuildWarningPicture(Node& picture) {
   WinStreakEventCharacter& character = AddBalloonCharacter(picture);
-  character.GetNode().At(0, -20).Scaled(1.45f);
+  character.GetNode().At(0, 50).Scaled(1.25f);
   picture.Add<FailWarningWinStreakEvent>(character);
 }
 
