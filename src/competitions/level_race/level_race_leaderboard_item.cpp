@@ -15,10 +15,7 @@ void LevelRaceLeaderboardItem::Prepare(const LevelRaceStanding& row) {
   progressText->SetText(fmt::format("{}/{}", row.levels, goal));
   medal->SetSprite(LevelRaceMedalSprite(row.place));
 
-  const float nameSize = nameText->style.size;
-  const Vec2 alignment = nameText->style.alignment;
-  nameText->style = row.IsPlayer() ? Outlined(nameSize) : Plain(nameSize);
-  nameText->style.alignment = alignment;
+  nameText->style.color = row.IsPlayer() ? Shade(Hue::Green) : kInk;
   nameText->SetText(row.IsPlayer() ? meta::ProfileHelper::GetPlayerName() : row.name);
   plate->SetSprite(InHue("kit/tile", row.IsPlayer() ? Hue::Green : Hue::Blue));
   row.IsPlayer() ? avatar->SetUserVisuals() : avatar->SetBotVisuals(row.botIndex, row.botIndex);
