@@ -8,6 +8,7 @@
 #include "app/debug/debug_panel.h"
 #include "app/migration_checker.h"
 #include "competitions/league/league_helper.h"
+#include "competitions/level_race/level_race_helper.h"
 #include "competitions/tournament/tournament_screen_helper.h"
 #include "competitions/ui/success/league_level_success_screen.h"
 #include "config/ab_tests/ab_helper.h"
@@ -45,11 +46,10 @@
 #include "gameplay/progress/level_helper.h"
 #include "gameplay/progress/level_success_streak_counter.h"
 #include "live_events/win_streak_prebooster/win_streak_pre_booster_helper.h"
+#include "live_events/win_streak_event/win_streak_event_helper.h"
 #include "meta/flow/dynamic_flow_item.h"
 #include "meta/flow/menu_flow_manager_base.h"
 #include "meta/map/enter_gameplay_helper.h"
-#include "competitions/level_race/level_race_helper.h"
-#include "live_events/win_streak_event/win_streak_event_helper.h"
 #include "meta/presentation/curved_collect2.h"
 
 namespace belay::app {

@@ -1,6 +1,7 @@
 #include "app/scenes/scenes.h"
 #include "app/shell/shell_views.h"
 #include "app/tables.h"
+#include "competitions/level_race/level_race_views.h"
 #include "competitions/ui/league_views.h"
 #include "economy/endgame/end_game_offer_screen.h"
 #include "economy/lives/life_screen.h"
@@ -9,10 +10,9 @@
 #include "engine/scene/scenes.h"
 #include "gameplay/board/board_views.h"
 #include "gameplay/screens/level_screen_views.h"
-#include "competitions/level_race/level_race_views.h"
-#include "live_events/win_streak_event/win_streak_event_views.h"
 #include "gameplay/tutorial/tutorial_controller.h"
 #include "live_events/win_streak_prebooster/win_streak_pre_booster_views.h"
+#include "live_events/win_streak_event/win_streak_event_views.h"
 #include "meta/meta_views.h"
 
 namespace belay::app {

@@ -87,8 +87,7 @@ TEST_F(LevelRaceScenario, StandingsFollowTheTimetables) {
       bool ended;
     } cases[] = {
         {3, 90, 100, "3,3,2,1,1", 0, false},  // A tie below the goal goes to the player.
-        {0, 0, 190, "6,3,3,1,0", 4, false},
-        {10, 349, 400, "10,10,8,6,4", 0, true},
+        {0, 0, 190, "6,3,3,1,0", 4, false},     {10, 349, 400, "10,10,8,6,4", 0, true},
         {10, 350, 400, "10,10,8,6,4", 1, true},  // A tie at the goal goes to the opponent.
         {4, 590, 600, "10,10,10,4,3", 3, true},  // The last opponent stops where the winner left it.
     };

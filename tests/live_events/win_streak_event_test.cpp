@@ -89,7 +89,8 @@ TEST_F(WinStreakEventScenario, DecliningTheContinueLosesTheRunAndLeavesAWayOn) {
   Launch([](Driver& game) {
     JoinFirstRun(game);
     BeginLevel(game);
-    game.Until("the time to run out", [] { return IsScreenOpen("EndGameOfferScreen"); }, 400);
+    game.Until(
+        "the time to run out", [] { return IsScreenOpen("EndGameOfferScreen"); }, 400);
     PressOnTo(game, "WinStreakEventScreen");
     EXPECT_EQ(State(), EventState::NotParticipated);
     driver::EnterLevel(game);
@@ -115,10 +116,13 @@ TEST_F(WinStreakEventScenario, RunsLapseAfterADayAndCompletedStagesAtMidnight) {
     constexpr int kHour = 3600;
     using enum EventState;
     // Each run starts at noon.
-    const std::tuple<EventState, int, EventState> cases[] = {
-        {InFirst, 23, InFirst},           {InFirst, 25, NotParticipated},        {InSecond, 13, InSecond},
-        {InSecond, 25, NotParticipated},  {CompletedFirst, 11, CompletedFirst}, {CompletedFirst, 13, NotParticipated},
-        {CompletedSecond, 13, NotParticipated}};
+    const std::tuple<EventState, int, EventState> cases[] = {{InFirst, 23, InFirst},
+                                                             {InFirst, 25, NotParticipated},
+                                                             {InSecond, 13, InSecond},
+                                                             {InSecond, 25, NotParticipated},
+                                                             {CompletedFirst, 11, CompletedFirst},
+                                                             {CompletedFirst, 13, NotParticipated},
+                                                             {CompletedSecond, 13, NotParticipated}};
     const WinStreakPersistedData joined = Helper::GetPersistedData();
     for (const auto& [from, hours, to] : cases) {
       WinStreakPersistedData run = joined;

@@ -1,18 +1,18 @@
 #include "app/scenes/scenes.h"
+#include "competitions/level_race/level_race_views.h"
 #include "competitions/ui/tournament_button.h"
 #include "economy/ads/ad_widgets.h"
 #include "economy/lives/life_widgets.h"
 #include "economy/shop/shop_button.h"
 #include "economy/shop/shop_widgets.h"
 #include "framework/screens/screen_manager.h"
+#include "live_events/win_streak_event/win_streak_event_views.h"
 #include "meta/map/menu_play_button.h"
 #include "meta/map/saga_controller.h"
 #include "meta/profile/profile_widgets.h"
 #include "meta/settings/settings_screen.h"
 #include "meta/widgets/coin_bar.h"
 #include "ui_kit/kit.h"
-#include "competitions/level_race/level_race_views.h"
-#include "live_events/win_streak_event/win_streak_event_views.h"
 #include "ui_kit/scenery.h"
 
 namespace belay::app {
@@ -35,9 +35,11 @@ Node& AddSideColumn(Node& area, std::string name, Vec2 corner) {
   return AddColumn(area, 56).Named(std::move(name)).Docked(corner, corner.x == 0 ? 36 : -36, -300);
 }
 
-void AddLeftButtons(Node& column) { competitions::AddTournamentButton(column);
+void AddLeftButtons(Node& column) {
+  competitions::AddTournamentButton(column);
   competitions::AddLevelRaceButton(column);
-  live_events::AddWinStreakEventButton(column); }
+  live_events::AddWinStreakEventButton(column);
+}
 
 void AddRightButtons(Node& column) {
   economy::AddShopButton(column);

@@ -13,7 +13,9 @@ bool IsAtOpenLevel() { return Level() == LevelRaceHelper::OpenLevel(); }
 bool IsOfferLevel(int level) { return (level - 17) % 6 == 0; }
 bool IsOfferDue() { return LevelRaceHelper::IsOpen() && !LevelRaceHelper::IsJoined() && IsOfferLevel(Level()); }
 bool HasRaceEnded() { return LevelRaceHelper::IsJoined() && LevelRaceHelper::IsEnded(); }
-void ShowIntro(Action onComplete) { ScreenManager::ShowScreen(ScreenType::LevelRaceIntroScreen, std::move(onComplete)); }
+void ShowIntro(Action onComplete) {
+  ScreenManager::ShowScreen(ScreenType::LevelRaceIntroScreen, std::move(onComplete));
+}
 
 }  // namespace
 

@@ -228,7 +228,7 @@ std::vector<LevelRaceStanding> LevelRaceHelper::GetRankings() {
   rows.insert(std::ranges::find_if(rows, IsPlayerAheadOf, &LevelRaceStanding::botIndex),
               {0, USER_NAME, GetLevelsPassed(), LevelRaceStanding::kPlayer});
   if (IsDecided(rows)) FreezeLosers(rows);
-  for (int place = 0; LevelRaceStanding& row : rows) row.place = place++;
+  for (int place = 0; LevelRaceStanding & row : rows) row.place = place++;
   return rows;
 }
 

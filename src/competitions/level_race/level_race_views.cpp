@@ -30,8 +30,8 @@ struct ItemLayout {
   Vec2 barSize;
 };
 
-constexpr ItemLayout kBoardRow{{kPopupInnerWidth, 190}, {-225, 6}, 140,   {-372, 6}, 130,
-                               {85, 46},                {420, 70}, kLeft, {80, -26}, {430, 66}};
+constexpr ItemLayout kBoardRow{
+    {kPopupInnerWidth, 190}, {-225, 6}, 140, {-372, 6}, 130, {85, 46}, {420, 70}, kLeft, {80, -26}, {430, 66}};
 constexpr ItemLayout kBannerCard{{196, 284}, {0, 60},   120,     {-66, 104}, 84,
                                  {0, -28},   {170, 48}, kCenter, {0, -84},   {164, 54}};
 
@@ -84,7 +84,8 @@ void BuildIntroScreen(Node& root) {
   screen.closeButton = popup.close;
 
   Node& stage = *AddHero(popup.content, "level_race/finish", 560).GetNode().Parent();
-  for (const auto& [climber, x] : {std::pair{"board/climber_cheer_red", -310.0f}, {"board/climber_cheer_blue", 310.0f}}) {
+  for (const auto& [climber, x] :
+       {std::pair{"board/climber_cheer_red", -310.0f}, {"board/climber_cheer_blue", 310.0f}}) {
     Node& figure = AddImage(stage, climber, {216, 270}).GetNode().At(x, -130);
     Animate(figure, Bob(figure, 24, x < 0 ? 0.9f : 1.1f));
   }
@@ -163,10 +164,11 @@ LevelRaceClaimChest& AddChest(Node& parent, const std::string& sprite) {
           .With(PopIn(shine), kOpenTime)
           .With(PopIn(rewards, 0.4f), kOpenTime)
           .With(SlideIn(rewards, {0, -480}, 0.5f), kOpenTime)
-          .At(kOpenTime, [&chest, &sparkles] {
-            chest.PlaySound();
-            sparkles.Play();
-          })
+          .At(kOpenTime,
+              [&chest, &sparkles] {
+                chest.PlaySound();
+                sparkles.Play();
+              })
           .At(1.6f, [&chest] { chest.OnClaimEnd(); }));
   return chest;
 }

@@ -40,7 +40,8 @@ class WinStreakEventButton : public Component {
 
  private:
   void Refresh(int seconds) {
-    const StageLook look = LookOf(Helper::CanParticipate(EventStage::Night) ? EventStage::Night : Helper::GetEventStage());
+    const StageLook look =
+        LookOf(Helper::CanParticipate(EventStage::Night) ? EventStage::Night : Helper::GetEventStage());
     _icon->SetSprite(look.hero);
     _timerText->SetText(Helper::CanParticipate() ? "Start" : DateTimeUtils::GetSecondsString(seconds));
     PlateOf(*_timerText).SetActive(Helper::ShouldShowTime());

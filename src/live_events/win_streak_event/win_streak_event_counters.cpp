@@ -18,7 +18,7 @@ int DroppedCount() { return static_cast<int>(WinStreakEventHelper::LastDroppedBo
 
 template <class Count>
 Count& AddCount(Node& parent, std::string caption, float slashX) {
-  Node& plate = AddWell(parent, {380, 180}, kInk.WithAlpha(0.9f));
+  Node& plate = AddWell(parent, {380, 180}, Color::Hex(0x101636, 0.8f));
   auto& count = plate.Add<Count>();
   AddText(plate, std::move(caption), Plain(46, Face(Hue::Yellow)), {340, 60}).GetNode().At(0, 46);
 

@@ -6,7 +6,9 @@
 
 namespace belay::live_events {
 
-bool WinStreakEventFlowItem::ShouldProcess(bool) { return WinStreakEventHelper::ShouldShowIntroPopup(false).has_value(); }
+bool WinStreakEventFlowItem::ShouldProcess(bool) {
+  return WinStreakEventHelper::ShouldShowIntroPopup(false).has_value();
+}
 
 std::optional<int> WinStreakEventFlowItem::InFTUETillLevel(int maxLevel) {
   for (int level = gameplay::LevelHelper::GetLevelIndex() + 1; level <= maxLevel; ++level) {
