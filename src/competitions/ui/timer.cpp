@@ -37,6 +37,7 @@ std::optional<std::string> Timer::CurrentText() const {
   switch (type) {
     case TimerType::Leaderboard:
     case TimerType::HudLeague:
+      if (!TournamentHelper::IsTournamentActive()) return "JOIN";
       return TournamentHelper::IsCurrentTournamentActive() ? TournamentHelper::GetActiveTournamentRemainingTimeString()
                                                            : "ENDED";
     case TimerType::Result: return "0s";

@@ -1,6 +1,7 @@
 #include "competitions/ui/board/league_leaderboard_screen.h"
 #include "competitions/ui/league_look.h"
 #include "competitions/ui/timer.h"
+#include "economy/ads/banner_safe_area.h"
 #include "ui_kit/kit.h"
 
 namespace belay::competitions {
@@ -9,7 +10,7 @@ namespace {
 using namespace ui_kit;
 
 constexpr float kSummitHeight = 500;
-constexpr float kFooterHeight = 400;
+constexpr float kFooterHeight = 290;
 
 // The trophy among the peaks, between two climbers who want it.
 void AddSummit(Node& parent) {
@@ -35,9 +36,10 @@ void BuildLeagueLeaderboardScreen(Node& root, TournamentType type) {
   const Page page = AddPage(root, "", HueOf(type));
   screen.title = page.title;
   screen.backButton = page.close;
-  AddSummit(page.body);
+  Node& body = economy::AddBannerSafeArea(page.body);
+  AddSummit(body);
 
-  Node& window = page.body.AddChild("Window").Stretched({.top = kSummitHeight, .bottom = kFooterHeight});
+  Node& window = body.AddChild("Window").Stretched({.top = kSummitHeight, .bottom = kFooterHeight});
   screen.background = AddFill(window, kWhite);
   screen.board = AddLeagueBoard(window.AddChild("Column").Stretched(), 20);
   Node& column = *screen.board->GetNode().Parent();
@@ -49,10 +51,10 @@ void BuildLeagueLeaderboardScreen(Node& root, TournamentType type) {
   screen.infoButton = AddRoundButton(page.header, "Info", "icons/info", Hue::Blue);
   screen.infoButton->GetNode().At(kLeft, 110, 10);
 
-  screen.continueButton = AddButton(page.body, "Continue", {.text = "Continue"});
-  screen.claimButton = AddButton(page.body, "Claim", {.text = "Claim"});
+  screen.continueButton = AddButton(body, "Continue", {.text = "Continue"});
+  screen.claimButton = AddButton(body, "Claim", {.text = "Claim"});
   for (Node* button : {&screen.continueButton->GetNode(), &screen.claimButton->GetNode()}) {
-    button->At(kBottom, 0, kFooterHeight - 145);
+    button->At(kBottom, 0, kFooterHeight / 2);
   }
   Animate(screen.claimButton->GetNode(), Pulse(screen.claimButton->GetNode()));
 }

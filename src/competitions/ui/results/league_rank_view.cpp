@@ -2,6 +2,7 @@
 #include "competitions/ui/league_look.h"
 #include "competitions/ui/results/league_rank_screen.h"
 #include "framework/audio/audio_manager.h"
+#include "economy/ads/banner_safe_area.h"
 #include "ui_kit/kit.h"
 
 namespace belay::competitions {
@@ -63,16 +64,17 @@ void BuildLeagueRankScreen(Node& root) {
   screen.backButton = page.close;
   AddImage(page.backdrop, "scenery/mountains", {2016, 1800}).GetNode().Docked(kBottom).alpha = 0.35f;
 
-  Node& ladder = page.body.AddChild("Ladder").At(0, 190);
+  Node& body = economy::AddBannerSafeArea(page.body);
+  Node& ladder = body.AddChild("Ladder").At(0, 120);
   Node& rope = AddProgressBar(ladder, {40, 5 * kPitch + 260}, Hue::Orange).GetNode().At(kRopeX, 0);
   rope.Get<Slider>()->SetValue(1);
   for (const LeagueType tier : EnumValues<LeagueType>()) screen.rankItems.push_back(AddTier(ladder, tier));
 
-  screen.continueButton = AddButton(page.body, "Continue", {.text = "Continue"});
-  Node& button = screen.continueButton->GetNode().At(kBottom, 0, 300);
+  screen.continueButton = AddButton(body, "Continue", {.text = "Continue"});
+  Node& button = screen.continueButton->GetNode().At(kBottom, 0, 150);
   Animate(button, PopIn(button));
 
-  screen.lockPanel = AddWell(page.body, {kContentWidth, 620}, kInk.WithAlpha(0.94f)).At(0, 190);
+  screen.lockPanel = AddWell(body, {kContentWidth, 620}, kInk.WithAlpha(0.94f)).At(0, 120);
   AddImage(*screen.lockPanel, "icons/lock", {260, 260}).GetNode().At(0, 120);
   screen.lockText = AddText(*screen.lockPanel, "", Paragraph(66, kWhite), {kPopupInnerWidth, 220});
   screen.lockText->GetNode().At(0, -150);

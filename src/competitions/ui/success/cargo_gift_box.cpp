@@ -21,7 +21,7 @@ void LeagueLeaderboardCargoGiftBox::PlayTrophyFlyAnimation(Node& target, Action 
   animator->SetTrigger("TransitionToOpened");
   CallAfter(WhileEnabled(), kOpeningTime, [this, target = Handle<Node>(target), onCompleted] {
     box->SetSprite("items/gift_open_purple");
-    TrophyFlight(box->GetNode(), *target).SetOnSequenceComplete(onCompleted).Play();
+    meta::CurvedCollect2Manager::Play(GiftFlight(box->GetNode(), *target))->OnSequenceComplete.Subscribe(this, onCompleted);
     AudioManager::PlayAudio(kOpeningSound);
     animator->SetTrigger("TransitionToTrophy");
   });

@@ -28,9 +28,7 @@ constexpr float kEndDelay = 0.1f;
 constexpr float kCoinSizeMultiply = 1.5f;
 constexpr float kCoinAnimationSpeedMultiplier = 10;
 // The pop-up's height on the display, by how many of the ad banner and a feature's banner lie below it.
-constexpr float kViewportPositions[] = {0.46f, 0.475f, 0.53f};
-constexpr float kBannerMargin = 30;
-constexpr float kAdBannerHeight = 180;
+constexpr float kViewportPositions[] = {0.46f, 0.475f, 0.54f};
 
 Parameters& LastLevelSuccess() {
   static Parameters parameters;
@@ -102,7 +100,6 @@ void LeagueLevelSuccessScreen::ShowBannerAndPlacePopup() {
   popup->At({0.5f, kViewportPositions[hasAdBanner + offer.has_value()]}, 0, 0);
 
   bannerSlot->DestroyChildren();
-  bannerSlot->position.y = kBannerMargin + (hasAdBanner ? kAdBannerHeight : 0);
   if (!offer) return;
   // A feature's fault must not cost the player the way on.
   CallGuarded([&] {

@@ -21,6 +21,7 @@ meta::CurvedCollectData Stream(Node& from, Node& to, Node::Builder flyer, int co
   return meta::CurvedCollect::NewCollect(from, to, 0.55f)
       .SetMultipleMove(std::move(flyer), cooldown, count)
       .SetMovementCurve(Curve::Eased(Ease::InBack))
+      .SetMovementRandom(0.25f)
       .SetDestroyOnComplete(true);
 }
 
@@ -32,6 +33,17 @@ meta::CurvedCollectData CoinFlight(Node& from, Node& to) {
 
 meta::CurvedCollectData TrophyFlight(Node& from, Node& to) {
   return Stream(from, to, BuildTrophy, kFlyingTrophyCount, 0.09f);
+}
+
+meta::CurvedCollect2Bucket GiftFlight(Node& from, Node& to) {
+  meta::CurvedCollect2Bucket flight;
+  flight.startingFrom = from;
+  flight.goingTo = to;
+  flight.movementTemplate = BuildTrophy;
+  flight.spawnInstance = flight.autoDestroyOnComplete = flight.preMovementEnabled = true;
+  flight.preScaleCurve = {{0, 0}, {0.3f, 2, Ease::OutBack}};
+  flight.movementDuration = 0.45f;
+  return flight;
 }
 
 }  // namespace belay::competitions

@@ -1,0 +1,103 @@
+#include "competitions/league/league_helper.h"
+#include "competitions/tournament/tournament_helper.h"
+#include "engine/core/files.h"
+#include "framework/inventory/inventory_helper.h"
+#include "support/level_scenario.h"
+
+namespace belay::test {
+namespace {
+
+using namespace competitions;
+
+constexpr int kDay = 86400;
+
+int Coins() { return InventoryHelper::GetInventoryItem(InventoryItemType::Currency1); }
+
+void PressOnUntilScreen(Driver& game, const std::string& screen) {
+  driver::PressOnUntil(game, screen, [&] { return IsScreenOpen(screen); });
+}
+
+// Wins that many levels, and the league's time runs out on the way back from the last.
+void PlayOutLeague(Driver& game, int wins, int seconds, const std::string& variant) {
+  driver::Play(game, wins);
+  game.Run(fmt::format("clock {}", seconds));
+  PressOnUntilScreen(game, "LeagueResultScreen_" + variant);
+}
+
+// One win short of the first tournament.
+Scenario& BeforeTheFirstTournament(Scenario& scenario) {
+  scenario.options.preferences = {"MainLevelIndex=8"};
+  return scenario;
+}
+
+TEST(LeagueScenario, OnePlayerRisesThroughBothTournamentsAndATierThenIdlesBackDown) {
+  Scenario scenario;
+  BeforeTheFirstTournament(scenario).Launch([](Driver& game) {
+    driver::Play(game, 1);
+    PressOnUntilScreen(game, "TournamentParticipatingScreen_Starter");
+    PlayOutLeague(game, 5, 3600, "Starter");
+    ASSERT_EQ(TournamentHelper::GetActiveTournamentType(), TournamentType::Tournament2);
+    // Leaves the weekly league its last two days.
+    PlayOutLeague(game, 12, 5 * kDay, "Rookie");
+    ASSERT_EQ(TournamentHelper::GetActiveTournamentType(), TournamentType::Tournament3);
+    PlayOutLeague(game, 10, 2 * kDay, "Trophy");
+    EXPECT_EQ(LeagueHelper::GetLeagueType(), LeagueType::Silver);
+    PressOnUntilScreen(game, "LeagueRankScreen");
+    game.TapWhenReady("Continue");
+  });
+  scenario.options.clock += 7 * kDay;
+  scenario.Launch([](Driver& game) {
+    // A result that is due at launch waits behind its button.
+    driver::PressOnUntil(game, "the map", [] { return CanTap("Tournament"); });
+    game.TapWhenReady("Tournament");
+    game.TapWhenReady("Claim");
+    game.Wait(1);
+    EXPECT_TRUE(ShowsText("You finished 50th!"));
+    EXPECT_EQ(LeagueHelper::GetLeagueType(), LeagueType::Bronze);
+    driver::EnterLevel(game);
+  });
+}
+
+TEST(LeagueScenario, AKillOnTheResultScreenNeitherRepeatsNorLosesThePrize) {
+  Scenario scenario;
+  const auto coinsFile = scenario.options.dataFolder / "coins";
+  BeforeTheFirstTournament(scenario).LaunchAndKill([&](Driver& game) {
+    driver::Play(game, 2);
+    game.Run("clock 3601");
+    PressOnUntilScreen(game, "LeagueLeaderboardScreen_Starter");
+    const int expected = Coins() + LeagueHelper::GetWeekReward(LeagueHelper::GetUserIndex() + 1)[0].Amount;
+    ASSERT_GT(expected, Coins());
+    WriteFile(coinsFile, std::to_string(expected));
+    game.TapWhenReady("Claim");
+    ASSERT_TRUE(IsScreenOpen("LeagueResultScreen_Starter"));
+  });
+  scenario.Launch([&](Driver& game) {
+    game.UntilScene("Menu");
+    EXPECT_EQ(std::to_string(Coins()), ReadFile(coinsFile));
+    EXPECT_EQ(TournamentHelper::GetActiveTournamentStatus(), TournamentStatus::Active);
+    driver::EnterLevel(game);
+    EXPECT_THAT(SentEvents("tournament_1"), testing::IsEmpty());
+  });
+}
+
+TEST(LeagueScenario, OnlyAnAdWatchedToItsEndDoublesTheCoins) {
+  LevelScenario(6).LaunchIntoLevel([](Driver& game) {
+    const int before = Coins();
+    driver::Play(game, 1);
+    const int reward = Coins() - before;
+    for (const float watched : {0.5f, 4.0f}) {
+      EXPECT_EQ(Coins(), before + reward);
+      game.TapWhenReady("WatchAd");
+      game.Wait(watched);
+      game.TapWhenReady("AdSheet/Close");
+      game.UntilButton("Claim");
+    }
+    EXPECT_FALSE(CanTap("WatchAd"));
+    EXPECT_TRUE(ShowsText(std::to_string(2 * reward)));
+    driver::EnterLevel(game);
+    EXPECT_EQ(InventoryHelper::GetInventoryItem(InventoryItemType::Currency1, true), before + 2 * reward);
+  });
+}
+
+}  // namespace
+}  // namespace belay::test
