@@ -7,6 +7,7 @@
 #include "competitions/ui/success/league_level_success_screen.h"
 #include "competitions/ui/success/success_screen_banner.h"
 #include "driver/sight.h"
+#include "economy/ads/ad_manager_adapter.h"
 #include "engine/core/files.h"
 #include "engine/scene/scenes.h"
 #include "framework/events/game_event_hub.h"
@@ -108,6 +109,32 @@ TEST_F(LeagueScreens, TheLastPlayerClimbsIntoTheGapThatOpensAtTheirNewPlace) {
   EXPECT_NEAR(climb.floatingRow->GetNode().CanvasPosition().y, cellOf(place)->CanvasPosition().y, 1);
   EXPECT_EQ(cellOf(place + 1)->GetInChildren<LeagueLeaderboardItemArea>()->placeText->GetText(),
             std::to_string(place + 2));
+}
+
+TEST_F(LeagueScreens, AnAdRewardThatArrivesAfterTheClaimIsPaidAndShown) {
+  economy::AdCompletion answer;
+  economy::AdManagerAdapter::Register(economy::ShowAdRequestType::Rewarded,
+                                      [&](const auto&, const auto& done) { answer = done; });
+  const int before = InventoryHelper::GetInventoryItem(kCoins);
+  ShowWin(1);
+  StepSeconds(1);
+  Tap("WatchAd");
+  answer(economy::AdShowResult::Failed);
+  Tap("Claim");
+  answer(economy::AdShowResult::Success);
+  StepSeconds(3);
+  EXPECT_EQ(InventoryHelper::GetInventoryItem(kCoins, true), before + 150);
+  EXPECT_EQ(ends, 1);
+}
+
+TEST_F(LeagueScreens, TheGiftBoxHandsOverItsTrophies) {
+  TournamentHelper::TryStartNewTournament(true);
+  ShowWin(1);
+  const auto& screen = Find<LeagueLevelSuccessScreen>();
+  int completions = 0;
+  screen.giftBox->PlayTrophyFlyAnimation(*screen.rewardsPlate->GetTrophyRewardRect(), [&] { ++completions; });
+  StepSeconds(2);
+  EXPECT_EQ(completions, 1);
 }
 
 TEST_F(LeagueScreens, OnlyTheMostUrgentBannerIsShown) {

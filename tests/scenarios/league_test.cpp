@@ -87,6 +87,7 @@ TEST(LeagueScenario, OnlyAnAdWatchedToItsEndDoublesTheCoins) {
     const int reward = Coins() - before;
     for (const float watched : {0.5f, 4.0f}) {
       EXPECT_EQ(Coins(), before + reward);
+      game.Wait(1);
       game.TapWhenReady("WatchAd");
       game.Wait(watched);
       game.TapWhenReady("AdSheet/Close");

@@ -16,6 +16,8 @@ class BannerSafeArea : public Component {
 
 }  // namespace
 
-Node& AddBannerSafeArea(Node& parent) { return parent.AddChild("AboveBanner").Stretched().Add<BannerSafeArea>().GetNode(); }
+Node& AddBannerSafeArea(Node& parent) {
+  return parent.AddChild("AboveBanner").Stretched().Add<BannerSafeArea>().GetNode();
+}
 
 }  // namespace belay::economy

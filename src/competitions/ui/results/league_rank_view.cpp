@@ -1,8 +1,8 @@
 #include "competitions/tournament/tournament_helper.h"
 #include "competitions/ui/league_look.h"
 #include "competitions/ui/results/league_rank_screen.h"
-#include "framework/audio/audio_manager.h"
 #include "economy/ads/banner_safe_area.h"
+#include "framework/audio/audio_manager.h"
 #include "ui_kit/kit.h"
 
 namespace belay::competitions {

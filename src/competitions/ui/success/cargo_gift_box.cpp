@@ -21,7 +21,8 @@ void LeagueLeaderboardCargoGiftBox::PlayTrophyFlyAnimation(Node& target, Action 
   animator->SetTrigger("TransitionToOpened");
   CallAfter(WhileEnabled(), kOpeningTime, [this, target = Handle<Node>(target), onCompleted] {
     box->SetSprite("items/gift_open_purple");
-    meta::CurvedCollect2Manager::Play(GiftFlight(box->GetNode(), *target))->OnSequenceComplete.Subscribe(this, onCompleted);
+    meta::CurvedCollect2Manager::Play(GiftFlight(box->GetNode(), *target))
+        ->OnSequenceComplete.Subscribe(this, onCompleted);
     AudioManager::PlayAudio(kOpeningSound);
     animator->SetTrigger("TransitionToTrophy");
   });

@@ -172,20 +172,27 @@ void LeagueLevelSuccessScreen::OnCoinArrived(int index) {
 
 void LeagueLevelSuccessScreen::OnCoinMultiplierButtonClicked() {
   if (_isClaimButtonClicked) return;
-  claimButton->SetInteractable(false);
-  coinMultiplierButton->SetInteractable(false);
-  AdManagerAdapter::ShowRewardedAd({"success_coin_multiplier", ""},
-                                   [self = Handle<LeagueLevelSuccessScreen>(this)](economy::AdShowResult result) {
-                                     if (!self) return;
-                                     if (result != economy::AdShowResult::Failed) return self->DoubleCoins();
-                                     self->claimButton->SetInteractable(true);
-                                     self->coinMultiplierButton->SetInteractable(true);
-                                   });
+  SetButtonsInteractable(false);
+  const auto onAdOver = [self = Handle<LeagueLevelSuccessScreen>(this),
+                         reward = _parameters._rewardData](economy::AdShowResult result) {
+    // A reward can be reported late, after a failure and once the player has moved on. It is still owed.
+    const bool isWaiting = self && !self->_isClaimButtonClicked;
+    const bool isEarned = result != economy::AdShowResult::Failed;
+    if (isEarned) InventoryHelper::AddInventoryItem(reward, "CoinMultiplier", "", isWaiting);
+    if (!isWaiting) return;
+    self->SetButtonsInteractable(!isEarned);
+    if (isEarned) self->PlayCoinDoubling();
+  };
+  AdManagerAdapter::ShowRewardedAd({"success_coin_multiplier", ""}, onAdOver);
 }
 
-void LeagueLevelSuccessScreen::DoubleCoins() {
+void LeagueLevelSuccessScreen::SetButtonsInteractable(bool interactable) {
+  claimButton->SetInteractable(interactable);
+  coinMultiplierButton->SetInteractable(interactable);
+}
+
+void LeagueLevelSuccessScreen::PlayCoinDoubling() {
   AudioManager::PlayAudio(AudioType::x2CoinReward);
-  InventoryHelper::AddInventoryItem(_parameters._rewardData, "CoinMultiplier", "", true);
   const int single = _parameters._rewardData.Amount;
   _parameters._rewardData.Amount *= COIN_MULTIPLIER;
 
@@ -207,8 +214,7 @@ void LeagueLevelSuccessScreen::DoubleCoins() {
 
 void LeagueLevelSuccessScreen::OnClaimButtonClicked() {
   _isClaimButtonClicked = true;
-  claimButton->SetInteractable(false);
-  coinMultiplierButton->SetInteractable(false);
+  SetButtonsInteractable(false);
   buttonAnimator->Play("Disappear");
   if (!WinStreakEventAdapter::ShouldShowWinAnimation()) {
     if (climb) climb->Stop();

@@ -51,7 +51,8 @@ class LeagueLevelSuccessScreen : public BaseScreen {
   void PlayCoinAnimation();
   void OnCoinArrived(int index);
   void OnCoinMultiplierButtonClicked();
-  void DoubleCoins();
+  void SetButtonsInteractable(bool interactable);
+  void PlayCoinDoubling();
   void OnClaimButtonClicked();
   void CloseScreen(bool isTrophyAnimation);
   void OnEndFlowComplete();

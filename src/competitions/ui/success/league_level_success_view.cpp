@@ -3,8 +3,8 @@
 #include "competitions/ui/success/league_level_success_screen.h"
 #include "competitions/ui/success/success_screen_banner.h"
 #include "economy/ads/ad_widgets.h"
-#include "framework/inventory/inventory_tracker.h"
 #include "economy/ads/banner_safe_area.h"
+#include "framework/inventory/inventory_tracker.h"
 #include "ui_kit/kit.h"
 
 namespace belay::competitions {
@@ -93,7 +93,8 @@ void BuildLeagueLevelSuccessScreen(Node& root, std::optional<TournamentType> typ
   AddButtons(screen, popup.content);
 
   Node& area = *popup.panel.Parent();
-  screen.bannerSlot = economy::AddBannerSafeArea(area).AddChild("BannerSlot").Docked(kBottom, 0, 16).Sized(kSuccessBannerSize);
+  screen.bannerSlot =
+      economy::AddBannerSafeArea(area).AddChild("BannerSlot").Docked(kBottom, 0, 16).Sized(kSuccessBannerSize);
   Text& coins = AddCounter(area, "items/currency_1", "");
   coins.GetNode().Add<InventoryTracker>(InventoryItemType::Currency1);
   screen.coinCounterIcon = PlateOf(coins).Docked(kTopLeft, 70, -90).Find("Icon");
