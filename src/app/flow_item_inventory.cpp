@@ -6,6 +6,7 @@
 #include "economy/shop/free_chest_screens.h"
 #include "economy/shop/special_offer_screen.h"
 #include "gameplay/progress/level_helper.h"
+#include "live_events/hypercharge/hyper_charge_flow_item.h"
 #include "live_events/multipliers/win_streak_multiplier_manager.h"
 #include "live_events/win_streak_event/win_streak_event_flow_item.h"
 #include "meta/flow/composite_flow_items.h"
@@ -72,7 +73,7 @@ FlowItems FlowItemInventory::GetFlowItems(bool isAfterWin) {
       Pending("SagaChestFlowItem(isAfterWin)"),
       MapAnimations(isAfterWin),
       make_shared<RewardScreenFlowItem>(RewardScreenType::StarCollection),
-      Pending("HyperChargeFlowItem(isAfterWin)"),
+      make_shared<live_events::HyperChargeFlowItem>(isAfterWin),
       Pending("SeasonalEventFlowItem(isAfterWin)"),
       make_shared<economy::SubscriptionFlowItem>(isAfterWin),
       make_shared<economy::FreeChestFlowItem>(),

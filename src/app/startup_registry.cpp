@@ -45,8 +45,9 @@
 #include "gameplay/progress/level_content_helper.h"
 #include "gameplay/progress/level_helper.h"
 #include "gameplay/progress/level_success_streak_counter.h"
-#include "live_events/win_streak_prebooster/win_streak_pre_booster_helper.h"
+#include "live_events/hypercharge/hyper_charge_helper.h"
 #include "live_events/win_streak_event/win_streak_event_helper.h"
+#include "live_events/win_streak_prebooster/win_streak_pre_booster_helper.h"
 #include "meta/flow/dynamic_flow_item.h"
 #include "meta/flow/menu_flow_manager_base.h"
 #include "meta/map/enter_gameplay_helper.h"
@@ -120,6 +121,7 @@ constexpr Row kRows[] = {
     {live_events::WinStreakPreBoosterHelper::Init},
     {live_events::WinStreakEventHelper::Init},
     {economy::LifeSystemHelper::AddToInitializer},
+    {live_events::HyperChargeHelper::Initialize},
 };
 
 }  // namespace

@@ -11,8 +11,9 @@
 #include "gameplay/board/board_views.h"
 #include "gameplay/screens/level_screen_views.h"
 #include "gameplay/tutorial/tutorial_controller.h"
-#include "live_events/win_streak_prebooster/win_streak_pre_booster_views.h"
+#include "live_events/hypercharge/hyper_charge_views.h"
 #include "live_events/win_streak_event/win_streak_event_views.h"
+#include "live_events/win_streak_prebooster/win_streak_pre_booster_views.h"
 #include "meta/meta_views.h"
 
 namespace belay::app {
@@ -28,6 +29,7 @@ void RegisterViews() {
   competitions::RegisterLeagueViews();
   competitions::RegisterLevelRaceViews();
   live_events::RegisterWinStreakEventViews();
+  live_events::RegisterHyperChargeViews();
   economy::RegisterShopViews();
   gameplay::RegisterBoardViews();
   gameplay::RegisterTutorialViews();

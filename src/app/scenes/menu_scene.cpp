@@ -6,6 +6,7 @@
 #include "economy/shop/shop_button.h"
 #include "economy/shop/shop_widgets.h"
 #include "framework/screens/screen_manager.h"
+#include "live_events/hypercharge/hyper_charge_views.h"
 #include "live_events/win_streak_event/win_streak_event_views.h"
 #include "meta/map/menu_play_button.h"
 #include "meta/map/saga_controller.h"
@@ -39,6 +40,7 @@ void AddLeftButtons(Node& column) {
   competitions::AddTournamentButton(column);
   competitions::AddLevelRaceButton(column);
   live_events::AddWinStreakEventButton(column);
+  live_events::AddHyperChargeButton(column);
 }
 
 void AddRightButtons(Node& column) {
@@ -62,6 +64,7 @@ void BuildMenuScene(Node& root) {
   // Last: it is the target of every reward that nothing before it has claimed.
   map.playButton = meta::AddPlayButton(area);
   map.playButton->GetNode().At(kBottom, 0, kPlayY);
+  live_events::AddHyperChargeEffects(map.playButton->GetNode());
 }
 
 }  // namespace belay::app

@@ -90,7 +90,8 @@ void BuildInfoScreen(Node& root) {
   Node& goal = AddImage(bar, kBolt, Vec2(160)).GetNode().At(kRight, -6, 4);
   Animate(goal, Beckon(goal));
 
-  const std::string promise = fmt::format("Then every level starts with {} more seconds, until you fail.", kExtraSeconds);
+  const std::string promise =
+      fmt::format("Then every level starts with {} more seconds, until you fail.", kExtraSeconds);
   screen.activationInfoText =
       AddText(popup.content, promise, Paragraph(48, Shade(Hue::Purple)), {kPopupInnerWidth, 140}).GetNode();
   screen.continueButton = AddButton(popup.content, "Continue", {.text = "Continue"});
@@ -188,7 +189,8 @@ void RegisterHyperChargeViews() {
   RegisterScreen(ScreenType::HyperChargeActivationScreen, BuildActivationScreen);
   RegisterScreen(ScreenType::HyperChargeInGameScreen, BuildInGameScreen);
   economy::RegisterWarningViews(
-      Helper::kWarningType, {.icon = kEmblem, .text = "You will lose your Hypercharge!", .picture = BuildWarningPicture});
+      Helper::kWarningType,
+      {.icon = kEmblem, .text = "You will lose your Hypercharge!", .picture = BuildWarningPicture});
 }
 
 void AddHyperChargeButton(Node& parent) {
