@@ -6,6 +6,7 @@
 #include "engine/platform/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
+#include "gameplay/editor/editor_scene.h"
 
 namespace belay::app {
 
@@ -17,6 +18,12 @@ bool Launch(const LaunchOptions& options) {
 
   FillHooks();
   RegisterViews();
+  // The editor starts none of the services: it is no play session, and leaves the player's progress alone.
+  if (!options.editorFolder.empty()) {
+    gameplay::OpenLevelEditor(options.editorFolder);
+    Scenes::RunPendingLoad();
+    return true;
+  }
   StartupRegistry::Run(StartupPhase::BeforeFirstScene);
   Scenes::Load("Initial");
   Scenes::RunPendingLoad();

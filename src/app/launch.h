@@ -15,6 +15,8 @@ struct LaunchOptions {
   uint64_t seed = 0;
   // Runs once the preferences are open, before anything reads them.
   Action beforeStart;
+  // When set, the level editor opens on this folder of level files in place of the game.
+  std::filesystem::path editorFolder;
 };
 
 // Starts the game up to its first scene; the caller then steps the frames. False, with the reason logged, when it

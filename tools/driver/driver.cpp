@@ -29,7 +29,7 @@ double ThreadMilliseconds() {
 Driver::Driver(const Options& options) {
   Display::Configure(options.size, {.top = options.notch});
   WallClock::Simulate(options.clock);
-  if (!app::Launch({options.dataFolder, options.seed, [&] { ApplyStartOptions(options); }})) {
+  if (!app::Launch({options.dataFolder, options.seed, [&] { ApplyStartOptions(options); }, options.editorFolder})) {
     throw DriverError("the game did not start");
   }
 }

@@ -27,6 +27,8 @@ struct Options {
   std::vector<std::string> tunables;
   std::vector<std::string> preferences;
   std::vector<std::string> services;
+  // Opens the level editor on this folder in place of the game.
+  std::filesystem::path editorFolder;
 };
 
 // The whole game with its window loop replaced by calls. It acts only as a person and their device could.

@@ -23,6 +23,7 @@ void BuildAxeEffect(Node& node);
 // A burst where a rope has left the board.
 void PlayClearEffect(Vec2 position, MaterialType color);
 
+const char* EnvironmentName(int environment);
 // A piece of an environment: "slot", "wall", "sky".
 std::string EnvironmentSprite(int environment, std::string_view piece);
 

@@ -56,8 +56,10 @@ void BuildEnvironment(Node& root, int index) {
 
 }  // namespace
 
+const char* EnvironmentName(int environment) { return kEnvironments[environment].name; }
+
 std::string EnvironmentSprite(int environment, std::string_view piece) {
-  return fmt::format("environments/{}_{}", kEnvironments[environment].name, piece);
+  return fmt::format("environments/{}_{}", EnvironmentName(environment), piece);
 }
 
 void RegisterEnvironmentViews() {

@@ -25,19 +25,20 @@ BuiltLevel LevelGeneratorV2::GenerateLevel() {
   checker.StopSimulation();
   GenerateGrid();
 
-  BuiltLevel level{.levelBounds = GetLevelBounds()};
+  BuiltLevel level{.levelBounds = GetLevelBounds(), .slots = _grid};
   for (const RopeElementData& data : _levelData.ropeElementsDatas) {
     RopeElement& rope = GenerateRope(data, 2 * static_cast<int>(level.ropeElements.size()));
     level.ropeElements.push_back(rope);
     std::ranges::copy(rope.GetMovables(), std::back_inserter(level.movables));
   }
-  GenerateEnvironment();
+  level.environment = GenerateEnvironment(_levelData.enviromentIndex,
+                                          Extensions::ToVector3(_levelData.environmentPd.value_or(PositionData{})));
   CallAfter(
       checker, kSolverStartDelay, [&checker] { checker.StartSimulation(); }, TimeBase::Real);
   return level;
 }
 
-void LevelGeneratorV2::GenerateGrid() {
+const std::vector<Handle<ClimberSlot>>& LevelGeneratorV2::GenerateGrid() {
   Node& container = Tagged(kGridContainerTag);
   for (int x = 0; x < _levelData.width; ++x) {
     for (int y = 0; y < _levelData.height; ++y) {
@@ -52,12 +53,16 @@ void LevelGeneratorV2::GenerateGrid() {
       node.SetActive(false);
     }
   }
+  return _grid;
+}
+
+RopeElement& LevelGeneratorV2::CreateRope(int lengthId) {
+  return *Factory::Create(Extensions::LengthIdToRopePrefab(lengthId), Tagged(kRopeSolverTag)).Get<RopeElement>();
 }
 
 RopeElement& LevelGeneratorV2::GenerateRope(const RopeElementData& data, int id) {
-  Node& node = Factory::Create(Extensions::LengthIdToRopePrefab(data.lengthId), Tagged(kRopeSolverTag));
-  node.name += std::to_string(id);
-  RopeElement& rope = *node.Get<RopeElement>();
+  RopeElement& rope = CreateRope(data.lengthId);
+  rope.GetNode().name += std::to_string(id);
   rope.SetIds(id);
   rope.climberMovable->PlaceIn(SlotAt(data.ClimberCell()));
   rope.flagMovable->PlaceIn(SlotAt(data.FlagCell()));
@@ -75,16 +80,17 @@ RopeElement& LevelGeneratorV2::GenerateRope(const RopeElementData& data, int id)
   return rope;
 }
 
-void LevelGeneratorV2::GenerateEnvironment() {
-  const auto type = static_cast<PrefabType>(static_cast<int>(PrefabType::Environment0) + _levelData.enviromentIndex);
-  Factory::Create(type, Scenes::Root())
-      .SetGlobalPosition3(Extensions::ToVector3(_levelData.environmentPd.value_or(PositionData{})));
+Node& LevelGeneratorV2::GenerateEnvironment(int index, Vec3 position) {
+  const auto type = static_cast<PrefabType>(static_cast<int>(PrefabType::Environment0) + index);
+  Node& environment = Factory::Create(type, Scenes::Root());
+  environment.SetGlobalPosition3(position);
+  return environment;
 }
 
 // Every rope ends on a valid cell, so the valid cells span them all.
 Rect LevelGeneratorV2::GetLevelBounds() const {
   Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
-  for (const ClimberSlot* slot : _grid) {
+  for (const auto& slot : _grid) {
     const Vec2 center = slot->GetNode().GlobalPosition();
     if (slot->isValid) bounds = {glm::min(bounds.min, center), glm::max(bounds.max, center)};
   }

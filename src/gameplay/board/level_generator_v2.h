@@ -14,6 +14,8 @@ struct BuiltLevel {
   std::vector<Handle<RopeElement>> ropeElements;
   // Through the centres of the outermost slots.
   Rect levelBounds;
+  std::vector<Handle<ClimberSlot>> slots;
+  Handle<Node> environment;
 };
 
 // Builds the board of a level, which must be free of faults, in a scene that AddBoard has prepared.
@@ -23,17 +25,19 @@ class LevelGeneratorV2 {
 
   BuiltLevel GenerateLevel();
 
+  // The steps that the editor also takes on their own. Slots come column by column.
+  const std::vector<Handle<ClimberSlot>>& GenerateGrid();
+  static RopeElement& CreateRope(int lengthId);
+  static Node& GenerateEnvironment(int index, Vec3 position);
+
  private:
-  void GenerateGrid();
   RopeElement& GenerateRope(const RopeElementData& data, int id);
-  void GenerateEnvironment();
   Rect GetLevelBounds() const;
   ClimberSlot& SlotAt(CellPair cell) const { return *_grid[cell.Item1 * _levelData.height + cell.Item2]; }
 
   const LevelDataV2& _levelData;
   Vec2 _origin;
-  // Column by column.
-  std::vector<ClimberSlot*> _grid;
+  std::vector<Handle<ClimberSlot>> _grid;
 };
 
 // Centres the camera on the board and zooms out until it fits.

@@ -58,6 +58,8 @@ void Movable::OnTap() {
   if (const Handle<Movable> previous = std::exchange(lastPickedUp, this)) previous->FinishMoves();
 
   _isHeld = true;
+  // An end with no slot of its own may find none to replace its last candidate, which another could have taken.
+  _climberSlotCandidate = nullptr;
   _startPos = Position();
   _inputMoveOffset = _startPos + kPickupOffset - PointerInWorld();
   _strainGrace = CallAfter(this, kStrainGraceSeconds, {}, TimeBase::Real);

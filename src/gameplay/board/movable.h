@@ -38,6 +38,8 @@ class Movable : public Component {
   bool CanBePickedUp() const;
   // Held, or on its way to a slot.
   bool IsDragging() const { return _isHeld || _move.IsActive(); }
+  // Whether letting go now would send it to a slot.
+  bool HasCandidate() const { return static_cast<bool>(_climberSlotCandidate); }
   ClimberSlot* GetNearestClimberSlot() const;
 
   void OnTap();

@@ -4,7 +4,7 @@
 
 namespace belay::gameplay {
 
-bool IsEditorScene() { return Scenes::CurrentName() == "LevelEditorV2"; }
+bool IsEditorScene() { return Scenes::CurrentName() == kEditorScene; }
 
 std::vector<RopeV2*> RopeCenter::Ropes() const {
   std::vector<RopeV2*> ropes;

@@ -7,6 +7,8 @@
 
 namespace belay::gameplay {
 
+inline constexpr const char* kEditorScene = "LevelEditorV2";
+
 // Whether the board is the level editor's, where flags move and nothing is cleared.
 bool IsEditorScene();
 
