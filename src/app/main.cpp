@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     if (dataFolder.empty()) dataFolder = UserDataFolder(app::kApplicationId);
     std::random_device entropy;
     return !dataFolder.empty() &&
-           app::Launch({.dataFolder = dataFolder, .seed = uint64_t{entropy()} << 32 | entropy(), .editorFolder = editorFolder});
+           app::Launch(
+               {.dataFolder = dataFolder, .seed = uint64_t{entropy()} << 32 | entropy(), .editorFolder = editorFolder});
   });
 }

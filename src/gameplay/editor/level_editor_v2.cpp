@@ -22,8 +22,8 @@ constexpr CameraSizeAdjuster kCameraFit{.cameraYOffset = 4, .cameraSizeSafetyOff
 RopeElementData CaptureRope(const RopeElement& rope) {
   const ClimberSlot& climber = *rope.climberMovable->climberSlot;
   const ClimberSlot& flag = *rope.flagMovable->climberSlot;
-  RopeElementData data{climber.xCoord, climber.yCoord,       flag.xCoord,      flag.yCoord, rope.lengthId,
-                       {},             rope.isDoubleClimber, rope.materialType};
+  RopeElementData data{climber.xCoord,       climber.yCoord,   flag.xCoord, flag.yCoord, rope.lengthId, {},
+                       rope.isDoubleClimber, rope.materialType};
   std::ranges::transform(rope.rope->Shape().first(rope.rope->ropeClass.elementCount),
                          std::back_inserter(data.particlePositionsData), Extensions::ToPositionData);
   return data;
