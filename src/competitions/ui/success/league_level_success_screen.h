@@ -4,7 +4,7 @@
 #include "competitions/ui/success/cargo_gift_box.h"
 #include "competitions/ui/success/league_level_success_screen_parameters.h"
 #include "competitions/ui/success/level_success_rewards_plate.h"
-#include "live_events/multipliers/multiplier_gage_visual.h"
+#include "live_events/multipliers/multiplier_gage.h"
 #include "meta/presentation/curved_collect.h"
 
 namespace belay::competitions {

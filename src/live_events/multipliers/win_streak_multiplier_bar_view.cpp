@@ -1,0 +1,64 @@
+#include "live_events/multipliers/win_streak_multiplier_bar.h"
+#include "live_events/multipliers/win_streak_multiplier_manager.h"
+#include "ui_kit/kit.h"
+
+namespace belay::live_events {
+namespace {
+
+using namespace ui_kit;
+
+constexpr float kBadgeSize = 140;
+
+// Keeps its node at the end of the slider's fill.
+class SliderRider : public Component {
+ public:
+  explicit SliderRider(Slider& slider) : _slider(slider) {}
+
+ protected:
+  void OnLateUpdate() override { GetNode().At({_slider->Value(), 0.5f}, 0, 0); }
+
+ private:
+  Handle<Slider> _slider;
+};
+
+Text& AddFlame(Node& parent, std::string factor) {
+  AddImage(parent.Sized(Vec2(kBadgeSize)), "multipliers/streak", Vec2(kBadgeSize + 20)).GetNode().At(0, 20);
+  return AddText(parent, std::move(factor), Outlined(52), {130, 70});
+}
+
+WinStreakMultiplierBadge& AddStreakBadge(Node& parent) {
+  Node& root = parent.AddChild("Badge");
+  auto& badge = root.Add<WinStreakMultiplierBadge>();
+  badge.multiplierText = AddFlame(root, "");
+  constexpr float kEnd = WinStreakMultiplierBar::kFillSeconds + 0.15f;
+  badge.animation = root.Add<Animator>().Add(Clip("WinStreakMultiplierBadgeFillAnim")
+                                                 .Scale(root, {{0, 1}, {0.25f, 1.35f, Ease::OutBack}, {kEnd, 1}})
+                                                 .At(kEnd, [&badge] { badge.PlayBadgeFlyAnimation(); }));
+  badge.flight = {.destroyOnComplete = true, .MovementDuration = 0.5f, .movementCurve = {{0, 0}, {0.6f, 1.7f}, {1, 1}}};
+  badge.flight.spawnPrefab = [&badge](Node& flyer) {
+    Node& body = flyer.Sized(Vec2(kBadgeSize)).AddChild("Body");
+    AddFlame(body, badge.multiplierText->GetText());
+    Animate(body, Clip("WinStreakMultiplierBadgeFlyAnim").Scale(body, {{0, 1}, {0.25f, 1.4f}, {0.5f, 0.8f}}));
+  };
+  return badge;
+}
+
+}  // namespace
+
+WinStreakMultiplierBar& AddWinStreakBar(Node& parent, float width) {
+  constexpr int kStages = WinStreakMultiplierManager::MAX_WIN_STREAK;
+  Node& root = parent.AddChild("WinStreakBar").Sized(width, kBadgeSize);
+  auto& bar = root.Add<WinStreakMultiplierBar>();
+  bar.slider = AddProgressBar(root, {width, 84}, Hue::Orange);
+  Node& stages = root.AddChild("Stages").Sized(width - 130, 0);
+  for (int i = 0; i <= kStages; ++i) {
+    Text& label = *bar.stageTexts.emplace_back(AddText(stages, "", Outlined(40), {104, 60}));
+    label.GetNode().At({static_cast<float>(i) / kStages, 0.5f}, 0, 0);
+  }
+  bar.badge = AddStreakBadge(stages);
+  bar.badge->GetNode().Add<SliderRider>(*bar.slider);
+  bar.sliderFillAnimation = root.Add<Animator>().Add(Punch(root, 1.05f).Named("Fill"));
+  return bar;
+}
+
+}  // namespace belay::live_events
