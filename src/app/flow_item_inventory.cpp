@@ -15,6 +15,9 @@
 #include "meta/presentation/collectibles.h"
 #include "meta/presentation/reward_screen_helper.h"
 #include "meta/settings/rate_us.h"
+#include "live_events/multipliers/multiplier_manager.h"
+#include "live_events/multipliers/multiplier_screens.h"
+#include "live_events/multipliers/win_streak_multiplier_bar.h"
 
 namespace belay::app {
 namespace {
@@ -36,8 +39,8 @@ FlowItem EventGroup(bool isAfterWin) {
   const FlowItem race = make_shared<competitions::LevelRaceFlowItem>(isAfterWin);
   const FlowItem raceIntro = make_shared<competitions::LevelRaceFlowItemWithSegmentation>(isAfterWin);
 
-  const FlowItem offer = Pending("MultiplierIntroFlowItemAfterSegmentation(isAfterWin, false)");
-  const FlowItem finalOffer = Pending("MultiplierIntroFlowItemAfterSegmentation(isAfterWin, true)");
+  const FlowItem offer = make_shared<live_events::MultiplierIntroFlowItemAfterSegmentation>(isAfterWin, false);
+  const FlowItem finalOffer = make_shared<live_events::MultiplierIntroFlowItemAfterSegmentation>(isAfterWin, true);
 
   const bool offerFirst = (gameplay::LevelHelper::GetLevelIndex() - 17) / 6 % 2 != 0;
   return make_shared<ProcessFirstFlowItem>(
@@ -46,12 +49,12 @@ FlowItem EventGroup(bool isAfterWin) {
 
 // What moves on the map, all at once.
 FlowItem MapAnimations(bool isAfterWin) {
-  const bool hasTokens = false;
+  const bool hasTokens = live_events::MultiplierManager::GetCollectibleCount() > 0;
   const bool hasStreak = live_events::WinStreakMultiplierManager::GetWinStreak() != 0;
   return make_shared<MultipleFlowItem>(FlowItems{
       make_shared<CollectibleFlowItem>(),
-      make_shared<DelayedFlowItem>(Pending("MultiplierFlowItem(isAfterWin)"), hasTokens ? 0.3f : 0),
-      make_shared<DelayedFlowItem>(Pending("WinStreakMultiplierFlowItem(isAfterWin)"), hasStreak ? 0.3f : 0),
+      make_shared<DelayedFlowItem>(make_shared<live_events::MultiplierFlowItem>(isAfterWin), hasTokens ? 0.3f : 0),
+      make_shared<DelayedFlowItem>(make_shared<live_events::WinStreakMultiplierFlowItem>(isAfterWin), hasStreak ? 0.3f : 0),
 
       make_shared<DelayedFlowItem>(make_shared<SagaProgressFlowItem>(), isAfterWin ? 0 : 0.2f),
   });
@@ -65,7 +68,7 @@ FlowItems FlowItemInventory::GetFlowItems(bool isAfterWin) {
       Pending("DailyRewardFlowItem"),
       EventGroup(isAfterWin),
       make_shared<live_events::WinStreakEventFlowItem>(isAfterWin),
-      Pending("MultiplierIntroFlowItem(isAfterWin)"),
+      make_shared<live_events::MultiplierIntroFlowItem>(),
       make_shared<competitions::TournamentFlowItem>(),
       make_shared<economy::SpecialOfferFlowItem>(isAfterWin),
       Pending("LimitedTimeOfferFlowItem(isAfterWin)"),

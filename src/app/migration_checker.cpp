@@ -5,6 +5,7 @@
 #include "economy/purchases/ltv_tracker.h"
 #include "framework/version/version_helper.h"
 #include "gameplay/progress/level_helper.h"
+#include "live_events/multipliers/win_streak_multiplier_manager.h"
 
 namespace belay::app {
 namespace {
@@ -17,6 +18,7 @@ void OnVersionCheck(int lastVersion, int /*currentVersion*/) {
   if (lastVersion <= kLastBuildWithoutSegments) {
     competitions::LeagueHelper::MigrateSegmentation();
     economy::LTVTracker::MigrateSegment();
+    live_events::WinStreakMultiplierManager::MigrateSegment();
   }
   if (lastVersion <= kLastBuildWithoutTournaments && gameplay::LevelHelper::GetLevelIndex() >= 2) {
     competitions::TournamentHelper::MigrateTournament();

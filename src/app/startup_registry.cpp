@@ -52,6 +52,8 @@
 #include "meta/flow/menu_flow_manager_base.h"
 #include "meta/map/enter_gameplay_helper.h"
 #include "meta/presentation/curved_collect2.h"
+#include "live_events/multipliers/multiplier_manager.h"
+#include "live_events/multipliers/win_streak_multiplier_manager.h"
 
 namespace belay::app {
 namespace {
@@ -118,7 +120,9 @@ constexpr Row kRows[] = {
     {SegmentationHelper::RegisterToGameEventHub},
     {PlaytimeCounter::AddSelf},
     {InGameAppKillChecker::Init},
+    {live_events::MultiplierManager::Init},
     {live_events::WinStreakPreBoosterHelper::Init},
+    {live_events::WinStreakMultiplierManager::Init},
     {live_events::WinStreakEventHelper::Init},
     {economy::LifeSystemHelper::AddToInitializer},
     {live_events::HyperChargeHelper::Initialize},

@@ -15,6 +15,7 @@
 #include "live_events/win_streak_event/win_streak_event_views.h"
 #include "live_events/win_streak_prebooster/win_streak_pre_booster_views.h"
 #include "meta/meta_views.h"
+#include "live_events/multipliers/multiplier_screens.h"
 
 namespace belay::app {
 
@@ -38,6 +39,7 @@ void RegisterViews() {
   economy::RegisterEndGameViews();
   economy::RegisterPreBoosterViews();
   live_events::RegisterWinStreakPreBoosterViews();
+  live_events::RegisterMultiplierViews();
   meta::RegisterMetaViews();
 }
 

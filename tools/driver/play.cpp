@@ -22,7 +22,8 @@ std::optional<SeenButton> ChooseButton() {
         std::find_if(buttons.rbegin(), buttons.rend(), [&](const SeenButton& each) { return each.node->name == name; });
     if (topmost != buttons.rend()) return *topmost;
   }
-  return std::nullopt;
+  // The automatic x2 offer can be left only after an ad has been tried; that one is closed at once.
+  return IsScreenOpen("MultiplierPopUp") ? FindReachableButton("WatchAd") : std::nullopt;
 }
 
 }  // namespace

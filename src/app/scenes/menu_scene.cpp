@@ -15,12 +15,19 @@
 #include "meta/widgets/coin_bar.h"
 #include "ui_kit/kit.h"
 #include "ui_kit/scenery.h"
+#include "live_events/multipliers/win_streak_multiplier_bar.h"
+#include "live_events/multipliers/x2_multiplier_button.h"
+#include "live_events/multipliers/win_streak_multiplier_manager.h"
+#include "economy/ads/ad_manager_adapter.h"
 
 namespace belay::app {
 namespace {
 
 constexpr float kBarY = -130;
-constexpr float kPlayY = 370;
+// Above the ad banner.
+constexpr float kStreakBarY = 90;
+constexpr float kPlayY = 180;
+constexpr float kPlayYOverStreakBar = 320;
 
 void AddTopBar(Node& area) {
   Node& bar = AddRow(area, 44).Named("TopBar").At(kTop, 0, kBarY);
@@ -48,6 +55,13 @@ void AddRightButtons(Node& column) {
   economy::AddNoAdsButton(AddColumn(column));
 }
 
+void AddMultipliers(Node& area, float bottom, float playY) {
+  constexpr float kBesidePlay = 458;
+  live_events::AddMapGage(area).At(kBottom, -kBesidePlay, playY);
+  live_events::AddX2Button(area).At(kBottom, kBesidePlay, playY);
+  live_events::AddWinStreakBar(area, ui_kit::kContentWidth).GetNode().At(kBottom, 0, bottom + kStreakBarY);
+}
+
 }  // namespace
 
 void BuildMenuScene(Node& root) {
@@ -57,13 +71,16 @@ void BuildMenuScene(Node& root) {
   canvas.tag = kMainCanvasTag;
   Node& area = AddSafeArea(canvas);
 
-  meta::SagaController& map = meta::AddLevelMap(area, 300, kPlayY);
+  const float bottom = economy::AdManagerAdapter::GetBannerAdOffset();
+  const float playY = bottom + (live_events::WinStreakMultiplierManager::IsOpen() ? kPlayYOverStreakBar : kPlayY);
+  meta::SagaController& map = meta::AddLevelMap(area, 300, playY);
   AddTopBar(area);
   AddLeftButtons(AddSideColumn(area, "MenuLeft", kTopLeft));
   AddRightButtons(AddSideColumn(area, "MenuRight", kTopRight));
+  AddMultipliers(area, bottom, playY);
   // Last: it is the target of every reward that nothing before it has claimed.
   map.playButton = meta::AddPlayButton(area);
-  map.playButton->GetNode().At(kBottom, 0, kPlayY);
+  map.playButton->GetNode().At(kBottom, 0, playY);
   live_events::AddHyperChargeEffects(map.playButton->GetNode());
 }
 

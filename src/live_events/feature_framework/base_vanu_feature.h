@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "config/config_system.h"
+#include "engine/core/handle.h"
 #include "engine/core/parameters.h"
 #include "framework/events/game_controller_data.h"
 

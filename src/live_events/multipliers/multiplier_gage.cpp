@@ -1,5 +1,6 @@
 #include "live_events/multipliers/multiplier_gage.h"
 
+#include "engine/animation/tween.h"
 #include "engine/core/routine.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/inventory/inventory_helper.h"
@@ -62,12 +63,14 @@ void MultiplierCollectible::GoToTarget() {
   flight.GoingTo = gage.rect;
   meta::CurvedCollect::Build(flight)
       .SetOnSingleComplete([] { AudioManager::PlayAudio(AudioType::RewardBoostersHitToButton); })
-      .SetOnSequenceComplete([self = Handle(*this), gage] {
+      .SetOnSequenceComplete([self = Handle<MultiplierCollectible>(*this), gage] {
         if (self) self->OnTargetReached(gage);
       })
       .Play();
   CallAfter(this, startDelay, [] { AudioManager::PlayAudio(AudioType::x2Fly); });
 }
+
+void MultiplierCollectible::OnDestroy() { MultiplierManager::OnCollectibleArriveOnTarget(*this); }
 
 void MultiplierCollectible::OnTargetReached(const meta::FoundRewardTarget& gage) {
   MultiplierManager::OnCollectibleArriveOnTarget(*this);

@@ -53,6 +53,10 @@ class MultiplierCollectible : public meta::CollectibleBase {
 
   void GoToTarget() override;
 
+ protected:
+  // A token that can no longer fly must not hold the flow.
+  void OnDestroy() override;
+
  private:
   void OnTargetReached(const meta::FoundRewardTarget& gage);
 };

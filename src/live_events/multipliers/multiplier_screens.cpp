@@ -76,7 +76,7 @@ void MultiplierPopUp::ClaimRewarded() {
   nonFreeButton->SetInteractable(false);
   economy::AdManagerAdapter::ShowRewardedAd(
       {"x2_multiplier", std::to_string(PersistenceManager::Get(Saved::ActivationCountWithRewarded))},
-      [self = Handle(*this)](economy::AdShowResult result) {
+      [self = Handle<MultiplierPopUp>(*this)](economy::AdShowResult result) {
         if (!self) return;
         if (result != economy::AdShowResult::Failed) return self->OnAdWatched();
         self->nonFreeButton->SetInteractable(true);

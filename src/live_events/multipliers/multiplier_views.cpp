@@ -97,11 +97,11 @@ void BuildIntro(Node& root) {
 
 // The bar as it stands, under the flame that is about to go out.
 void BuildStreakAtStake(Node& root) {
-  Node& flame = AddImage(root, "multipliers/streak", Vec2(280)).GetNode().At(0, 90);
+  Node& flame = AddImage(root, "multipliers/streak", Vec2(230)).GetNode().At(0, 140);
   Animate(flame, Sway(flame, 6, 0.9f));
   WinStreakMultiplierBar& bar = AddWinStreakBar(root, kPopupInnerWidth);
   bar.forFailScreen = true;
-  bar.GetNode().At(0, -160);
+  bar.GetNode().At(0, -50);
 }
 
 }  // namespace

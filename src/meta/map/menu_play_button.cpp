@@ -7,6 +7,7 @@
 #include "framework/screens/screen_manager.h"
 #include "gameplay/progress/level_helper.h"
 #include "meta/map/enter_gameplay_helper.h"
+#include "live_events/multipliers/multiplier_manager.h"
 
 namespace belay::meta {
 namespace {
@@ -19,6 +20,7 @@ LevelType NextLevelType() { return LevelHelper::GetLevelType(LevelHelper::GetLev
 }  // namespace
 
 void MenuPlayButton::OnCreate() {
+  live_events::MultiplierManager::onX2MultiplierActivated.Subscribe(this, std::bind_front(&MenuPlayButton::OnX2MultiplierActivated, this));
   InventoryHelper::RegisterTracker(this, InventoryItemType::X2Multiplier, [this](int count) {
     if (count == 0) x2VFX->SetActive(false);
   });

@@ -4,6 +4,9 @@
 #include "engine/ui/recycling_list.h"
 #include "gameplay/progress/level_helper.h"
 #include "meta/map/level_looks.h"
+#include "live_events/multipliers/multiplier_gage.h"
+#include "live_events/multipliers/multiplier_manager.h"
+#include "meta/flow/menu_flow_manager_base.h"
 
 namespace belay::meta {
 namespace {
@@ -42,7 +45,20 @@ void Track::Prepare(int levelId, int diff, LevelType levelType) {
   PrepareMultiplier(diff);
 }
 
-void Track::PrepareMultiplier(int /*diff*/) { multiplierBadge->SetActive(false); }
+void Track::PrepareMultiplier(int diff) {
+  using live_events::MultiplierManager;
+  const float factor = MultiplierManager::GetLevelTypeMultiplier(_levelType);
+  multiplierCollectible->multiplyAmount = factor;
+  multiplierText->SetText(fmt::format("X{:.0f}", factor));
+  const bool isDue = factor > 1 && diff == 0 && !std::exchange(isLevelBatchAnimationApplied, true);
+  const bool flies = isDue && MenuFlowManagerBase::IsAfterWin();
+  multiplierCollectible->GetNode().SetActive(flies || (factor > 1 && diff > 0));
+  if (flies) {
+    MultiplierManager::RegisterCollectible(*multiplierCollectible);
+  } else if (isDue) {
+    MultiplierManager::UpdateDividerOnStart(factor);
+  }
+}
 
 void Track::PrepareForProgressAnimation(int diff) {
   KillTweens(this);

@@ -4,6 +4,10 @@
 #include "engine/text/text.h"
 #include "gameplay/progress/level_type.h"
 
+namespace belay::live_events {
+class MultiplierCollectible;
+}
+
 namespace belay::meta {
 
 // One level's cell on the map. `diff` is its distance from the player's level: below 0 for one that is passed.
@@ -32,7 +36,7 @@ class Track : public Component {
   Handle<Node> sagaChest;
   Handle<Node> sagaCoin;
   Handle<Text> sagaCoinText;
-  Handle<Node> multiplierBadge;
+  Handle<live_events::MultiplierCollectible> multiplierCollectible;
   Handle<Text> multiplierText;
 
   void Prepare(int levelId, int diff, gameplay::LevelType levelType);

@@ -1,6 +1,7 @@
 #include "meta/map/level_looks.h"
 #include "meta/map/track.h"
 #include "ui_kit/kit.h"
+#include "live_events/multipliers/multiplier_gage.h"
 
 namespace belay::meta {
 
@@ -42,7 +43,8 @@ void BuildTrack(Node& cell) {
   track.sagaCoinText = AddItem(contents, "items/currency_1", "", 130);
   track.sagaCoin = PlateOf(*track.sagaCoinText).At(-250, -24);
   track.multiplierText = AddBadge(contents, "", Hue::Purple, 116);
-  track.multiplierBadge = PlateOf(*track.multiplierText).At(-160, 110);
+  track.multiplierCollectible = live_events::AddMultiplierToken(PlateOf(*track.multiplierText).At(-160, 110), 116);
+  track.multiplierCollectible->isLevelBatch = true;
 }
 
 }  // namespace belay::meta

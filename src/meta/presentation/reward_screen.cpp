@@ -6,6 +6,7 @@
 #include "framework/scenes/scene_handler.h"
 #include "meta/presentation/curved_collect.h"
 #include "ui_kit/kit.h"
+#include "live_events/multipliers/multiplier_manager.h"
 
 namespace belay::meta {
 namespace {
@@ -67,6 +68,10 @@ class RewardScreen::Handover : public Object {
 
   void OnItemComplete(InventoryItemType kind) {
     Release(kind, _held[kind]);
+    // Dividing by one refreshes the gage.
+    if (_type == RewardScreenType::StarCollection && kind == InventoryItemType::X2Multiplier) {
+      live_events::MultiplierManager::UpdateDividerOnStart(1);
+    }
     if (--_itemsLeft == 0) Finish();
   }
 
