@@ -18,6 +18,8 @@
 #include "live_events/multipliers/multiplier_manager.h"
 #include "live_events/multipliers/multiplier_screens.h"
 #include "live_events/multipliers/win_streak_multiplier_bar.h"
+#include "economy/rewards/daily_reward_screen.h"
+#include "economy/rewards/saga_chest_screen.h"
 
 namespace belay::app {
 namespace {
@@ -65,7 +67,7 @@ FlowItem MapAnimations(bool isAfterWin) {
 FlowItems FlowItemInventory::GetFlowItems(bool isAfterWin) {
   return {
       make_shared<RewardScreenFlowItem>(RewardScreenType::SubscriptionWeeklyRewards),
-      Pending("DailyRewardFlowItem"),
+      make_shared<economy::DailyRewardFlowItem>(),
       EventGroup(isAfterWin),
       make_shared<live_events::WinStreakEventFlowItem>(isAfterWin),
       make_shared<live_events::MultiplierIntroFlowItem>(),
@@ -73,7 +75,7 @@ FlowItems FlowItemInventory::GetFlowItems(bool isAfterWin) {
       make_shared<economy::SpecialOfferFlowItem>(isAfterWin),
       Pending("LimitedTimeOfferFlowItem(isAfterWin)"),
       make_shared<RateUsFlowItem>(),
-      Pending("SagaChestFlowItem(isAfterWin)"),
+      make_shared<economy::SagaChestFlowItem>(isAfterWin),
       MapAnimations(isAfterWin),
       make_shared<RewardScreenFlowItem>(RewardScreenType::StarCollection),
       make_shared<live_events::HyperChargeFlowItem>(isAfterWin),

@@ -16,6 +16,9 @@
 #include "live_events/win_streak_prebooster/win_streak_pre_booster_views.h"
 #include "meta/meta_views.h"
 #include "live_events/multipliers/multiplier_screens.h"
+#include "economy/rewards/daily_reward_screen.h"
+#include "economy/rewards/saga_chest_screen.h"
+#include "framework/screens/screen_manager.h"
 
 namespace belay::app {
 
@@ -39,6 +42,8 @@ void RegisterViews() {
   economy::RegisterEndGameViews();
   economy::RegisterPreBoosterViews();
   live_events::RegisterWinStreakPreBoosterViews();
+  RegisterScreen(ScreenType::DailyRewardScreen, economy::BuildDailyRewardScreen);
+  RegisterScreen(ScreenType::SagaChestScreen, economy::BuildSagaChestScreen);
   live_events::RegisterMultiplierViews();
   meta::RegisterMetaViews();
 }

@@ -7,6 +7,8 @@
 #include "live_events/multipliers/multiplier_gage.h"
 #include "live_events/multipliers/multiplier_manager.h"
 #include "meta/flow/menu_flow_manager_base.h"
+#include "economy/rewards/saga_chest_helper.h"
+#include "meta/presentation/reward_tooltip.h"
 
 namespace belay::meta {
 namespace {
@@ -31,6 +33,7 @@ std::string CoinText(int levelId) {
 }  // namespace
 
 void Track::Prepare(int levelId, int diff, LevelType levelType) {
+  _levelId = levelId;
   _levelType = levelType;
   levelText->SetText(std::to_string(levelId));
   PrepareForProgressAnimation(diff);
@@ -38,11 +41,16 @@ void Track::Prepare(int levelId, int diff, LevelType levelType) {
   passedMark->SetActive(diff < 0);
   for (size_t i = 0; i < cardSprites.size(); ++i) cardSprites[i]->SetActive(static_cast<size_t>(levelType) == i + 1);
 
-  sagaChest->SetActive(false);
+  sagaChest->SetActive(diff >= 0 && economy::SagaChestHelper::GetDataForLevel(levelId));
   sagaCoin->SetActive(diff >= 0 && levelType != LevelType::Normal &&
                       ConfigSystem::GetBool(ConfigKey::SagaCoinIconsEnabled));
   sagaCoinText->SetText(CoinText(levelId));
   PrepareMultiplier(diff);
+}
+
+void Track::OnChestClick() {
+  const auto chest = economy::SagaChestHelper::GetDataForLevel(_levelId);
+  if (chest) RewardTooltip::ShowTooltip(*sagaChest, chest->free_rewards, 90);
 }
 
 void Track::PrepareMultiplier(int diff) {

@@ -43,6 +43,7 @@ class Track : public Component {
   // Takes only the look and the size of that diff.
   void PrepareForProgressAnimation(int diff);
   void PlayProgressAnimation(int toDiff, float duration);
+  void OnChestClick();
 
  protected:
   // Fades the cell out before the top of the list would cut it.
@@ -51,6 +52,7 @@ class Track : public Component {
  private:
   void PrepareMultiplier(int diff);
 
+  int _levelId = 0;
   gameplay::LevelType _levelType{};
 };
 

@@ -38,7 +38,10 @@ void BuildTrack(Node& cell) {
   Animate(climber, Sway(climber));
   track.currentObjects = {glow, climber};
 
-  track.sagaChest = AddImage(contents, "items/chest_medium", Vec2(170)).GetNode().At(262, 0);
+  VanuButton& chest = AddBlankButton(contents, "Chest", Vec2(170));
+  AddImage(FaceOf(chest), "items/chest_medium", Vec2(170));
+  chest.AddListener(track, [&track] { track.OnChestClick(); });
+  track.sagaChest = chest.GetNode().At(262, 0);
   Animate(*track.sagaChest, Beckon(*track.sagaChest));
   track.sagaCoinText = AddItem(contents, "items/currency_1", "", 130);
   track.sagaCoin = PlateOf(*track.sagaCoinText).At(-250, -24);

@@ -1,0 +1,99 @@
+#include "economy/rewards/saga_chest_screen.h"
+
+#include "config/config_system.h"
+#include "economy/ads/ad_manager_adapter.h"
+#include "economy/rewards/saga_chest_helper.h"
+#include "engine/core/routine.h"
+#include "framework/screens/screen_manager.h"
+#include "gameplay/progress/level_helper.h"
+#include "meta/presentation/sprite_library_helper.h"
+#include "ui_kit/widgets.h"
+
+namespace belay::economy {
+namespace {
+
+constexpr const char* kAdSource = "saga_chest_rewarded";
+
+int WonLevel() { return gameplay::LevelHelper::GetLevelIndex() - 1; }
+
+// Held back from the counters until the claim has played out.
+void Credit(const std::vector<RewardData>& rewards, const std::string& source) {
+  for (const RewardData& reward : rewards) {
+    InventoryHelper::AddInventoryItem(reward, source, std::to_string(WonLevel()), true);
+  }
+}
+
+}  // namespace
+
+void SagaChest2::ShowRewards(const std::vector<RewardData>& rewards) {
+  rewardRow->DestroyChildren();
+  for (const RewardData& reward : rewards) {
+    const char* prefix = InventoryHelper::IsBoosterType(reward.Type) ? "x" : "";
+    ui_kit::AddItem(*rewardRow, meta::SpriteLibraryHelper::GetSprite(reward.Type),
+                    prefix + InventoryHelper::GetAmountString(reward), 290);
+  }
+}
+
+void SagaChestScreen::PrepareOnce() {
+  adClaimButton->AddListener(this, [this] { ClaimForAd(); });
+  noThanksButton->AddListener(this, [this] { Close(); });
+}
+
+void SagaChestScreen::Prepare(const BaseScreenParameters& parameters) {
+  OnCompleteScreen::Prepare(parameters);
+  _parameters = ParametersAs<SagaChestScreenParameters>(parameters);
+  freeStep->SetActive(true);
+  adStep->SetActive(false);
+  chest->ShowRewards(_parameters.freeRewards);
+  chest->chestAnimator->Play("Collect");
+  Credit(_parameters.freeRewards, "saga_chest");
+  CallAfter(
+      WhileEnabled(), kAppearWaitDuration + kCollectWaitDuration, [this] { OnClaimEnd(); }, TimeBase::Real);
+  PersistenceManager::Set(PersistedTypes::LastClaimedJourneyGift, gameplay::LevelHelper::GetLevelIndex());
+}
+
+void SagaChestScreen::OnClaimEnd() {
+  const bool isFreeStep = freeStep->IsActive();
+  for (const RewardData& reward : isFreeStep ? _parameters.freeRewards : _parameters.adRewards) {
+    InventoryHelper::ReduceDelayed(reward.Type, reward.Amount);
+  }
+  const bool offersMore = ConfigSystem::GetBool(ConfigKey::SagaChestAdStepEnabled) && !_parameters.adRewards.empty();
+  isFreeStep && offersMore ? PrepareForAd() : Close();
+}
+
+void SagaChestScreen::PrepareForAd() {
+  freeStep->SetActive(false);
+  adStep->SetActive(true);
+  adClaimButton->GetNode().SetActive(true);
+  noThanksButton->GetNode().SetActive(true);
+  giftBox->ShowRewards(_parameters.adRewards);
+  giftBox->chestAnimator->Play("Idle");
+}
+
+void SagaChestScreen::ClaimForAd() {
+  noThanksButton->GetNode().SetActive(false);
+  AdManagerAdapter::ShowRewardedAd({kAdSource, ""}, [self = Handle<SagaChestScreen>(*this)](AdShowResult result) {
+    if (!self) return;
+    if (result == AdShowResult::Failed) return self->noThanksButton->GetNode().SetActive(true);
+    self->adClaimButton->GetNode().SetActive(false);
+    self->giftBox->chestAnimator->Play("Collect");
+    Credit(self->_parameters.adRewards, kAdSource);
+  });
+}
+
+void SagaChestScreen::Close() {
+  HideScreen();
+  TriggerOnComplete();
+}
+
+void SagaChestFlowItem::Process(Action onComplete) {
+  const auto entry = _isAfterWin ? SagaChestHelper::GetDataForLevel(WonLevel()) : std::nullopt;
+  if (!entry) return Invoke(onComplete);
+  SagaChestScreenParameters parameters;
+  parameters.onComplete = std::move(onComplete);
+  parameters.freeRewards = entry->free_rewards;
+  parameters.adRewards = entry->ad_rewards;
+  ScreenManager::ShowScreen(ScreenType::SagaChestScreen, parameters);
+}
+
+}  // namespace belay::economy

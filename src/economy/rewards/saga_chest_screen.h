@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "framework/inventory/reward_data.h"
+#include "framework/persistence/persistence_manager.h"
+#include "framework/screens/base_screen.h"
+#include "framework/ui/vanu_button.h"
+#include "meta/flow/flow_item.h"
+
+namespace belay::economy {
+
+// A container on the chest screen, with what it holds in a row above it.
+class SagaChest2 : public Component {
+ public:
+  // Has the states "Idle" and "Collect".
+  Handle<Animator> chestAnimator;
+  Handle<Node> rewardRow;
+
+  void ShowRewards(const std::vector<RewardData>& rewards);
+};
+
+struct SagaChestScreenParameters : OnCompleteScreenParameters {
+  std::vector<RewardData> freeRewards;
+  std::vector<RewardData> adRewards;
+};
+
+// Opens the chest of the level just won, then offers a gift box for an ad.
+class SagaChestScreen : public OnCompleteScreen {
+ public:
+  static constexpr float kAppearWaitDuration = 0.9f;
+  static constexpr float kCollectWaitDuration = 1.7f;
+
+  struct PersistedTypes {
+    // The key's name has nothing to do with it, but saves hold it.
+    static constexpr PersistedItem<int> LastClaimedJourneyGift{"is_device_info_sent", -1};
+  };
+
+  Handle<Node> freeStep;
+  Handle<Node> adStep;
+  Handle<SagaChest2> chest;
+  // Its "Collect" ends by calling OnClaimEnd.
+  Handle<SagaChest2> giftBox;
+  Handle<VanuButton> adClaimButton;
+  Handle<VanuButton> noThanksButton;
+
+  void PrepareOnce() override;
+  void Prepare(const BaseScreenParameters& parameters) override;
+  void OnClaimEnd();
+
+ private:
+  void PrepareForAd();
+  void ClaimForAd();
+  void Close();
+
+  SagaChestScreenParameters _parameters;
+};
+
+class SagaChestFlowItem : public meta::IFlowItem {
+ public:
+  explicit SagaChestFlowItem(bool isAfterWin) : _isAfterWin(isAfterWin) {}
+  void Process(Action onComplete) override;
+
+ private:
+  bool _isAfterWin;
+};
+
+void BuildSagaChestScreen(Node& root);
+
+}  // namespace belay::economy
