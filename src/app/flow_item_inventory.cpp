@@ -3,10 +3,15 @@
 #include "competitions/level_race/level_race_flow_items.h"
 #include "competitions/tournament/tournament_flow_item.h"
 #include "economy/purchases/subscription_screen.h"
+#include "economy/rewards/daily_reward_screen.h"
+#include "economy/rewards/saga_chest_screen.h"
 #include "economy/shop/free_chest_screens.h"
 #include "economy/shop/special_offer_screen.h"
 #include "gameplay/progress/level_helper.h"
 #include "live_events/hypercharge/hyper_charge_flow_item.h"
+#include "live_events/multipliers/multiplier_manager.h"
+#include "live_events/multipliers/multiplier_screens.h"
+#include "live_events/multipliers/win_streak_multiplier_bar.h"
 #include "live_events/multipliers/win_streak_multiplier_manager.h"
 #include "live_events/win_streak_event/win_streak_event_flow_item.h"
 #include "meta/flow/composite_flow_items.h"
@@ -15,11 +20,6 @@
 #include "meta/presentation/collectibles.h"
 #include "meta/presentation/reward_screen_helper.h"
 #include "meta/settings/rate_us.h"
-#include "live_events/multipliers/multiplier_manager.h"
-#include "live_events/multipliers/multiplier_screens.h"
-#include "live_events/multipliers/win_streak_multiplier_bar.h"
-#include "economy/rewards/daily_reward_screen.h"
-#include "economy/rewards/saga_chest_screen.h"
 
 namespace belay::app {
 namespace {
@@ -56,7 +56,8 @@ FlowItem MapAnimations(bool isAfterWin) {
   return make_shared<MultipleFlowItem>(FlowItems{
       make_shared<CollectibleFlowItem>(),
       make_shared<DelayedFlowItem>(make_shared<live_events::MultiplierFlowItem>(isAfterWin), hasTokens ? 0.3f : 0),
-      make_shared<DelayedFlowItem>(make_shared<live_events::WinStreakMultiplierFlowItem>(isAfterWin), hasStreak ? 0.3f : 0),
+      make_shared<DelayedFlowItem>(make_shared<live_events::WinStreakMultiplierFlowItem>(isAfterWin),
+                                   hasStreak ? 0.3f : 0),
 
       make_shared<DelayedFlowItem>(make_shared<SagaProgressFlowItem>(), isAfterWin ? 0 : 0.2f),
   });

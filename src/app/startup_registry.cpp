@@ -46,14 +46,14 @@
 #include "gameplay/progress/level_helper.h"
 #include "gameplay/progress/level_success_streak_counter.h"
 #include "live_events/hypercharge/hyper_charge_helper.h"
+#include "live_events/multipliers/multiplier_manager.h"
+#include "live_events/multipliers/win_streak_multiplier_manager.h"
 #include "live_events/win_streak_event/win_streak_event_helper.h"
 #include "live_events/win_streak_prebooster/win_streak_pre_booster_helper.h"
 #include "meta/flow/dynamic_flow_item.h"
 #include "meta/flow/menu_flow_manager_base.h"
 #include "meta/map/enter_gameplay_helper.h"
 #include "meta/presentation/curved_collect2.h"
-#include "live_events/multipliers/multiplier_manager.h"
-#include "live_events/multipliers/win_streak_multiplier_manager.h"
 
 namespace belay::app {
 namespace {

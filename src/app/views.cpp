@@ -6,19 +6,19 @@
 #include "economy/endgame/end_game_offer_screen.h"
 #include "economy/lives/life_screen.h"
 #include "economy/preboosters/pre_booster_screen.h"
+#include "economy/rewards/daily_reward_screen.h"
+#include "economy/rewards/saga_chest_screen.h"
 #include "economy/shop/shop_views.h"
 #include "engine/scene/scenes.h"
+#include "framework/screens/screen_manager.h"
 #include "gameplay/board/board_views.h"
 #include "gameplay/screens/level_screen_views.h"
 #include "gameplay/tutorial/tutorial_controller.h"
 #include "live_events/hypercharge/hyper_charge_views.h"
+#include "live_events/multipliers/multiplier_screens.h"
 #include "live_events/win_streak_event/win_streak_event_views.h"
 #include "live_events/win_streak_prebooster/win_streak_pre_booster_views.h"
 #include "meta/meta_views.h"
-#include "live_events/multipliers/multiplier_screens.h"
-#include "economy/rewards/daily_reward_screen.h"
-#include "economy/rewards/saga_chest_screen.h"
-#include "framework/screens/screen_manager.h"
 
 namespace belay::app {
 

@@ -81,7 +81,7 @@ TEST(LeagueScenario, AKillOnTheResultScreenNeitherRepeatsNorLosesThePrize) {
 }
 
 TEST(LeagueScenario, OnlyAnAdWatchedToItsEndDoublesTheCoins) {
-  LevelScenario(6).LaunchIntoLevel([](Driver& game) {
+  LevelScenario(5).LaunchIntoLevel([](Driver& game) {
     const int before = Coins();
     driver::Play(game, 1);
     const int reward = Coins() - before;

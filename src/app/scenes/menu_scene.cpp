@@ -1,12 +1,16 @@
 #include "app/scenes/scenes.h"
 #include "competitions/level_race/level_race_views.h"
 #include "competitions/ui/tournament_button.h"
+#include "economy/ads/ad_manager_adapter.h"
 #include "economy/ads/ad_widgets.h"
 #include "economy/lives/life_widgets.h"
 #include "economy/shop/shop_button.h"
 #include "economy/shop/shop_widgets.h"
 #include "framework/screens/screen_manager.h"
 #include "live_events/hypercharge/hyper_charge_views.h"
+#include "live_events/multipliers/win_streak_multiplier_bar.h"
+#include "live_events/multipliers/win_streak_multiplier_manager.h"
+#include "live_events/multipliers/x2_multiplier_button.h"
 #include "live_events/win_streak_event/win_streak_event_views.h"
 #include "meta/map/menu_play_button.h"
 #include "meta/map/saga_controller.h"
@@ -15,10 +19,6 @@
 #include "meta/widgets/coin_bar.h"
 #include "ui_kit/kit.h"
 #include "ui_kit/scenery.h"
-#include "live_events/multipliers/win_streak_multiplier_bar.h"
-#include "live_events/multipliers/x2_multiplier_button.h"
-#include "live_events/multipliers/win_streak_multiplier_manager.h"
-#include "economy/ads/ad_manager_adapter.h"
 
 namespace belay::app {
 namespace {

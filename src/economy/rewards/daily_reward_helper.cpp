@@ -1,5 +1,8 @@
 #include "economy/rewards/daily_reward_helper.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "config/config_system.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"

@@ -58,7 +58,7 @@ void SagaChestScreen::OnClaimEnd() {
     InventoryHelper::ReduceDelayed(reward.Type, reward.Amount);
   }
   const bool offersMore = ConfigSystem::GetBool(ConfigKey::SagaChestAdStepEnabled) && !_parameters.adRewards.empty();
-  isFreeStep && offersMore ? PrepareForAd() : Close();
+  isFreeStep&& offersMore ? PrepareForAd() : Close();
 }
 
 void SagaChestScreen::PrepareForAd() {

@@ -175,7 +175,8 @@ bool MultiplierManager::CollectibleExists(Action onComplete) {
 void MultiplierManager::OnCollectibleArriveOnTarget(MultiplierCollectible& collectible) {
   auto& tokens = Queue().collectibles;
   // A token that reports as it is destroyed already reads as absent.
-  const auto queued = std::ranges::find_if(tokens, [&](const auto& token) { return !token || &*token == &collectible; });
+  const auto queued =
+      std::ranges::find_if(tokens, [&](const auto& token) { return !token || &*token == &collectible; });
   if (queued != tokens.end()) {
     tokens.erase(queued);
     onDivide.Raise(collectible.multiplyAmount);

@@ -88,8 +88,9 @@ void BuildIntro(Node& root) {
   Node& title = PlateOf(AddRibbon(column, "x2 Multiplier", Hue::Purple));
   Node& hero = AddHero(column, kX2Sprite, kHeroSize).GetNode();
   screen.flight = HeroFlight(hero);
-  Node& words = AddText(column, "Double your event rewards!\nOne is free every day.", Outlined(68), {kContentWidth, 220})
-                    .GetNode();
+  Node& words =
+      AddText(column, "Double your event rewards!\nOne is free every day.", Outlined(68), {kContentWidth, 220})
+          .GetNode();
   Animate(column, PopInTurn({&title, hero.Parent(), &words}, 0.15f));
   AddTapAnywhere(area, "Continue", "Tap to continue").AddListener(screen, [&screen] { screen.OnContinueClick(); });
   screen.disappearAnimation = root.Add<Animator>().Add(FadeOut(area, 0.3f).Named("MultiplierIntroScreenDisappear"));

@@ -6,8 +6,8 @@
 #include "framework/scenes/scene_handler.h"
 #include "framework/screens/screen_manager.h"
 #include "gameplay/progress/level_helper.h"
-#include "meta/map/enter_gameplay_helper.h"
 #include "live_events/multipliers/multiplier_manager.h"
+#include "meta/map/enter_gameplay_helper.h"
 
 namespace belay::meta {
 namespace {
@@ -20,7 +20,8 @@ LevelType NextLevelType() { return LevelHelper::GetLevelType(LevelHelper::GetLev
 }  // namespace
 
 void MenuPlayButton::OnCreate() {
-  live_events::MultiplierManager::onX2MultiplierActivated.Subscribe(this, std::bind_front(&MenuPlayButton::OnX2MultiplierActivated, this));
+  live_events::MultiplierManager::onX2MultiplierActivated.Subscribe(
+      this, std::bind_front(&MenuPlayButton::OnX2MultiplierActivated, this));
   InventoryHelper::RegisterTracker(this, InventoryItemType::X2Multiplier, [this](int count) {
     if (count == 0) x2VFX->SetActive(false);
   });

@@ -1,13 +1,13 @@
 #include "meta/map/track.h"
 
 #include "config/config_system.h"
+#include "economy/rewards/saga_chest_helper.h"
 #include "engine/ui/recycling_list.h"
 #include "gameplay/progress/level_helper.h"
-#include "meta/map/level_looks.h"
 #include "live_events/multipliers/multiplier_gage.h"
 #include "live_events/multipliers/multiplier_manager.h"
 #include "meta/flow/menu_flow_manager_base.h"
-#include "economy/rewards/saga_chest_helper.h"
+#include "meta/map/level_looks.h"
 #include "meta/presentation/reward_tooltip.h"
 
 namespace belay::meta {

@@ -1,7 +1,7 @@
+#include "live_events/multipliers/multiplier_gage.h"
 #include "meta/map/level_looks.h"
 #include "meta/map/track.h"
 #include "ui_kit/kit.h"
-#include "live_events/multipliers/multiplier_gage.h"
 
 namespace belay::meta {
 

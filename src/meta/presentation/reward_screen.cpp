@@ -4,9 +4,9 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/inventory/inventory_helper.h"
 #include "framework/scenes/scene_handler.h"
+#include "live_events/multipliers/multiplier_manager.h"
 #include "meta/presentation/curved_collect.h"
 #include "ui_kit/kit.h"
-#include "live_events/multipliers/multiplier_manager.h"
 
 namespace belay::meta {
 namespace {

@@ -1,0 +1,193 @@
+#include "competitions/tournament/tournament_data_helper.h"
+#include "economy/level_loss.h"
+#include "engine/scene/scenes.h"
+#include "framework/inventory/inventory_helper.h"
+#include "live_events/multipliers/multiplier_gage.h"
+#include "live_events/multipliers/multiplier_manager.h"
+#include "live_events/multipliers/win_streak_multiplier_manager.h"
+#include "support/level_scenario.h"
+
+namespace belay::test {
+namespace {
+
+using driver::EnterLevel;
+using driver::Play;
+using driver::PressOnUntil;
+using live_events::MultiplierManager;
+using Streak = live_events::WinStreakMultiplierManager;
+
+Scenario& AtLevel(Scenario& scenario, int level, int streak = 0) {
+  scenario.options.preferences = {fmt::format("MainLevelIndex={}", level),
+                                  fmt::format("WinStreakMultiplierStreakCount={}", streak)};
+  scenario.options.tunables.push_back("LevelRaceEnabled=false");
+  return scenario;
+}
+
+void ReachMap(Driver& game) {
+  PressOnUntil(game, "the map", [] { return CanTap("PlayButton/Play"); });
+}
+
+void ReachScreen(Driver& game, const char* screen) {
+  PressOnUntil(game, screen, [screen] { return IsScreenOpen(screen); });
+  game.Wait(0.5f);
+}
+
+std::string GageText() {
+  return Scenes::Root().GetInChildren<live_events::MultiplierGageVisual>()->multiplierText->GetText();
+}
+
+int X2Seconds() { return InventoryHelper::GetInventoryItem(InventoryItemType::X2Multiplier, true); }
+
+TEST(Multipliers, StreakX2AndAHardLevelMultiplyOnTheGageAndInTheTrophies) {
+  Scenario scenario;
+  AtLevel(scenario, 14, 2).Launch([](Driver& game) {
+    Play(game, 1);
+    ReachMap(game);
+    EXPECT_EQ(GageText(), "x3.9");
+    game.TapWhenReady("X2");
+    game.TapWhenReady("Claim");
+    game.Wait(2);
+    EXPECT_EQ(GageText(), "x7.8");
+    EXPECT_EQ(Reported("x2_multiplier_start", "source"), "collection_event");
+
+    const int trophies = competitions::TournamentDataHelper::GetPersistedData().TotalProgress;
+    Play(game, 1);
+    EXPECT_EQ(competitions::TournamentDataHelper::GetPersistedData().TotalProgress - trophies, 78);
+  });
+  scenario.Launch([](Driver& game) {
+    ReachMap(game);
+    EXPECT_EQ(GageText(), "x2.8");
+    game.Until(
+        "x2 to run out", [] { return X2Seconds() == 0; }, 300);
+    EXPECT_EQ(GageText(), "x1.4");
+  });
+}
+
+TEST(Multipliers, TheStreakCountsFromItsOpenLevelAndEveryKindOfLossEndsIt) {
+  Scenario scenario;
+  AtLevel(scenario, 5).Launch([](Driver& game) {
+    Play(game, 1);
+    EXPECT_EQ(Streak::GetWinStreak(), 0);
+    Play(game, 1);
+    EnterLevel(game);
+    EXPECT_EQ(Streak::GetWinStreak(), 1);
+    game.TapAt(driver::EndPoint(0));
+    for (const char* button : {"Settings", "Home", "Quit"}) game.TapWhenReady(button);
+    EXPECT_EQ(Streak::GetWinStreak(), 0);
+  });
+  AtLevel(scenario, 8, 9).Launch([](Driver& game) {
+    EnterLevel(game);
+    EXPECT_EQ(MultiplierManager::GetTotalMultiplier(), 3);
+    RunOutOfTime(game);
+    EXPECT_EQ(Streak::GetWinStreak(), 9) << "the player may still continue";
+    Decline(game);
+    EXPECT_EQ(Streak::GetWinStreak(), 0);
+  });
+  AtLevel(scenario, 8, 4).LaunchAndKill([](Driver& game) {
+    EnterLevel(game);
+    game.TapAt(driver::EndPoint(0));
+    game.Wait(1);
+  });
+  scenario.Launch([](Driver& game) {
+    ReachMap(game);
+    EXPECT_EQ(Streak::GetWinStreak(), 0);
+  });
+}
+
+TEST(Multipliers, TheIntroLeadsToOneFreeGrantADayAndAdsAddToIt) {
+  Scenario scenario;
+  AtLevel(scenario, 12).options.preferences.push_back("RewardedTestAutoSuccess=1");
+  scenario.Launch([](Driver& game) {
+    Play(game, 1);
+    ReachScreen(game, "MultiplierIntroScreen");
+    ReachScreen(game, "MultiplierPopUp");
+    EXPECT_FALSE(CanTap("Close"));
+    ReachMap(game);
+    const int free = X2Seconds();
+    EXPECT_NEAR(free, 280, 20);
+
+    game.TapWhenReady("X2");
+    game.UntilButton("WatchAd");
+    EXPECT_FALSE(CanTap("Claim"));
+    game.TapWhenReady("WatchAd");
+    game.Wait(2);
+    EXPECT_NEAR(X2Seconds(), free + 600, 5);
+    EXPECT_EQ(Reported("x2_multiplier_start", "multiplier_no"), "2");
+
+    game.Run("clock 86400");
+    game.TapWhenReady("X2");
+    game.TapWhenReady("Claim");
+    EXPECT_EQ(SentEvents("x2_multiplier_free_claimed").size(), 2u);
+  });
+}
+
+TEST(Multipliers, TheAutomaticOfferCanBeLeftWhenNoAdIsToBeHad) {
+  Scenario scenario;
+  AtLevel(scenario, 16).options.preferences.push_back("FreeMultiplierDay=99999");
+  scenario.options.services = {"ads=fail"};
+  scenario.Launch([](Driver& game) {
+    Play(game, 1);
+    ReachScreen(game, "MultiplierPopUp");
+    game.TapWhenReady("WatchAd");
+    game.TapWhenReady("Close");
+    ReachMap(game);
+    EXPECT_EQ(X2Seconds(), 0);
+  });
+}
+
+TEST(Multipliers, WithX2SwitchedOffThereIsNeitherIntroNorButton) {
+  Scenario scenario;
+  AtLevel(scenario, 12).options.tunables.push_back("X2Multiplier_IsEnabled=false");
+  scenario.Launch([](Driver& game) {
+    Play(game, 1);
+    ReachMap(game);
+    EXPECT_FALSE(CanTap("X2"));
+    EXPECT_THAT(SentEvents("x2_multiplier_start"), testing::IsEmpty());
+  });
+}
+
+// Notes what the framework asks of it.
+struct ProbeFeature final : live_events::BaseVanuFeature {
+  ProbeFeature() : BaseVanuFeature(live_events::VanuFeature::FortuneWheel) {}
+  bool IsUserInFeature() override { return isHeld; }
+  void StartFeature() override {}
+  void EndFeature() override { calls += "end "; }
+  void ResetData() override { calls += "reset "; }
+  void ProcessLevelWin(Parameters&) override { calls += "win "; }
+  void ProcessLevelLose(Parameters&) override { calls += "lose "; }
+  void ProcessEgoUse() override {}
+  bool ShouldShowNotification() override { return false; }
+
+  bool isHeld = false;
+  std::string calls;
+};
+
+TEST(LiveFeature, FollowsItsTunablesAndTheLevelsEvents) {
+  using enum live_events::VanuFeatureState;
+  struct Case {
+    const char* tunable;
+    bool isHeld;
+    live_events::VanuFeatureState state;
+    std::string calls;
+  };
+  for (const Case& each :
+       {Case{"OpenLevel=2", false, Enabled, ""}, Case{"OpenLevel=3", false, Disabled, ""},
+        Case{"IsEnabled=false", true, ForceEnded, "reset "}, Case{"EndTime=5", true, Enabled, "end "},
+        Case{"StartTime=2000000000", false, Enabled, "end "}}) {
+    SCOPED_TRACE(each.tunable);
+    LevelScenario scenario(2);
+    for (const char* tunable : {"IsEnabled=true", "EndTime=-1", each.tunable}) {
+      scenario.options.tunables.push_back(fmt::format("FortuneWheel_{}", tunable));
+    }
+    scenario.LaunchIntoLevel([&](Driver& game) {
+      ProbeFeature feature;
+      feature.isHeld = each.isHeld;
+      EXPECT_EQ(feature.StateManager().ProcessFeatureState(), each.state);
+      Play(game, 1);
+      EXPECT_EQ(feature.calls, each.calls + "win ");
+    });
+  }
+}
+
+}  // namespace
+}  // namespace belay::test
