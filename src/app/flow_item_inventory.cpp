@@ -9,6 +9,7 @@
 #include "economy/shop/special_offer_screen.h"
 #include "gameplay/progress/level_helper.h"
 #include "live_events/hypercharge/hyper_charge_flow_item.h"
+#include "live_events/limited_time_offer/limited_time_offer_menu.h"
 #include "live_events/multipliers/multiplier_manager.h"
 #include "live_events/multipliers/multiplier_screens.h"
 #include "live_events/multipliers/win_streak_multiplier_bar.h"
@@ -74,7 +75,7 @@ FlowItems FlowItemInventory::GetFlowItems(bool isAfterWin) {
       make_shared<live_events::MultiplierIntroFlowItem>(),
       make_shared<competitions::TournamentFlowItem>(),
       make_shared<economy::SpecialOfferFlowItem>(isAfterWin),
-      Pending("LimitedTimeOfferFlowItem(isAfterWin)"),
+      make_shared<live_events::LimitedTimeOfferFlowItem>(isAfterWin),
       make_shared<RateUsFlowItem>(),
       make_shared<economy::SagaChestFlowItem>(isAfterWin),
       MapAnimations(isAfterWin),

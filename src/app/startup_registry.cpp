@@ -46,6 +46,7 @@
 #include "gameplay/progress/level_helper.h"
 #include "gameplay/progress/level_success_streak_counter.h"
 #include "live_events/hypercharge/hyper_charge_helper.h"
+#include "live_events/limited_time_offer/limited_time_offer_helper.h"
 #include "live_events/multipliers/multiplier_manager.h"
 #include "live_events/multipliers/win_streak_multiplier_manager.h"
 #include "live_events/win_streak_event/win_streak_event_helper.h"
@@ -124,6 +125,8 @@ constexpr Row kRows[] = {
     {live_events::WinStreakPreBoosterHelper::Init},
     {live_events::WinStreakMultiplierManager::Init},
     {live_events::WinStreakEventHelper::Init},
+    {live_events::LimitedTimeOfferHelper::Init},
+    {live_events::LimitedTimeOfferHelper::LateInit, StartupPhase::AfterFirstScene},
     {economy::LifeSystemHelper::AddToInitializer},
     {live_events::HyperChargeHelper::Initialize},
 };

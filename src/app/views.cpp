@@ -15,6 +15,7 @@
 #include "gameplay/screens/level_screen_views.h"
 #include "gameplay/tutorial/tutorial_controller.h"
 #include "live_events/hypercharge/hyper_charge_views.h"
+#include "live_events/limited_time_offer/limited_time_offer_menu.h"
 #include "live_events/multipliers/multiplier_screens.h"
 #include "live_events/win_streak_event/win_streak_event_views.h"
 #include "live_events/win_streak_prebooster/win_streak_pre_booster_views.h"
@@ -34,6 +35,7 @@ void RegisterViews() {
   competitions::RegisterLevelRaceViews();
   live_events::RegisterWinStreakEventViews();
   live_events::RegisterHyperChargeViews();
+  live_events::RegisterLimitedTimeOfferViews();
   economy::RegisterShopViews();
   gameplay::RegisterBoardViews();
   gameplay::RegisterTutorialViews();

@@ -8,6 +8,7 @@
 #include "economy/shop/shop_widgets.h"
 #include "framework/screens/screen_manager.h"
 #include "live_events/hypercharge/hyper_charge_views.h"
+#include "live_events/limited_time_offer/limited_time_offer_menu.h"
 #include "live_events/multipliers/win_streak_multiplier_bar.h"
 #include "live_events/multipliers/win_streak_multiplier_manager.h"
 #include "live_events/multipliers/x2_multiplier_button.h"
@@ -53,6 +54,7 @@ void AddLeftButtons(Node& column) {
 void AddRightButtons(Node& column) {
   economy::AddShopButton(column);
   economy::AddNoAdsButton(AddColumn(column));
+  live_events::AddLimitedTimeOfferButton(column);
 }
 
 void AddMultipliers(Node& area, float bottom, float playY) {

@@ -2,6 +2,7 @@
 
 #include "competitions/league/league_helper.h"
 #include "competitions/tournament/tournament_helper.h"
+#include "live_events/limited_time_offer/limited_time_offer_helper.h"
 #include "ui_kit/kit.h"
 
 namespace belay::competitions {
@@ -41,6 +42,7 @@ std::optional<std::string> Timer::CurrentText() const {
       return TournamentHelper::IsCurrentTournamentActive() ? TournamentHelper::GetActiveTournamentRemainingTimeString()
                                                            : "ENDED";
     case TimerType::Result: return "0s";
+    case TimerType::LimitedTimeOffer: return live_events::LimitedTimeOfferHelper::GetRemainingTimeString();
     default: return std::nullopt;
   }
 }

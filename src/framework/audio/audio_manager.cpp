@@ -81,7 +81,7 @@ AudioSource& GetAvailableSource(PlayType type, Span span) {
     KillTweens(source);
     return *source;
   }
-  return *player.sources.emplace_back(player.node->Add<AudioSource>());
+  return *player.sources.emplace_back(player.node->AddChild("Source").Add<AudioSource>());
 }
 
 void StartMusic(const AudioItem& item, Span span) {
@@ -100,6 +100,15 @@ void StartSceneMusic(Span span) {
     if (!item.AutoPlayEnabled || item.PlayType != PlayType::Music || item.AudioLifetime != span) continue;
     const bool suitsGame = item.ActiveInAllGameTypes || item.GameType == GameControllerData::GetActiveGameType();
     if (span != Span::Gameplay || suitsGame) StartMusic(item, CurrentSpan());
+  }
+}
+
+void SetSceneMusicAudible(bool audible) {
+  for (const auto& source : State().players[{PlayType::Music, CurrentSpan()}].sources) {
+    for (const AudioItem& item : State().items) {
+      if (source && item.AutoPlayEnabled && source->Clip() == item.AudioClip)
+        source->SetVolume(audible ? item.Volume : 0);
+    }
   }
 }
 
@@ -136,7 +145,15 @@ void AudioManager::PlayAudio(AudioType audioType, float pitch, bool loop) {
 }
 
 void AudioManager::PlayMusic(AudioType audioType) {
-  if (const AudioItem* item = FindItem(audioType)) StartMusic(*item, CurrentSpan());
+  const AudioItem* item = FindItem(audioType);
+  if (!item) return;
+  SetSceneMusicAudible(false);
+  StartMusic(*item, CurrentSpan());
+}
+
+void AudioManager::StopMusic(AudioType musicType) {
+  StopAudio(musicType);
+  SetSceneMusicAudible(true);
 }
 
 void AudioManager::PlayAllMusics() {

@@ -19,12 +19,13 @@ class AudioManager {
   // Dropped during a scene load.
   static void PlayAudio(AudioType audioType, bool loop = false) { PlayAudio(audioType, 1.0f, loop); }
   static void PlayAudio(AudioType audioType, float pitch, bool loop = false);
+  // The scene's own music is silent until StopMusic.
   static void PlayMusic(AudioType audioType);
   static void PlayAllMusics();
 
   // Stops the first source that is playing it.
   static void StopAudio(AudioType audioType);
-  static void StopMusic(AudioType musicType) { StopAudio(musicType); }
+  static void StopMusic(AudioType musicType);
   static void StopAllAudio(AudioPlayType type, AudioLifetime lifetime = AudioLifetime::Session, bool isFadeOut = false);
   static void StopAllMusic();
 

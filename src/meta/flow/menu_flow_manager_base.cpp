@@ -50,13 +50,18 @@ void ProcessCurrent() {
 
 void OnSceneLoad(SceneType scene) {
   if (scene != SceneType::Menu) return;
-  Node& blocker = Scenes::Root().AddCanvas("FlowInputBlockerCanvas", SortingLayer::Default, 100);
-  blocker.catchesPointer = true;
+  Node& blocker = AddFlowInputBlocker();
   State() = {.items = MenuFlowManagerBase::GetFlowItems(MenuFlowManagerBase::IsAfterWin()), .inputBlocker = blocker};
   CallAfter(blocker, kStartDelay, ProcessCurrent, TimeBase::Real);
 }
 
 }  // namespace
+
+Node& AddFlowInputBlocker() {
+  Node& blocker = Scenes::Root().AddCanvas("FlowInputBlockerCanvas", SortingLayer::Default, 100);
+  blocker.catchesPointer = true;
+  return blocker;
+}
 
 void MenuFlowManagerBase::Initialize() {
   SceneHandler::OnSceneLoad.Subscribe(kForever, OnSceneLoad);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/node.h"
 #include "meta/flow/flow_item.h"
 
 namespace belay::meta {
@@ -15,5 +16,8 @@ class MenuFlowManagerBase {
   static bool IsAfterWin();
   static void EndFlow();
 };
+
+// Keeps the pointer off the menu, but not off its screens, until it is destroyed.
+Node& AddFlowInputBlocker();
 
 }  // namespace belay::meta
