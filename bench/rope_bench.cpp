@@ -1,0 +1,40 @@
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "engine/rope/rope_solver.h"
+
+namespace belay {
+namespace {
+
+// Woven lattices of twelve ropes, side by side, each with one end being swung back and forth over the others.
+void StepRopes(benchmark::State& state) {
+  constexpr int kLattice = 12;
+  constexpr float kCarryZ = -6;
+  RopeSolver solver;
+  std::vector<std::pair<RopeId, glm::vec3>> swung;
+  for (int i = 0; i < state.range(0); ++i) {
+    const glm::vec3 corner(i / kLattice * 50.0f, 0, 0);
+    const float line = 3.0f + 4.0f * static_cast<float>(i % kLattice / 2);
+    const glm::vec3 from = corner + (i % 2 == 0 ? glm::vec3(0, line, 0) : glm::vec3(line, 0, 0));
+    const glm::vec3 to = from + (i % 2 == 0 ? glm::vec3(26, 0, 0) : glm::vec3(0, 26, 0));
+    const glm::vec3 lift(0, 0, kCarryZ);
+    const RopeId rope = solver.AddRope({from + lift, to + lift, 28, 24});
+    solver.MoveEnd(rope, RopeEnd::First, from);
+    solver.MoveEnd(rope, RopeEnd::Last, to);
+    for (int frame = 0; frame < 30; ++frame) solver.Step();
+    if (i % kLattice == 4) swung.emplace_back(rope, to + lift);
+  }
+
+  int frame = 0;
+  for (auto _ : state) {
+    const float swing = 9 * (std::cos(static_cast<float>(++frame) * 0.08f) - 1);
+    for (const auto& [rope, start] : swung) solver.MoveEnd(rope, RopeEnd::Last, start + glm::vec3(swing, 0, 0));
+    solver.Step();
+  }
+}
+
+BENCHMARK(StepRopes)->Arg(12)->Arg(24)->Arg(48)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace belay

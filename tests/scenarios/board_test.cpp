@@ -1,0 +1,164 @@
+#include "driver/board.h"
+
+#include "driver/play.h"
+#include "engine/core/resources.h"
+#include "framework/content/content_loader.h"
+#include "framework/events/game_event_hub.h"
+#include "framework/inventory/inventory_helper.h"
+#include "gameplay/board/board_rules.h"
+#include "gameplay/board/rope_center.h"
+#include "support/scenario.h"
+
+namespace belay::test {
+namespace {
+
+using namespace driver;
+using namespace gameplay;
+
+// Straight, and at that many diameters above the wall.
+RopeElementData Rope(CellPair climber, CellPair flag, int layer, int lengthId = 0, bool isDouble = false) {
+  RopeElementData rope{climber.Item1, climber.Item2, flag.Item1, flag.Item2, lengthId, {}, isDouble};
+  const int count = RopeClassOf(lengthId).elementCount;
+  for (int i = 0; i < count; ++i) {
+    const Vec2 point = Lerp(CellOffset(climber), CellOffset(flag), static_cast<float>(i) / count);
+    rope.particlePositionsData.push_back({point.x, point.y, RopeSolver::kRestingZ - 1.1f * layer});
+  }
+  return rope;
+}
+
+// Plays the script on a 5 by 7 board of those ropes, as a level late enough to have both boosters.
+void OnBoard(std::vector<RopeElementData> ropes, const Scenario::Script& script, std::string tutorial = {}) {
+  Scenario scenario;
+  scenario.options.preferences = {"MainLevelIndex=8"};
+  scenario.Launch([&](Driver& game) {
+    const std::string text = ToJson(LevelDataV2{.ropeElementsDatas = ropes, .height = 7, .width = 5, .levelTime = 60});
+    ContentLoader::UseCatalog("test", [=](const std::string& key) {
+      return key.ends_with("level8.txt") ? text : ContentLoader::ReadBuiltIn(key);
+    });
+    if (!tutorial.empty()) Resources::Override("TutorialData/Level8", tutorial);
+    EnterLevel(game);
+    game.Wait(1);
+    script(game);
+  });
+}
+
+void Drag(Driver& game, int end, CellPair to, int frames = 14) {
+  CarryEnd(game, end, to, frames);
+  game.Up();
+  WaitForRopes(game);
+}
+
+TEST(Board, ADropMovesTheEndAndClearsWhatIsThenFreeButAFlagStaysPut) {
+  OnBoard({Rope({4, 5}, {0, 5}, 1), Rope({2, 6}, {2, 0}, 0), Rope({4, 1}, {0, 1}, 1)}, [](Driver& game) {
+    int moves = 0;
+    GameEventHubHelper::Register(kForever, GameEventType::MoveSuccess, {.distribute = [&](Parameters&) { ++moves; }});
+
+    Drag(game, 1, {3, 3});
+    EXPECT_EQ(CellOfEnd(1), (CellPair{0, 5}));
+    Drag(game, 0, {4, 5});
+    EXPECT_EQ(moves, 0);
+
+    Drag(game, 0, {4, 3}, 1);
+    EXPECT_EQ(CellOfEnd(0), (CellPair{4, 3})) << "a flick is not undone";
+    EXPECT_EQ(RopesLeft(), 3);
+    Drag(game, 0, {0, 3});
+    EXPECT_EQ(RopesLeft(), 2);
+    EXPECT_EQ(moves, 2);
+  });
+}
+
+TEST(Board, AnOverlongPullStopsAtTheRopesReachAndAHookedOneIsUndone) {
+  OnBoard({Rope({2, 3}, {0, 3}, 0, 2), Rope({1, 6}, {1, 0}, 1), Rope({4, 0}, {3, 1}, 0, 2), Rope({3, 0}, {4, 1}, 1, 2)},
+          [](Driver& game) {
+            Drag(game, 4, {4, 6});
+            EXPECT_LE(CellOfEnd(4).value_or(CellPair{}).Item2, 4);
+
+            // The long rope goes round the short one's climber and hauls it far across the board.
+            Drag(game, 0, {0, 5});
+            CarryEnd(game, 2, {4, 6});
+            game.Wait(1);
+            game.Up();
+            WaitForRopes(game);
+            EXPECT_EQ(CellOfEnd(2), (CellPair{1, 6}));
+            EXPECT_FALSE(RopeCenter::instance->IsAnyRopeOverStrainThreshold());
+          });
+}
+
+TEST(Board, TwoEndsDroppedInQuickSuccessionNeverShareASlot) {
+  OnBoard({Rope({3, 5}, {0, 1}, 1), Rope({1, 5}, {4, 1}, 0), Rope({0, 2}, {4, 2}, 2)}, [](Driver& game) {
+    CarryEnd(game, 0, {2, 6});
+    game.Up();
+    CarryEnd(game, 2, {2, 6}, 1);
+    game.Up();
+    WaitForRopes(game);
+
+    EXPECT_EQ(CellOfEnd(0), (CellPair{2, 6}));
+    EXPECT_NE(CellOfEnd(2), (CellPair{2, 6}));
+  });
+}
+
+TEST(Board, TheCutterTakesOneRopeAndNothingFromBehindAScreenOrOnItsWayOut) {
+  OnBoard({Rope({4, 5}, {0, 5}, 1), Rope({2, 6}, {2, 0}, 0), Rope({4, 1}, {0, 1}, 1)}, [](Driver& game) {
+    const auto cutters = [] { return InventoryHelper::GetInventoryItem(InventoryItemType::Booster1); };
+    const int before = cutters();
+    const Vec2 onTopRope = (SlotPoint({0, 5}) + SlotPoint({1, 5})) / 2.0f;
+
+    game.Tap("RopeCutter");
+    game.Wait(0.5f);
+    game.TapAt(SlotPoint({0, 3}));
+    game.Tap("Settings");
+    game.Wait(0.5f);
+    game.TapAt(onTopRope);
+    EXPECT_EQ(cutters(), before);
+
+    game.TapWhenReady("Close");
+    game.Wait(0.5f);
+    game.TapAt(onTopRope);
+    game.TapAt(onTopRope);
+    WaitForRopes(game);
+    EXPECT_EQ(cutters(), before - 1);
+    EXPECT_EQ(RopesLeft(), 2);
+    EXPECT_FALSE(CellOfEnd(0));
+  });
+}
+
+TEST(Board, TheTutorialLocksOtherEndsAndDropsAStepWhoseRopeHasGone) {
+  const auto script = [](Driver& game) {
+    Drag(game, 4, {4, 2});
+    EXPECT_EQ(CellOfEnd(4), (CellPair{4, 1}));
+
+    game.Tap("RopeCutter");
+    game.Wait(0.5f);
+    game.TapAt((SlotPoint({0, 5}) + SlotPoint({1, 5})) / 2.0f);
+    WaitForRopes(game);
+    Drag(game, 4, {4, 2});
+    EXPECT_EQ(CellOfEnd(4), (CellPair{4, 2}));
+  };
+  OnBoard({Rope({4, 5}, {0, 5}, 1), Rope({2, 6}, {2, 0}, 0), Rope({4, 1}, {0, 1}, 1)}, script,
+          R"({"items": [{"movableId": 99}, {"movableId": 0}]})");
+}
+
+TEST(LevelFormat, AFileThatCannotBeBuiltIsRefusedWithItsFault) {
+  const LevelDataV2 sound{.ropeElementsDatas = {Rope({0, 0}, {2, 2}, 0)}, .height = 3, .width = 3};
+  EXPECT_TRUE(ReadLevel(ToJson(sound), "sound"));
+
+  const std::pair<void (*)(LevelDataV2&), const char*> cases[] = {
+      {[](LevelDataV2& level) { level.width = 2; }, "missing cell 2,2"},
+      {[](LevelDataV2& level) { level.validCells = {{2, 2}}; }, "missing cell 0,0"},
+      {[](LevelDataV2& level) { level.ropeElementsDatas.push_back(Rope({1, 1}, {0, 0}, 0)); }, "taken cell 0,0"},
+      {[](LevelDataV2& level) { level.ropeElementsDatas[0].particlePositionsData.pop_back(); }, "too few particles"},
+      {[](LevelDataV2& level) { level.ropeElementsDatas[0].particlePositionsData[3].x = 1e30f; }, "far off"},
+      {[](LevelDataV2& level) { level.ropeElementsDatas.clear(); }, "no ropes"},
+      {[](LevelDataV2& level) { level.enviromentIndex = 7; }, "environment"},
+      {[](LevelDataV2& level) { level.height = 1 << 30; }, "grid"},
+  };
+  for (const auto& [damage, fault] : cases) {
+    LevelDataV2 level = sound;
+    damage(level);
+    EXPECT_FALSE(ReadLevel(ToJson(level), "damaged"));
+    EXPECT_THAT(Log::Errors().back(), testing::HasSubstr(fault));
+  }
+}
+
+}  // namespace
+}  // namespace belay::test
