@@ -2,6 +2,7 @@
 
 #include "engine/core/resources.h"
 #include "engine/scene/templates.h"
+#include "gameplay/progress/challenge_mode_adapter.h"
 #include "gameplay/progress/level_helper.h"
 
 namespace belay::gameplay {
@@ -31,6 +32,8 @@ void TutorialStep::Show() {
 }
 
 void TutorialController::Init(std::vector<Handle<Movable>> movables) {
+  // A tutorial's steps name the ropes of a main level.
+  if (ChallengeModeAdapter::IsChallengeMode()) return;
   _movables = std::move(movables);
   const std::string path = fmt::format("TutorialData/Level{}", LevelHelper::GetLevelIndex());
   const auto data = Resources::FindText(path) ? Resources::Load<LevelTutorialData>(path) : std::nullopt;
