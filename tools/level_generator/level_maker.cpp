@@ -11,7 +11,7 @@ namespace {
 using namespace gameplay;
 
 constexpr uint64_t kSeed = 2026;
-constexpr int kTanglesPerBatch = 12;
+constexpr int kTanglesPerBatch = 8;
 
 // Levels whose first draw failed when played in the game itself, with the draw to take instead.
 constexpr std::pair<int, int> kRedraws[] = {{0, 0}};

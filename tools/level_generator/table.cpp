@@ -8,6 +8,7 @@ using namespace gameplay;
 // Margins inside the game's own limits, so that no solution hangs on the last bit of a rule.
 constexpr float kSafeStrain = kStrainThresholdDragging - 0.08f;
 constexpr float kWellClear = 1.55f;
+constexpr float kLandingRoom = 1.1f;
 
 constexpr int kCarryFrames = 12;
 constexpr float kRestingDrift = 0.03f;
@@ -56,6 +57,10 @@ bool Table::Carry(const Move& move, Random* unsteadiness) {
     _solver.MoveEnd(id, end, RopeAnchor({Lerp(from, to, t) + bow * std::sin(t * kPi), kPickupOffset.z}));
     _solver.Step();
     if (GreatestStrain() > kSafeStrain) return false;
+  }
+  // An end put down on a rope wedges it aside, and which side is up to chance.
+  for (int other : RopesLeft()) {
+    if (other != move.end / 2 && DistanceToRope(Shape(other), to) < kLandingRoom) return false;
   }
   cell = move.to;
   _solver.MoveEnd(id, end, {to, 0});

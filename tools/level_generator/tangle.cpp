@@ -1,5 +1,7 @@
 #include "level_generator/tangle.h"
 
+#include <numeric>
+
 namespace belay::levels {
 namespace {
 
@@ -14,17 +16,20 @@ std::array<Vec3, 2> LineOf(const TableRope& rope) {
   return {Vec3(CellOffset(rope.ends[0]), 0), Vec3(CellOffset(rope.ends[1]), 0)};
 }
 
-// What makes ropes hard to tell apart, and leaves ropes out of the puzzle.
+// What makes ropes hard to tell apart, and what splits the puzzle up.
 struct Survey {
   int crossings = 0;
   float clutter = 0;
   int looseRopes = 0;
+  // Heaps that do not touch one another.
+  int heaps = 0;
 };
 
 Survey SurveyOf(const std::vector<RopeShape>& shapes) {
   Survey survey;
   std::vector<Vec2> points;
-  std::vector<bool> isCrossed(shapes.size());
+  std::vector<size_t> heapOf(shapes.size());
+  std::iota(heapOf.begin(), heapOf.end(), 0);
   std::vector<RopeCrossing> crossings;
   for (size_t first = 0; first < shapes.size(); ++first) {
     for (size_t second = 0; second < shapes.size(); ++second) {
@@ -39,11 +44,15 @@ Survey SurveyOf(const std::vector<RopeShape>& shapes) {
           survey.clutter += std::max(1.6f - glm::distance(other, crossing.point), 0.0f);
       }
       for (const RopeCrossing& crossing : crossings) points.push_back(crossing.point);
-      if (!crossings.empty()) isCrossed[first] = isCrossed[second] = true;
+      if (!crossings.empty()) std::ranges::replace(heapOf, size_t{heapOf[second]}, size_t{heapOf[first]});
     }
   }
   survey.crossings = static_cast<int>(points.size());
-  survey.looseRopes = static_cast<int>(std::ranges::count(isCrossed, false));
+  for (size_t heap = 0; heap < shapes.size(); ++heap) {
+    const auto ropes = std::ranges::count(heapOf, heap);
+    survey.heaps += ropes > 0;
+    survey.looseRopes += ropes == 1;
+  }
   return survey;
 }
 
@@ -68,13 +77,13 @@ float LayoutCost(const Plan& plan, const std::vector<CellPair>& cells) {
   }
   const Vec2 unused = CellOffset({plan.width - 1, plan.height - 1}) - spread.Size();
   const Survey survey = SurveyOf(lines);
-  return cost + 0.15f * (unused.x + unused.y) + 2 * survey.clutter + 4 * survey.looseRopes +
+  return cost + 0.15f * (unused.x + unused.y) + 2 * survey.clutter + 4 * survey.heaps +
          static_cast<float>(std::abs(survey.crossings - (plan.crossings - plan.hooks)));
 }
 
 // Anneals straight ropes towards the planned number of crossings with the least clutter.
 std::vector<TableRope> ChooseRopes(const Plan& plan, Random& random) {
-  constexpr int kSwaps = 8000;
+  constexpr int kSwaps = 6000;
   std::vector<CellPair> cells = plan.cells;
   random.Shuffle(cells);
   float cost = LayoutCost(plan, cells);
@@ -165,7 +174,7 @@ std::optional<Table> MakeTangle(const Plan& plan, Random& random) {
   if (!table.ComeToRest()) return std::nullopt;
 
   const Survey survey = SurveyOf(table);
-  const bool fits = survey.looseRopes == 0 && survey.crossings >= plan.crossings - 2 &&
+  const bool fits = survey.looseRopes == 0 && survey.heaps <= 1 + plan.ropes / 10 && survey.crossings >= plan.crossings - 2 &&
                     table.HookCount() >= plan.hooks && table.GreatestStrain() < 1.05f;
   return fits ? std::optional(table) : std::nullopt;
 }

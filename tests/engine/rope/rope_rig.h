@@ -4,6 +4,7 @@
 #include <functional>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <utility>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -104,8 +105,8 @@ class RopeRig {
 };
 
 // For each two ropes, sums the turns of the crossings where the first is on top, and of those where the second is.
-// Sliding changes neither sum and an end passing over a rope changes one; only a pass-through moves a crossing from
-// one sum to the other.
+// Sliding changes neither sum. They change only when a rope passes through the other, or when a crossing comes or goes
+// at an end; and there, an end that is pinned to the board must be the one beneath.
 class PassThroughDetector {
  public:
   explicit PassThroughDetector(RopeRig& rig) : _rig(rig) {
@@ -115,24 +116,41 @@ class PassThroughDetector {
   int passThroughs = 0;
 
  private:
+  struct Sums {
+    int over = 0;
+    int under = 0;
+    bool isAtAnEnd = false;
+  };
+
   void Look() {
     const std::vector<RopeId>& ropes = _rig.ropes;
     size_t pair = 0;
     for (size_t second = 0; second < ropes.size(); ++second) {
       for (size_t first = 0; first < second; ++first, ++pair) {
-        FindCrossings(_rig.solver.Shape(ropes[first]), _rig.solver.Shape(ropes[second]), _crossings);
-        Sums now;
-        for (const RopeCrossing& crossing : _crossings) (crossing.firstOnTop ? now.over : now.under) += crossing.turn;
+        const Sums now = Measure(_rig.solver.Shape(ropes[first]), _rig.solver.Shape(ropes[second]));
         if (pair == _sums.size()) _sums.push_back(now);
-        if ((now.over - _sums[pair].over) * (now.under - _sums[pair].under) < 0) ++passThroughs;
-        _sums[pair] = now;
+        const Sums before = std::exchange(_sums[pair], now);
+        const bool swappedSides = (now.over - before.over) * (now.under - before.under) < 0;
+        // Two ends can each gain or lose a crossing in one substep, which looks the same.
+        if (swappedSides && !(before.isAtAnEnd && now.isAtAnEnd)) ++passThroughs;
       }
     }
   }
 
-  struct Sums {
-    int over = 0, under = 0;
-  };
+  Sums Measure(RopeShape first, RopeShape second) {
+    FindCrossings(first, second, _crossings);
+    Sums sums;
+    for (const RopeCrossing& crossing : _crossings) {
+      (crossing.firstOnTop ? sums.over : sums.under) += crossing.turn;
+      const auto isAt = [&](glm::vec2 end) { return glm::distance(end, crossing.point) < 2 * RopeSolver::kMaxTravel; };
+      sums.isAtAnEnd |= isAt(first.front()) || isAt(first.back()) || isAt(second.front()) || isAt(second.back());
+      const RopeShape top = crossing.firstOnTop ? first : second;
+      const float along = crossing.firstOnTop ? crossing.alongFirst : crossing.alongSecond;
+      const bool underPinnedEnd = (along < 0.1f && top.front().z == 0) || (along > top.size() - 1.1f && top.back().z == 0);
+      passThroughs += underPinnedEnd;
+    }
+    return sums;
+  }
 
   const RopeRig& _rig;
   std::vector<RopeCrossing> _crossings;
