@@ -19,13 +19,13 @@ void StartWith(const char* configs, const char* localConfigs) {
 }
 
 TEST(ConfigSystem, TheNewestProviderWinsButOnlyFromTheNextScene) {
-  StartWith(R"({"key": "LifeCoinCost", "type": 1, "value": " +200 "})",
-            R"({"key": "LifeCoinCost", "type": 1, "value": "9"}, {"key": "InterstitialFrequency", "type": 0, "value": "1.5"})");
+  StartWith(
+      R"({"key": "LifeCoinCost", "type": 1, "value": " +200 "})",
+      R"({"key": "LifeCoinCost", "type": 1, "value": "9"}, {"key": "InterstitialFrequency", "type": 0, "value": "1.5"})");
   EXPECT_EQ(ConfigSystem::GetInt(ConfigKey::LifeCoinCost), 200);
 
-  ConfigSystem::AddConfigValueProvider([](ConfigKey key) {
-    return key == ConfigKey::LifeCoinCost ? std::optional<std::string>("300") : std::nullopt;
-  });
+  ConfigSystem::AddConfigValueProvider(
+      [](ConfigKey key) { return key == ConfigKey::LifeCoinCost ? std::optional<std::string>("300") : std::nullopt; });
   EXPECT_EQ(ConfigSystem::GetInt(ConfigKey::LifeCoinCost), 200);
   SceneHandler::OnSceneUnload.Raise(SceneType::Menu);
   EXPECT_EQ(ConfigSystem::GetInt(ConfigKey::LifeCoinCost), 300);
@@ -41,10 +41,11 @@ TEST(ConfigSystem, BadDefaultsAreReportedAndTheGameStillStarts) {
   EXPECT_EQ(ConfigSystem::GetInt(ConfigKey::LifeCoinCost), 0);
   std::string error;
   EXPECT_FALSE(ConfigDataValidator::TryValidate("LifeCoinCost", "5", error));
-  EXPECT_THAT(Log::Errors(),
-              testing::ElementsAre("Failed to parse bool value: True", "Failed to validate config data for key: ShopEnabled",
-                                   "Nonsense is not existing. Skipping", "Config key LifeCoinCost not found in config",
-                                   "Failed to parse config type: -1"));
+  EXPECT_THAT(
+      Log::Errors(),
+      testing::ElementsAre("Failed to parse bool value: True", "Failed to validate config data for key: ShopEnabled",
+                           "Nonsense is not existing. Skipping", "Config key LifeCoinCost not found in config",
+                           "Failed to parse config type: -1"));
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ TEST(Sounds, EveryOneIsAudibleUnclippedAndFreeOfClicksAtItsEdges) {
     const auto [low, high] = std::ranges::minmax(samples);
     EXPECT_THAT(std::max(-low, +high), testing::AllOf(testing::Gt(5000), testing::Lt(30000))) << clip;
     // A loop's seam, or an effect's way in from silence and out again.
-    const int edge = clip.ends_with("Music") ? samples.front() - samples.back() : std::abs(samples.front()) + std::abs(samples.back());
+    const int edge = clip.ends_with("Music") ? samples.front() - samples.back()
+                                             : std::abs(samples.front()) + std::abs(samples.back());
     EXPECT_LT(std::abs(edge), 400) << clip;
   }
 }

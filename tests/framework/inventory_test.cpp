@@ -64,8 +64,8 @@ TEST(RewardTexts, MergeListAndLabel) {
 }
 
 TEST(DateTime, CountdownsUseAtMostTwoUnits) {
-  const std::pair<int, const char*> cases[] = {{-5, "0s"},      {59, "59s"},         {60, "1m"},    {3599, "59m 59s"},
-                                               {3659, "1h"},    {86399, "23h 59m"},  {89999, "1d"}, {90000, "1d 1h"}};
+  const std::pair<int, const char*> cases[] = {{-5, "0s"},   {59, "59s"},        {60, "1m"},    {3599, "59m 59s"},
+                                               {3659, "1h"}, {86399, "23h 59m"}, {89999, "1d"}, {90000, "1d 1h"}};
   for (const auto& [seconds, text] : cases) EXPECT_EQ(DateTimeUtils::GetSecondsString(seconds), text);
   EXPECT_EQ(DateTimeUtils::GetSecondsStringWithColons(3725), "62:05");
 }

@@ -144,8 +144,14 @@ TEST(LevelFormat, AFileThatCannotBeBuiltIsRefusedWithItsFault) {
 
   const std::pair<void (*)(LevelDataV2&), const char*> cases[] = {
       {[](LevelDataV2& level) { level.width = 2; }, "missing cell 2,2"},
-      {[](LevelDataV2& level) { level.validCells = {{2, 2}}; }, "missing cell 0,0"},
-      {[](LevelDataV2& level) { level.ropeElementsDatas.push_back(Rope({1, 1}, {0, 0}, 0)); }, "taken cell 0,0"},
+      {[](LevelDataV2& level) {
+         level.validCells = {{2, 2}};
+       },
+       "missing cell 0,0"},
+      {[](LevelDataV2& level) {
+         level.ropeElementsDatas.push_back(Rope({1, 1}, {0, 0}, 0));
+       },
+       "taken cell 0,0"},
       {[](LevelDataV2& level) { level.ropeElementsDatas[0].particlePositionsData.pop_back(); }, "too few particles"},
       {[](LevelDataV2& level) { level.ropeElementsDatas[0].particlePositionsData[3].x = 1e30f; }, "far off"},
       {[](LevelDataV2& level) { level.ropeElementsDatas.clear(); }, "no ropes"},

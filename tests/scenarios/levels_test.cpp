@@ -33,7 +33,9 @@ void ExpectAStillTangle(Driver& game) {
   const LevelDataV2 file = ReadLevel(*LevelContentHelper::LevelDataString(), "level").value();
   game.Wait(1.5f);
   for (size_t i = 0; i < ropes.size(); ++i) {
-    const auto touches = [&](RopeV2* other) { return other != ropes[i] && AreRopesTouching(ropes[i]->Shape(), other->Shape()); };
+    const auto touches = [&](RopeV2* other) {
+      return other != ropes[i] && AreRopesTouching(ropes[i]->Shape(), other->Shape());
+    };
     EXPECT_TRUE(std::ranges::any_of(ropes, touches)) << "rope " << i << " starts free";
     EXPECT_LT(ropes[i]->strain(), kStrainThresholdDragging);
     for (const PositionData& stored : file.ropeElementsDatas[i].particlePositionsData) {
@@ -69,10 +71,10 @@ TEST_P(ShippedLevels, StandStillAndAreWonByTheirSolutions) {
 
 using enum LevelCategory;
 INSTANTIATE_TEST_SUITE_P(All, ShippedLevels,
-                         testing::Values(std::pair(Main, 1), std::pair(Main, 26), std::pair(Main, 51), std::pair(Main, 76),
-                                         std::pair(Challenge, 1), std::pair(Challenge, 26), std::pair(Challenge, 51),
-                                         std::pair(ChallengeSuperHard, 1), std::pair(ChallengeSuperHard, 26),
-                                         std::pair(ChallengeSuperHard, 51)),
+                         testing::Values(std::pair(Main, 1), std::pair(Main, 26), std::pair(Main, 51),
+                                         std::pair(Main, 76), std::pair(Challenge, 1), std::pair(Challenge, 26),
+                                         std::pair(Challenge, 51), std::pair(ChallengeSuperHard, 1),
+                                         std::pair(ChallengeSuperHard, 26), std::pair(ChallengeSuperHard, 51)),
                          [](const auto& info) { return fmt::format("{}From{}", info.param.first, info.param.second); });
 
 }  // namespace

@@ -14,7 +14,7 @@ constexpr uint64_t kSeed = 2026;
 constexpr int kTanglesPerBatch = 8;
 
 // Levels whose first draw failed when played in the game itself, with the draw to take instead.
-constexpr std::pair<int, int> kRedraws[] = {{0, 0}};
+constexpr std::pair<int, int> kRedraws[] = {{1000068, 1}, {2000054, 1}};
 
 // The first three levels are drawn by hand, to go with the tutorial's steps in assets/data/TutorialData.
 struct Lesson {

@@ -174,8 +174,9 @@ std::optional<Table> MakeTangle(const Plan& plan, Random& random) {
   if (!table.ComeToRest()) return std::nullopt;
 
   const Survey survey = SurveyOf(table);
-  const bool fits = survey.looseRopes == 0 && survey.heaps <= 1 + plan.ropes / 10 && survey.crossings >= plan.crossings - 2 &&
-                    table.HookCount() >= plan.hooks && table.GreatestStrain() < 1.05f;
+  const bool fits = survey.looseRopes == 0 && survey.heaps <= 1 + plan.ropes / 10 &&
+                    survey.crossings >= plan.crossings - 2 && table.HookCount() >= plan.hooks &&
+                    table.GreatestStrain() < 1.05f;
   return fits ? std::optional(table) : std::nullopt;
 }
 

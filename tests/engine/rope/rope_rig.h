@@ -146,7 +146,8 @@ class PassThroughDetector {
       sums.isAtAnEnd |= isAt(first.front()) || isAt(first.back()) || isAt(second.front()) || isAt(second.back());
       const RopeShape top = crossing.firstOnTop ? first : second;
       const float along = crossing.firstOnTop ? crossing.alongFirst : crossing.alongSecond;
-      const bool underPinnedEnd = (along < 0.1f && top.front().z == 0) || (along > top.size() - 1.1f && top.back().z == 0);
+      const bool underPinnedEnd =
+          (along < 0.1f && top.front().z == 0) || (along > top.size() - 1.1f && top.back().z == 0);
       passThroughs += underPinnedEnd;
     }
     return sums;

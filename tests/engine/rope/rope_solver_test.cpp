@@ -14,7 +14,7 @@ class RopeStress : public testing::TestWithParam<int> {};
 
 TEST_P(RopeStress, NoRopePassesThroughAnother) {
   int framesToRest = 0;
- for (unsigned board = 0; board < 5; ++board) {
+  for (unsigned board = 0; board < 5; ++board) {
     RopeRig rig(100 * GetParam() + board);
     const PassThroughDetector detector(rig);
     rig.LayAtRandom(GetParam());
@@ -23,8 +23,8 @@ TEST_P(RopeStress, NoRopePassesThroughAnother) {
     EXPECT_EQ(detector.passThroughs, 0) << "board " << board;
     EXPECT_TRUE(IsFinite(rig));
     framesToRest += rig.Settle();
-}
- EXPECT_LE(framesToRest / 5, 60);
+  }
+  EXPECT_LE(framesToRest / 5, 60);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ropes, RopeStress, testing::Values(4, 5, 6, 7, 8, 9, 10, 12));
