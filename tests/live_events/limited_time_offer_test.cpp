@@ -154,14 +154,24 @@ TEST(LimitedTimeOffer, APaymentCutOffByAKillIsGrantedOnceAndTakesItsCardOffSale)
     game.TapWhenReady("ConfirmPurchase");
     EXPECT_EQ(OwnedCoins(), kCoinsBefore) << "the store has not answered yet";
   });
-  for (int launch = 0; launch < 2; ++launch) {
-    player.Launch([](Driver& game) {
-      OpenOffer(game);
-      EXPECT_EQ(OwnedCoins(), kCoinsBefore + kEpicCoins);
-      EXPECT_FALSE(CanTap("Epic/Buy"));
-      EXPECT_TRUE(ShowsText("-15%"));
-    });
-  }
+  const auto expectPaidOnce = [] {
+    EXPECT_EQ(OwnedCoins(), kCoinsBefore + kEpicCoins);
+    EXPECT_FALSE(CanTap("Epic/Buy"));
+    EXPECT_TRUE(ShowsText("-15%"));
+  };
+  player.options.services = {"store=silent"};
+  player.Launch([&](Driver& game) {
+    OpenOffer(game);
+    EXPECT_TRUE(CanTap("Epic/Buy"));
+    game.Run("service store ok");
+    game.Wait(12);
+    expectPaidOnce();
+  });
+  player.options.services.clear();
+  player.Launch([&](Driver& game) {
+    OpenOffer(game);
+    expectPaidOnce();
+  });
 }
 
 TEST(LimitedTimeOffer, PopsUpAfterAWinAndTheMenuGoesOnAfterAPurchase) {
