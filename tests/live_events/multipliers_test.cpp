@@ -124,6 +124,7 @@ TEST(Multipliers, TheIntroLeadsToOneFreeGrantADayAndAdsAddToIt) {
 TEST(Multipliers, TheAutomaticOfferCanBeLeftWhenNoAdIsToBeHad) {
   Scenario scenario;
   AtLevel(scenario, 16).options.preferences.push_back("FreeMultiplierDay=99999");
+  scenario.options.tunables.push_back("X2AndLevelRaceAutoPopUpEnabled=true");
   scenario.options.services = {"ads=fail"};
   scenario.Launch([](Driver& game) {
     Play(game, 1);

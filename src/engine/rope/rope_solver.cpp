@@ -17,7 +17,7 @@ constexpr float kTautSpring = 0.12f;  // per unit beyond the rest length
 constexpr float kMaxTautPull = 0.04f;
 constexpr glm::vec3 kWeight(0, -0.0009f, 0.008f);  // per unit of length: a little sag, and a pull onto the board
 constexpr float kDrag = 0.022f;
-constexpr float kTornDrag = 0.2f;  // or the halves would be gone before the cut is seen
+constexpr float kTornDrag = 0.2f;    // or the halves would be gone before the cut is seen
 constexpr float kViscosity = 0.15f;  // between neighbours; stills ripples and leaves the swing
 
 // Once nothing disturbs the ropes the air thickens, so that they come to rest without creeping.
