@@ -22,6 +22,9 @@ int main(int argc, char** argv) {
   // From share/belay in a build folder up to the repository.
   if (*editor && editorFolder.empty()) {
     editorFolder = (Resources::Folder() / "../../../assets/levels/MainLevels1").lexically_normal();
+    if (!std::filesystem::is_directory(editorFolder)) {
+      return options.exit(CLI::ValidationError("--editor", "an installed game has no level files; name a folder"));
+    }
   }
 
   return RunWindow("Belay", [&] {

@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
-#include "support/scenario.h"
+#include "framework/inventory/inventory_helper.h"
+#include "support/level_scenario.h"
 
 namespace belay::test {
 namespace {
@@ -20,6 +21,17 @@ void Enter(Driver& game, Vec2 field, std::string_view text) {
   game.Wait(0.1f);
 }
 
+// Leaves that option alone on show.
+void Search(Driver& game, std::string_view name) {
+  constexpr int kLongestName = 20;
+  Tap(game, kSearch);
+  for (int i = 0; i < kLongestName; ++i) {
+    game.Key("Backspace");
+    game.Step(2);
+  }
+  Enter(game, kSearch, name);
+}
+
 TEST(DebugPanelScenario, IsOffByDefaultAndJumpsLevelsWhenOn) {
   Scenario scenario;
   scenario.Launch([](Driver& game) {
@@ -32,20 +44,46 @@ TEST(DebugPanelScenario, IsOffByDefaultAndJumpsLevelsWhenOn) {
   scenario.Launch([](Driver& game) {
     game.UntilScene("Game");
     Tap(game, kTrigger);
-    Enter(game, kSearch, "LevelIndex");
+    Search(game, "LevelIndex");
     Enter(game, kFirstOption, "2");
     EXPECT_EQ(Preferences::GetInt("MainLevelIndex"), 2);
 
-    Tap(game, kSearch);
-    for (size_t i = 0; i < std::strlen("LevelIndex"); ++i) {
-      game.Key("Backspace");
-      game.Step(2);
-    }
-    Enter(game, kSearch, "LoadGame");
+    Search(game, "LoadGame");
     Tap(game, kFirstOption);
     Tap(game, kClose);
     game.UntilScene("Game");
     EXPECT_EQ(SentEvents("scene_load").size(), 2u);
+  });
+}
+
+TEST(DebugPanelScenario, SetsCoinsMovesTheClockAndStartsAChallenge) {
+  LevelScenario scenario(2);
+  scenario.options.tunables.push_back("DebugPanelEnabled=true");
+  scenario.LaunchIntoLevel([](Driver& game) {
+    const auto set = [&](std::string_view option, std::string_view value) {
+      Search(game, option);
+      Enter(game, kFirstOption, value);
+    };
+    const auto press = [&](std::string_view option) {
+      Search(game, option);
+      Tap(game, kFirstOption);
+    };
+    Tap(game, kTrigger);
+    set("CoinsDebug", "4321");
+    EXPECT_EQ(InventoryHelper::GetInventoryItem(InventoryItemType::Currency1), 4321);
+
+    set("TimeHourOffset", "2");
+    press("AddTimeSpan");
+    Tap(game, kFirstOption);
+    EXPECT_EQ(Preferences::GetInt("time_offset"), 7200);
+
+    set("ChallengeLevel", "3");
+    press("PlayChallenge");
+    game.Until("the challenge", [] { return Reported("level_start", "challenge_level_index") == "3"; });
+    EXPECT_EQ(Preferences::GetString("ChallengeAttemptData"), R"({"Data":{"3":1}})");
+    game.Key("Space");
+    game.Step(2);
+    EXPECT_EQ(Preferences::GetString("ChallengeAttemptData"), R"({"Data":{}})");
   });
 }
 

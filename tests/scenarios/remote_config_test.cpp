@@ -3,7 +3,7 @@
 #include "engine/platform/device.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
-#include "gameplay/progress/level_helper.h"
+#include "support/level_scenario.h"
 #include "support/remote.h"
 
 namespace belay::test {
@@ -23,8 +23,8 @@ std::string TimeTest(std::string_view name, float ratio, int seconds) {
 }
 
 int TimeOfTheLevel(Driver& game) {
-  driver::PressOnUntil(game, "the level", [] { return Scenes::CurrentName() == "Game"; });
-  return gameplay::LevelHelper::TryGetTimeLimitOverride(1).value_or(0);
+  driver::EnterLevel(game);
+  return static_cast<int>(Level().levelTimeRemaining);
 }
 
 std::string Parameter(std::string_view event, std::string_view key) {
@@ -90,7 +90,11 @@ TEST(RemoteConfigScenario, AVariantWinsOverAContainerAndIsNeverDrawnAgain) {
 
   scenario.allowErrors = true;
   scenario.options.services = {"remote_config=fail"};
-  scenario.Launch([](Driver& game) { EXPECT_EQ(TimeOfTheLevel(game), 501); });
+  scenario.Launch([](Driver& game) {
+    EXPECT_EQ(TimeOfTheLevel(game), 501);
+    driver::Play(game, 1);
+    EXPECT_EQ(Reported("level_success", "time_limit"), "501");
+  });
 }
 
 TEST(RemoteConfigScenario, AForcedUpdateHoldsTheLoadingScreenUntilANewerBuildRuns) {

@@ -4,7 +4,8 @@
 #include "framework/content/content_catalog.h"
 #include "framework/content/content_loader.h"
 #include "framework/version/version_helper.h"
-#include "gameplay/progress/level_content_helper.h"
+#include "gameplay/level_format/level_data.h"
+#include "support/level_scenario.h"
 #include "support/local_server.h"
 #include "support/remote.h"
 
@@ -17,15 +18,15 @@ constexpr const char* kLevel = "MainLevels1/level1.txt";
 
 class RemoteContentScenario : public testing::Test {
  protected:
-  // The shipped levels, with blanks after the first to tell it by. Returns the version's folder.
-  fs::path Publish(const std::string& version, int blanks) {
+  // The shipped levels, with more time for the first. Returns the version's folder.
+  fs::path Publish(const std::string& version, int extraSeconds) {
     const ScratchFolder source;
     for (const ContentBundle& bundle : ContentLoader::BuiltInCatalog().Bundles) {
       for (const ContentAsset& asset : bundle.Assets) {
         WriteFile(source.path / asset.Key, ContentLoader::ReadBuiltIn(asset.Key).value());
       }
     }
-    WriteFile(source.path / kLevel, ChangedLevel(blanks));
+    WriteFile(source.path / kLevel, ChangedLevel(extraSeconds));
     const fs::path folder = _site / GetCdnPath(app::kApplicationId, version);
     PackContent(source.path, folder);
     Name(version);
@@ -38,11 +39,19 @@ class RemoteContentScenario : public testing::Test {
     ServeRemoteConfig(_scenario, {{"config_2", Items(Container("CatalogVersion", table))}});
   }
 
-  static std::string ChangedLevel(int blanks) { return *ContentLoader::ReadBuiltIn(kLevel) + std::string(blanks, ' '); }
+  static gameplay::LevelDataV2 ShippedLevel() {
+    return gameplay::ReadLevel(*ContentLoader::ReadBuiltIn(kLevel), kLevel).value();
+  }
 
-  static void ExpectLevel(Driver& game, int blanks, std::string_view version) {
-    driver::PressOnUntil(game, "the level", [] { return Scenes::CurrentName() == "Game"; });
-    EXPECT_TRUE(gameplay::LevelContentHelper::LevelDataString() == ChangedLevel(blanks));
+  static std::string ChangedLevel(int extraSeconds) {
+    gameplay::LevelDataV2 level = ShippedLevel();
+    level.levelTime += static_cast<float>(extraSeconds);
+    return ToJson(level);
+  }
+
+  static void ExpectLevel(Driver& game, int extraSeconds, std::string_view version) {
+    driver::EnterLevel(game);
+    EXPECT_EQ(Level().levelTimeRemaining, ShippedLevel().levelTime + extraSeconds);
     EXPECT_EQ(SentEvents("asset_bundle_received").at(0).parameters.Get<std::string>("catalog_version"), version);
   }
 
@@ -83,7 +92,12 @@ TEST_F(RemoteContentScenario, AChangedLevelComesFromARealServerAndStaysWhenThatI
   for (const fs::directory_entry& entry : fs::directory_iterator(_store)) {
     if (entry.path().extension() == ".bundle") fs::resize_file(entry.path(), 20);
   }
-  _scenario.Launch(withServer({"GET .bundle"}));
+  _scenario.Launch([&](Driver& game) {
+    withServer({"GET .bundle"})(game);
+    driver::Play(game, 1);
+    EXPECT_EQ(Reported("level_start", "catalog_version"), "2");
+    EXPECT_EQ(std::stof(Reported("level_success", "time_limit")), ShippedLevel().levelTime + 1);
+  });
 }
 
 TEST_F(RemoteContentScenario, LoadingWaitsForANamedCatalogAndAHalfFetchedOneDoesNotPassForTheOld) {

@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "framework/debug/debug_options.h"
 #include "framework/startup/initializer.h"
+#include "gameplay/progress/challenge_mode_dummy_button.h"
 
 namespace belay::app {
 namespace {
@@ -21,9 +22,14 @@ constinit bool isStarted = false;
 
 class DebugPanel {
  public:
+  DebugPanel() : _challengeKey(Scenes::PersistentRoot().AddChild("ChallengeModeDummyButton").Inactive()) {
+    _challengeKey->Add<gameplay::ChallengeModeDummyButton>();
+  }
+
   void operator()() {
     if (Input::WasKeyPressed("F1")) _isOpen = !_isOpen;
     _isOpen ? ComposePanel() : ComposeTrigger();
+    _challengeKey->SetActive(_isOpen && !ImGui::GetIO().WantTextInput);
   }
 
  private:
@@ -105,6 +111,8 @@ class DebugPanel {
     Log::SetHandler(gameHandler);
   }
 
+  // Listens for Space, though not while that is being typed into a field.
+  Handle<Node> _challengeKey;
   bool _isOpen = false;
   std::array<char, 64> _search{};
   std::string _output;

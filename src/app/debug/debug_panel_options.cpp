@@ -7,11 +7,15 @@
 #include "config/remote/remote_config_helper.h"
 #include "framework/content/remote_content_system.h"
 #include "framework/debug/debug_options.h"
+#include "framework/inventory/inventory_helper.h"
 #include "framework/scenes/scene_handler.h"
 #include "framework/sdk_keys/sdk_key_manager.h"
+#include "framework/time/date_time_utils.h"
 #include "framework/ui/vanu_button.h"
 #include "gameplay/controller/game_controller.h"
 #include "gameplay/hud/slowmo_toggler.h"
+#include "gameplay/progress/challenge_mode_adapter.h"
+#include "gameplay/progress/challenge_mode_dummy_button.h"
 #include "gameplay/progress/level_helper.h"
 
 namespace belay::app {
@@ -19,6 +23,9 @@ namespace {
 
 using gameplay::GameController;
 using gameplay::LevelHelper;
+
+// Keeps a slip of the finger from overflowing the seconds since 1970.
+constexpr int kMostDaysInOneSpan = 366;
 
 constexpr PersistedItem<int> kMountainIndex{"MountainIndex", 1};
 constexpr PersistedItem<bool> kGenerateGrid{"GenerateGrid", false};
@@ -49,6 +56,58 @@ void SetRemainingTime(int seconds) {
   if (const auto controller = GameController::instance()) controller->levelTimeRemaining = static_cast<float>(seconds);
 }
 
+void AddChallengeOptions() {
+  static int level = 1;
+  DebugCategory::Named("Challenge")
+      .AddInt(
+          "ChallengeLevel", [] { return level; }, [](int value) { level = std::max(value, 1); })
+      .AddAction("PlayChallenge", [] { gameplay::ChallengeModeDummyButton::OnClick(std::to_string(level)); })
+      .AddAction("ResetAttemptData", gameplay::ChallengeModeAdapter::ResetAttemptData);
+}
+
+void AddInventoryOptions() {
+  using enum InventoryItemType;
+  constexpr std::pair<const char*, InventoryItemType> kOptions[] = {{"CoinsDebug", Currency1},
+                                                                    {"Booster1Debug", Booster1},
+                                                                    {"Booster2Debug", Booster2},
+                                                                    {"Booster3Debug", Booster3},
+                                                                    {"Booster4Debug", Booster4},
+                                                                    {"PreBooster1Debug", PreBooster1},
+                                                                    {"PreBooster2Debug", PreBooster2},
+                                                                    {"PreBooster3Debug", PreBooster3},
+                                                                    {"Booster1TimedDebug", Booster1Timed},
+                                                                    {"Booster2TimedDebug", Booster2Timed},
+                                                                    {"WheelSpinTicketDebug", WheelSpinTicket}};
+  for (const auto& [name, type] : kOptions) {
+    DebugCategory::Named("Inventory")
+        .AddInt(
+            name, [item = type] { return InventoryHelper::GetInventoryItem(item); },
+            [item = type](int amount) { InventoryHelper::SetInventoryItemDebug(item, amount); });
+  }
+}
+
+// The three amounts wait for AddTimeSpan.
+void AddClockOptions() {
+  static int days = 0, hours = 0, minutes = 0;
+  DebugCategory& clock = DebugCategory::Named("Clock");
+  const auto addAmount = [&clock](const char* name, int& amount, int limit) {
+    clock.AddInt(
+        name, [&amount] { return amount; }, [&amount, limit](int value) { amount = std::clamp(value, -limit, limit); });
+  };
+  clock.AddText("UTC_TIME", DateTimeUtils::UTC_TIME).AddText("UTC_TIME_OFFSET", DateTimeUtils::UTC_TIME_OFFSET);
+  addAmount("TimeDayOffset", days, kMostDaysInOneSpan);
+  addAmount("TimeHourOffset", hours, kMostDaysInOneSpan * 24);
+  addAmount("TimeMinutesOffset", minutes, kMostDaysInOneSpan * 24 * 60);
+  clock.AddAction("AddTimeSpan", [] {
+    DateTimeUtils::AddTimeSpan(days, hours, minutes);
+    days = hours = minutes = 0;
+  });
+  clock.AddAction("ResetTimeSpan", [] {
+    DateTimeUtils::ResetTimeSpan();
+    days = hours = minutes = 0;
+  });
+}
+
 }  // namespace
 
 void DebugPanelOptionContainer::OnStartup() {
@@ -65,6 +124,10 @@ void DebugPanelOptionContainer::OnStartup() {
           "Slowmo", [] { return Time::Scale() < 1; }, gameplay::SlowmoToggler::Slowmo)
       .AddInt("MountainIndex", Reader(kMountainIndex), Writer(kMountainIndex))
       .AddBool("GenerateGrid", Reader(kGenerateGrid), Writer(kGenerateGrid));
+
+  AddChallengeOptions();
+  AddInventoryOptions();
+  AddClockOptions();
 
   DebugCategory::Named("League").AddBool("ForceBotIDsToShown", Reader(kShowBotIds), Writer(kShowBotIds));
 

@@ -1,7 +1,7 @@
 #include "economy/ads/ad_widgets.h"
 #include "economy/ads/rewarded_ad_helper.h"
 #include "engine/core/routine.h"
-#include "framework/audio/audio_manager.h"
+#include "framework/audio/sfx_anim_helper.h"
 #include "ui_kit/kit.h"
 
 namespace belay::economy {
@@ -66,7 +66,7 @@ Node& AddTicketHalf(Node& ticket, float size, bool isRight) {
 void AddTicketClips(Animator& animator, Node& ticket, float size) {
   Clip tear(kTearState), whole("Whole");
   tear.Scale(ticket, {{0, 1}, {0.35f, 1.5f, Ease::OutBack}}).Alpha(ticket, {{0.75f, 1}, {kTearSeconds, 0}});
-  tear.At(0.4f, [] { AudioManager::PlayAudio(AudioType::SkipAdTicketTear); });
+  tear.At(0.4f, SFXAnimHelper::PlayAudio(AudioType::SkipAdTicketTear));
   whole.Scale(ticket, {{0, 1}}).Alpha(ticket, {{0, 1}});
   for (const float side : {-1.f, 1.f}) {
     Node& half = AddTicketHalf(ticket, size, side > 0);

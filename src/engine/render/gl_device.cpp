@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "engine/core/log.h"
+#include "engine/platform/device.h"
 #include "engine/render/draw_list.h"
 
 namespace belay::inline engine {
@@ -83,6 +84,17 @@ void Stream(GLenum target, const std::vector<T>& items) {
   glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
 }
 
+GraphicsInfo DescribeContext() {
+  const auto text = [](GLenum name) {
+    const GLubyte* value = glGetString(name);
+    return value ? reinterpret_cast<const char*>(value) : "";
+  };
+  GraphicsInfo info{.name = text(GL_RENDERER), .vendor = text(GL_VENDOR), .version = text(GL_VERSION)};
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &info.maxTextureSize);
+  glGetIntegerv(GL_MAX_DRAW_BUFFERS, &info.renderTargetCount);
+  return info;
+}
+
 void ClearTo(Color color) {
   glClearColor(color.r, color.g, color.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -106,6 +118,7 @@ GlDevice* GlDevice::Open(const std::string& title, int width, int height, uint32
     Log::Error("OpenGL ES 3 is not available: {}", SDL_GetError());
     return nullptr;
   }
+  Device::Graphics() = DescribeContext();
   return CurrentDevice() = device.CreatePipeline() ? &device : nullptr;
 }
 
