@@ -53,9 +53,8 @@ void MemoryTracker::Init() {
       sdk::CrashReporter::Log("Low memory warning");
   });
   SceneHandler::OnSceneUnload.Subscribe(kForever, [](SceneType) { State().atLastUnload = Measure(); });
-  // Config is named too, for builds in which nothing registers the remote configuration.
   Initializer::AddToInitializables({InitializableType::MemoryTracker,
-                                    {InitializableType::RemoteConfig, InitializableType::Config},
+                                    {InitializableType::RemoteConfig},
                                     Initialize,
                                     InitializationMode::UnHoldLoadingScreen});
 }
