@@ -63,7 +63,7 @@ void LevelSuccessReward::PrepareSeasonal(const Parameters& levelSuccess) {
 
   const float gained = levelSuccess.Get<float>("seasonal_event_collection_amount").value_or(0);
   const float multiplied = levelSuccess.Get<float>("seasonal_event_collection_multiplied_amount").value_or(0);
-  const bool isCombo = SeasonalEventHelper::GetActiveGamePlayType() == live_events::SeasonalEventGamePlayType::Combo;
+  const bool isCombo = SeasonalEventHelper::GetActiveEventType() == live_events::SeasonalEventGamePlayType::Combo;
   if (isCombo ? gained < 0 : gained <= 0) {
     animator->Play("SeasonalEventFail");
   } else if (!isCombo) {
