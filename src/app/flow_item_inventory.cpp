@@ -21,21 +21,13 @@
 #include "meta/presentation/collectibles.h"
 #include "meta/presentation/reward_screen_helper.h"
 #include "meta/settings/rate_us.h"
+#include "live_events/seasonal_event/seasonal_event_screen.h"
 
 namespace belay::app {
 namespace {
 
 using namespace meta;
 using std::make_shared;
-
-// Holds the place of a step whose feature is still to come.
-FlowItem Pending(const char* /*step*/) {
-  struct Skipped : IFlowItem {
-    void Process(Action onComplete) override { Invoke(onComplete); }
-    bool ShouldProcess(bool) override { return false; }
-  };
-  return make_shared<Skipped>();
-}
 
 // At most one of the level race's pop-ups and the x2 offer. The intro and the offer take turns every six levels.
 FlowItem EventGroup(bool isAfterWin) {
@@ -81,7 +73,7 @@ FlowItems FlowItemInventory::GetFlowItems(bool isAfterWin) {
       MapAnimations(isAfterWin),
       make_shared<RewardScreenFlowItem>(RewardScreenType::StarCollection),
       make_shared<live_events::HyperChargeFlowItem>(isAfterWin),
-      Pending("SeasonalEventFlowItem(isAfterWin)"),
+      make_shared<live_events::SeasonalEventFlowItem>(isAfterWin),
       make_shared<economy::SubscriptionFlowItem>(isAfterWin),
       make_shared<economy::FreeChestFlowItem>(),
       make_shared<EnableInputFlowItem>(),

@@ -55,6 +55,7 @@
 #include "meta/flow/menu_flow_manager_base.h"
 #include "meta/map/enter_gameplay_helper.h"
 #include "meta/presentation/curved_collect2.h"
+#include "live_events/seasonal_event/seasonal_event_helper.h"
 
 namespace belay::app {
 namespace {
@@ -127,6 +128,7 @@ constexpr Row kRows[] = {
     {live_events::WinStreakEventHelper::Init},
     {live_events::LimitedTimeOfferHelper::Init},
     {live_events::LimitedTimeOfferHelper::LateInit, StartupPhase::AfterFirstScene},
+    {live_events::SeasonalEventHelper::Initialize},
     {economy::LifeSystemHelper::AddToInitializer},
     {live_events::HyperChargeHelper::Initialize},
 };

@@ -20,6 +20,7 @@
 #include "live_events/win_streak_event/win_streak_event_views.h"
 #include "live_events/win_streak_prebooster/win_streak_pre_booster_views.h"
 #include "meta/meta_views.h"
+#include "live_events/seasonal_event/seasonal_event_views.h"
 
 namespace belay::app {
 
@@ -36,6 +37,7 @@ void RegisterViews() {
   live_events::RegisterWinStreakEventViews();
   live_events::RegisterHyperChargeViews();
   live_events::RegisterLimitedTimeOfferViews();
+  live_events::RegisterSeasonalEventViews();
   economy::RegisterShopViews();
   gameplay::RegisterBoardViews();
   gameplay::RegisterTutorialViews();

@@ -20,6 +20,7 @@
 #include "meta/widgets/coin_bar.h"
 #include "ui_kit/kit.h"
 #include "ui_kit/scenery.h"
+#include "live_events/seasonal_event/seasonal_event_views.h"
 
 namespace belay::app {
 namespace {
@@ -55,6 +56,7 @@ void AddRightButtons(Node& column) {
   economy::AddShopButton(column);
   economy::AddNoAdsButton(AddColumn(column));
   live_events::AddLimitedTimeOfferButton(column);
+  live_events::AddSeasonalEventButton(column);
 }
 
 void AddMultipliers(Node& area, float bottom, float playY) {

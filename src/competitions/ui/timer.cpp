@@ -4,6 +4,7 @@
 #include "competitions/tournament/tournament_helper.h"
 #include "live_events/limited_time_offer/limited_time_offer_helper.h"
 #include "ui_kit/kit.h"
+#include "live_events/seasonal_event/seasonal_event_helper.h"
 
 namespace belay::competitions {
 
@@ -41,6 +42,9 @@ std::optional<std::string> Timer::CurrentText() const {
       if (!TournamentHelper::IsTournamentActive()) return "JOIN";
       return TournamentHelper::IsCurrentTournamentActive() ? TournamentHelper::GetActiveTournamentRemainingTimeString()
                                                            : "ENDED";
+    case TimerType::SeasonalEvent:
+      if (live_events::SeasonalEventHelper::IsEventCompleted()) return "ENDED";
+      return live_events::SeasonalEventHelper::GetRemainingTimeString();
     case TimerType::Result: return "0s";
     case TimerType::LimitedTimeOffer: return live_events::LimitedTimeOfferHelper::GetRemainingTimeString();
     default: return std::nullopt;

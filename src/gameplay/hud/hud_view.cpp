@@ -28,7 +28,7 @@ Plate AddLevelPlate(Node& parent) {
   const int skulls = type == LevelType::SuperHard ? 2 : type == LevelType::Hard ? 1 : 0;
   Image& face = AddImage(parent, "hud/plate_face", kPlateSize);
   face.color = skulls == 2 ? Shade(Hue::Red) : Face(skulls == 1 ? Hue::Red : Hue::Purple);
-  Node& plate = face.GetNode().At(kTop, 0, kFirstRow);
+  Node& plate = face.GetNode().Named("LevelPlate").At(kTop, 0, kFirstRow);
   AddImage(plate, "hud/plate_trim", kPlateSize);
   Text& caption = AddText(plate, "", Outlined(66), {kPlateSize.x - 90, 90});
   caption.GetNode().At(0, 10);

@@ -139,7 +139,10 @@ void AddSeasonalEventToLevel(Node& scene) {
   auto& theme = scene.AddChild("SeasonalTheme").Add<SeasonalPanelVisualUpdater>();
   for (const char* layout : {"HudWithTime", "HudWithoutTime"}) {
     Node& plate = *scene.Find(layout)->Find("LevelPlate");
-    theme.snowy.emplace_back(AddImage(plate, "seasonal_event/snow_cap").GetNode().At(kTop, 0, 4));
+    Node& snow = AddImage(plate, "seasonal_event/snow_cap").GetNode().At(kTop, 0, 4);
+    // Over the trim, under the caption and the skulls.
+    snow.SetSiblingIndex(1);
+    theme.snowy.emplace_back(snow);
     for (float side : {-1.0f, 1.0f}) {
       Node& heart = AddImage(plate, "seasonal_event/heart", Vec2(84)).GetNode().At(side * 205, -48);
       Animate(heart, Sway(heart, 12 * side));

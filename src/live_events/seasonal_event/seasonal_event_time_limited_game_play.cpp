@@ -47,7 +47,7 @@ Routine SeasonalEventTimeLimitedGamePlay::CountDown() {
 void SeasonalEventTimeLimitedGamePlay::ShowRing(float fill) {
   fillImage->fillAmount = fill;
   const float degrees = 1 - 360 * fill;
-  follower->At(radius * std::sin(glm::radians(degrees)), radius * std::cos(glm::radians(degrees)));
+  follower->At(radius * std::sin(Radians(degrees)), radius * std::cos(Radians(degrees)));
   follower->rotation = 180 - degrees;
 }
 
