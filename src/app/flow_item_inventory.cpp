@@ -14,6 +14,7 @@
 #include "live_events/multipliers/multiplier_screens.h"
 #include "live_events/multipliers/win_streak_multiplier_bar.h"
 #include "live_events/multipliers/win_streak_multiplier_manager.h"
+#include "live_events/seasonal_event/seasonal_event_screen.h"
 #include "live_events/win_streak_event/win_streak_event_flow_item.h"
 #include "meta/flow/composite_flow_items.h"
 #include "meta/flow/menu_flow_manager_base.h"
@@ -21,7 +22,6 @@
 #include "meta/presentation/collectibles.h"
 #include "meta/presentation/reward_screen_helper.h"
 #include "meta/settings/rate_us.h"
-#include "live_events/seasonal_event/seasonal_event_screen.h"
 
 namespace belay::app {
 namespace {

@@ -49,13 +49,13 @@
 #include "live_events/limited_time_offer/limited_time_offer_helper.h"
 #include "live_events/multipliers/multiplier_manager.h"
 #include "live_events/multipliers/win_streak_multiplier_manager.h"
+#include "live_events/seasonal_event/seasonal_event_helper.h"
 #include "live_events/win_streak_event/win_streak_event_helper.h"
 #include "live_events/win_streak_prebooster/win_streak_pre_booster_helper.h"
 #include "meta/flow/dynamic_flow_item.h"
 #include "meta/flow/menu_flow_manager_base.h"
 #include "meta/map/enter_gameplay_helper.h"
 #include "meta/presentation/curved_collect2.h"
-#include "live_events/seasonal_event/seasonal_event_helper.h"
 
 namespace belay::app {
 namespace {
@@ -126,9 +126,9 @@ constexpr Row kRows[] = {
     {live_events::WinStreakPreBoosterHelper::Init},
     {live_events::WinStreakMultiplierManager::Init},
     {live_events::WinStreakEventHelper::Init},
+    {live_events::SeasonalEventHelper::Initialize},
     {live_events::LimitedTimeOfferHelper::Init},
     {live_events::LimitedTimeOfferHelper::LateInit, StartupPhase::AfterFirstScene},
-    {live_events::SeasonalEventHelper::Initialize},
     {economy::LifeSystemHelper::AddToInitializer},
     {live_events::HyperChargeHelper::Initialize},
 };

@@ -17,10 +17,10 @@
 #include "live_events/hypercharge/hyper_charge_views.h"
 #include "live_events/limited_time_offer/limited_time_offer_menu.h"
 #include "live_events/multipliers/multiplier_screens.h"
+#include "live_events/seasonal_event/seasonal_event_views.h"
 #include "live_events/win_streak_event/win_streak_event_views.h"
 #include "live_events/win_streak_prebooster/win_streak_pre_booster_views.h"
 #include "meta/meta_views.h"
-#include "live_events/seasonal_event/seasonal_event_views.h"
 
 namespace belay::app {
 

@@ -1,9 +1,9 @@
 #include "engine/core/record.h"
 #include "engine/core/routine.h"
-#include "engine/storage/preferences.h"
-#include "sdk/remote_config.h"
 #include "engine/core/time.h"
+#include "engine/storage/preferences.h"
 #include "sdk/event_calendar.h"
+#include "sdk/remote_config.h"
 #include "sdk/services.h"
 
 namespace belay::sdk {
@@ -22,7 +22,8 @@ std::optional<Parameters>& Fetched() {
 
 std::optional<std::string> ReadServer() {
   try {
-    Fetched() = FromJson<Parameters>(ReadStandInFile("remote_config.json").value_or(EventCalendarAt(WallClock::Seconds())));
+    Fetched() =
+        FromJson<Parameters>(ReadStandInFile("remote_config.json").value_or(EventCalendarAt(WallClock::Seconds())));
     return std::nullopt;
   } catch (const JsonError& error) {
     return fmt::format("remote_config.json is malformed: {}", error.what());

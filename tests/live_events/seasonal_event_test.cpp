@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "driver/board.h"
 #include "driver/play.h"
 #include "framework/events/game_event_hub.h"
 #include "framework/inventory/inventory_helper.h"
@@ -73,6 +74,7 @@ TEST_F(SeasonalEvent, AComboWaitsForTheSettingsButALapsedOneStaysOver) {
       game.Wait(0.5f);
     };
     driver::EnterLevel(game);
+    game.TapAt(driver::EndPoint(0));
     Move();
     Move();
     visitSettings();
@@ -92,6 +94,7 @@ TEST_F(SeasonalEvent, ASkippedLevelEarnsNoHearts) {
   Join(kHeartWeek);
   scenario.Launch([](Driver& game) {
     driver::EnterLevel(game);
+    game.TapAt(driver::EndPoint(0));
     Move();
     GameEventHubHelper::TriggerEvent(GameEventType::LevelSkip);
     game.UntilScene("Menu");

@@ -12,6 +12,7 @@
 #include "live_events/multipliers/win_streak_multiplier_bar.h"
 #include "live_events/multipliers/win_streak_multiplier_manager.h"
 #include "live_events/multipliers/x2_multiplier_button.h"
+#include "live_events/seasonal_event/seasonal_event_views.h"
 #include "live_events/win_streak_event/win_streak_event_views.h"
 #include "meta/map/menu_play_button.h"
 #include "meta/map/saga_controller.h"
@@ -20,7 +21,6 @@
 #include "meta/widgets/coin_bar.h"
 #include "ui_kit/kit.h"
 #include "ui_kit/scenery.h"
-#include "live_events/seasonal_event/seasonal_event_views.h"
 
 namespace belay::app {
 namespace {

@@ -3,8 +3,8 @@
 #include "competitions/league/league_helper.h"
 #include "competitions/tournament/tournament_helper.h"
 #include "live_events/limited_time_offer/limited_time_offer_helper.h"
-#include "ui_kit/kit.h"
 #include "live_events/seasonal_event/seasonal_event_helper.h"
+#include "ui_kit/kit.h"
 
 namespace belay::competitions {
 

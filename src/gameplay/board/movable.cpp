@@ -155,7 +155,8 @@ void Movable::Land() {
   climberSlot->PlayEmpty();
   CollisionHelper::instance->TriggerCollisionCheck();
   if (hasMoved && !IsEditorScene())
-    GameEventHubHelper::TriggerEvent(GameEventType::MoveSuccess, {{"move_position", Value::Boxed(Position())}, {"game_over", false}});
+    GameEventHubHelper::TriggerEvent(GameEventType::MoveSuccess,
+                                     {{"move_position", Value::Boxed(Position())}, {"game_over", false}});
 }
 
 void Movable::ReturnToSlot(Vec3 via, Action onArrival) {

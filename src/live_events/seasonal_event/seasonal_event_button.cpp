@@ -45,7 +45,8 @@ class SeasonalEventButton final : public Component {
 
   void OnEnable() override {
     TimerHelper::RegisterToTimer(WhileEnabled(), [this] { UpdateNotification(); });
-    Helper::OnProgress.Subscribe(WhileEnabled(), [this](int amount, float rate) { PlayProgressAnimation(amount, rate); });
+    Helper::OnProgress.Subscribe(WhileEnabled(),
+                                 [this](int amount, float rate) { PlayProgressAnimation(amount, rate); });
   }
 
   static bool CanOpen() { return Helper::IsEventActive() && Helper::GetActiveEventScreenType() != ScreenType::None; }
@@ -88,12 +89,12 @@ void AddSeasonalEventButton(Node& parent) {
   button.collectText = AddItem(root, Helper::GetCollectibleSprite(), "", 200);
   Node& gain = PlateOf(*button.collectText);
   gain.alpha = 0;
-  button.collectAnimation = gain.Add<Animator>().Add(
-      Clip("Collect")
-          .Alpha(gain, {{0, 1}, {1.1f, 1}, {1.15f, 0}})
-          .Scale(gain, {{0, 0}, {0.3f, 1, Ease::OutBack}, {0.8f, 1}, {1.1f, 0.5f}})
-          .MoveX(gain, {{0, -230}, {0.75f, -230}, {1.1f, 0, Ease::InBack}})
-          .At(1.1f, [&button] { button.PlayCollectSound(); }));
+  button.collectAnimation =
+      gain.Add<Animator>().Add(Clip("Collect")
+                                   .Alpha(gain, {{0, 1}, {1.1f, 1}, {1.15f, 0}})
+                                   .Scale(gain, {{0, 0}, {0.3f, 1, Ease::OutBack}, {0.8f, 1}, {1.1f, 0.5f}})
+                                   .MoveX(gain, {{0, -230}, {0.75f, -230}, {1.1f, 0, Ease::InBack}})
+                                   .At(1.1f, [&button] { button.PlayCollectSound(); }));
 }
 
 }  // namespace belay::live_events

@@ -60,7 +60,8 @@ void SeasonalEventData::TryUpdateEventWinLevel() {
 
 const SeasonalEventRewards& SeasonalEventData::EventRewards() {
   static const SeasonalEventRewards rewards = [] {
-    auto loaded = Resources::Load<SeasonalEventRewards>("EventData/SeasonalEventRewards").value_or(SeasonalEventRewards());
+    auto loaded =
+        Resources::Load<SeasonalEventRewards>("EventData/SeasonalEventRewards").value_or(SeasonalEventRewards());
     loaded.Phases.resize(kSeasonalPhaseCount - 1);
     return loaded;
   }();

@@ -32,12 +32,14 @@ void SeasonalEventGamePlayBase::OnStart() {
   const auto report = [this](Parameters& parameters) { OnGameDistribute(parameters); };
   Hub::Register(this, Type::OnFirstMove, {.gather = [this](Parameters&) { OnFirstMove(); }});
   Hub::Register(this, Type::LevelFail, {[this](Parameters&) { OnGameEnd(); }, report, GetAnalyticsKeys()});
-  Hub::Register(this, {Type::Quit, Type::EndGameOfferRejected, Type::LevelSkip}, {.gather = [this](Parameters&) { OnGameQuit(); }});
-  Hub::Register(this, Type::EndGameOfferUsed, {[this](Parameters&) { OnGameAccept(); }, [this](Parameters&) { OnEgoUse(); }});
-  Hub::Register(this, Type::LevelSuccess, {[this](Parameters& level) { OnGameSuccess(level); }, report, GetAnalyticsKeys()});
+  Hub::Register(this, {Type::Quit, Type::EndGameOfferRejected, Type::LevelSkip},
+                {.gather = [this](Parameters&) { OnGameQuit(); }});
+  Hub::Register(this, Type::EndGameOfferUsed,
+                {[this](Parameters&) { OnGameAccept(); }, [this](Parameters&) { OnEgoUse(); }});
+  Hub::Register(this, Type::LevelSuccess,
+                {[this](Parameters& level) { OnGameSuccess(level); }, report, GetAnalyticsKeys()});
   Hub::Register(this, Type::MoveSuccess, {.distribute = [this](Parameters& move) { OnSuccessfulMove(move); }});
-  Hub::Register(this, Type::OnUnpredictedMoveFail,
-                {.distribute = [this](Parameters&) { OnUnpredictedMoveFail(); }});
+  Hub::Register(this, Type::OnUnpredictedMoveFail, {.distribute = [this](Parameters&) { OnUnpredictedMoveFail(); }});
 }
 
 void SeasonalEventGamePlayBase::OnGameSuccess(Parameters& parameters) {

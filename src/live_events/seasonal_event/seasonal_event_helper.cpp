@@ -34,7 +34,8 @@ bool IsOpenToPlayer() {
 
 void AddDailyReminder(std::vector<NotificationContent>& contents, int dayOffset, int hour) {
   if (!IsOpenToPlayer() || dayOffset % 2 == 0 || SeasonalEventHelper::IsEventCompleted()) return;
-  const int time = DateTimeUtils::GetSecondsSinceEpochLocalOffset(dayOffset * DateTimeUtils::DAY_SECONDS + hour * kHour);
+  const int time =
+      DateTimeUtils::GetSecondsSinceEpochLocalOffset(dayOffset * DateTimeUtils::DAY_SECONDS + hour * kHour);
   if (time < SeasonalEventHelper::GetEventStartTime() || time > ConfiguredEndTime()) return;
   contents.push_back({.Title = NotificationTitle, .Description = NotificationDescription});
 }
@@ -50,7 +51,8 @@ void PayUnclaimedPurchase(const economy::IAPTrack& track) {
 void AddDebugOptions() {
   DebugCategory::Named("Seasonal Event")
       .AddAction("ResetProgress", SeasonalEventData::ResetEvent)
-      .AddInt("Progress", [] { return Stored().Progress; }, SeasonalEventData::UpdateProgress);
+      .AddInt(
+          "Progress", [] { return Stored().Progress; }, SeasonalEventData::UpdateProgress);
 }
 
 }  // namespace

@@ -82,7 +82,8 @@ void BuildTimeLimited(Node& root) {
                            .At(0, Sound(AudioType::InLevelCountDown))
                            .Lasting(1)
                            .Looping();
-  const Clip missed = Shake(dial).Named("Disappear").At(0, Sound(AudioType::TimeFailedMissed)).With(FadeOut(dial), 0.5f);
+  const Clip missed =
+      Shake(dial).Named("Disappear").At(0, Sound(AudioType::TimeFailedMissed)).With(FadeOut(dial), 0.5f);
   mode.animator = root.Add<Animator>().Add(warning).Add(missed).Add(AddEndAnimation(dial, mode, "seasonal_event/hat"));
 }
 
@@ -112,9 +113,8 @@ void BuildCombo(Node& root) {
   fountain.GetNode().At(kBottom, 0, 0);
   mode.particleSystems.emplace_back(fountain);
 
-  const Clip end = AddEndAnimation(dial, mode, "seasonal_event/heart").At(0.5f, [&mode] {
-    mode.UpdateEndProgressText();
-  });
+  const Clip end =
+      AddEndAnimation(dial, mode, "seasonal_event/heart").At(0.5f, [&mode] { mode.UpdateEndProgressText(); });
   mode.animator = root.Add<Animator>().Add(Punch(dial, 1.3f).Named("Collect")).Add(end);
 }
 

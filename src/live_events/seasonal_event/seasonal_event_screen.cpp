@@ -25,11 +25,11 @@ struct Wording {
   AudioType music;
 };
 
-constexpr Wording kHats{{"Reach {0} Santa hats to unlock Starter Christmas Offer",
-                         "Reach {0} Santa hats to unlock Grand Christmas Offer"},
-                        "Beat levels within the time limit to collect hats. Collect <color={0}>at least </color>{1} "
-                        "hats or save up {2} for an even greater deal.",
-                        AudioType::SeasonalEventMusic};
+constexpr Wording kHats{
+    {"Reach {0} Santa hats to unlock Starter Christmas Offer", "Reach {0} Santa hats to unlock Grand Christmas Offer"},
+    "Beat levels within the time limit to collect hats. Collect <color={0}>at least </color>{1} "
+    "hats or save up {2} for an even greater deal.",
+    AudioType::SeasonalEventMusic};
 constexpr Wording kHearts{{"Reach {0} Puffy Hearts to unlock Grand Valentine's Offer",
                            "Reach {0} Puffy Hearts to unlock Legendary Valentine's Offer"},
                           "Build up your combo and collect more hearts. Collect <color={0}>at least </color>{1} "

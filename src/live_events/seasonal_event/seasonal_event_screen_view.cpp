@@ -66,7 +66,8 @@ void AddScenery(const Page& page, const Season& season) {
 
 struct PlateParts {
   Node& card;
-  Node& contents;
+  // Pales a stage that a better one has replaced.
+  Node& veil;
   Node& lock;
   Node& shine;
   Node& tooltip;
@@ -78,7 +79,7 @@ Animator& AddPlateClips(Node& plate, const PlateParts& parts) {
     return Clip(name)
         .Scale(parts.card, {{0, 1}})
         .MoveX(parts.card, {{0, 0}})
-        .Alpha(parts.contents, {{0, isLocked || isOnOffer ? 1 : 0.45f}})
+        .Alpha(parts.veil, {{0, isLocked || isOnOffer ? 0 : 0.55f}})
         .Alpha(parts.lock, {{0, isLocked ? 1.0f : 0}})
         .Alpha(parts.shine, {{0, isOnOffer ? 1.0f : 0}})
         .Active(parts.tooltip, false);
@@ -96,9 +97,8 @@ Animator& AddPlateClips(Node& plate, const PlateParts& parts) {
                                  .Active(parts.tooltip, false, 2.5f));
   }
   Particles& sparkles = AddSparkleBurst(parts.card, 420);
-  return animator.Add(Clip(unlocked).Named("ScreenItemUnlock").With(Punch(parts.card, 1.1f)).At(0, [&sparkles] {
-    sparkles.Play();
-  }));
+  return animator.Add(
+      Clip(unlocked).Named("ScreenItemUnlock").With(Punch(parts.card, 1.1f)).At(0, [&sparkles] { sparkles.Play(); }));
 }
 
 void AddStagePlate(Node& bar, SeasonalEventScreen& screen, const Season& season, int index) {
@@ -113,13 +113,13 @@ void AddStagePlate(Node& bar, SeasonalEventScreen& screen, const Season& season,
   item.scoreText = AddTag(plate, "", season.gifts[index], {190, 96});
 
   Node& contents = card.AddChild("Contents").Stretched();
-  Node& giftPlace = contents.AddChild("Gift").At(kTopLeft, 150, -95);
+  Node& giftPlace = contents.AddChild("Gift").At(kTopLeft, 150, -112);
   Node& shine = AddShine(giftPlace, 440);
-  Node& gift = AddImage(giftPlace, InHue("items/gift", season.gifts[index]), Vec2(240)).GetNode();
+  Node& gift = AddImage(giftPlace, InHue("items/gift", season.gifts[index]), Vec2(200)).GetNode();
   item.chest = gift;
   item.chestAnimator = Animate(gift, Beckon(gift, 3)).Add(Sway(gift, 8, 0.3f).Named("GiftboxReady"));
   AddText(contents, season.offers[index], Outlined(68, Face(Hue::Yellow)), {500, 100}).GetNode().At(kTop, 120, -100);
-  Node& lock = AddImage(giftPlace, "icons/lock", Vec2(120)).GetNode().At(85, -45);
+  Node& lock = AddImage(giftPlace, "icons/lock", Vec2(110)).GetNode().At(75, -35);
 
   Node& rewards = AddRow(AddWell(contents, {kCardSize.x - 60, 190}).At(kBottom, 0, 140), 16);
   for (int i = 0; i < kRewardsPerStage; ++i) {
@@ -128,12 +128,14 @@ void AddStagePlate(Node& bar, SeasonalEventScreen& screen, const Season& season,
     item.spriteUpdaters.emplace_back(PlateOf(amount).Find("Icon")->Add<meta::SpriteUpdater>(meta::SpriteType{}));
   }
 
+  Node& veil = AddImage(card, "kit/card", kCardSize).GetNode();
+
   Node& tooltip = AddImage(button.GetNode(), "kit/bubble", {760, 200}).GetNode().At(kTop, 0, 70).Inactive();
   AddImage(tooltip, "kit/bubble_arrow").GetNode().At(kBottom, 0, -16);
   screen.tooltipTexts.emplace_back(AddText(tooltip, "", Paragraph(48), {680, 150}));
   tooltip.Add<ScreenSortingFixer>(1);
   item.tooltip = tooltip;
-  item.animator = AddPlateClips(plate, {card, contents, lock, shine, tooltip});
+  item.animator = AddPlateClips(plate, {card, veil, lock, shine, tooltip});
 }
 
 void AddTrack(Node& parent, SeasonalEventScreen& screen, const Season& season) {
