@@ -139,7 +139,7 @@ void AddSeasonalEventToLevel(Node& scene) {
   auto& theme = scene.AddChild("SeasonalTheme").Add<SeasonalPanelVisualUpdater>();
   for (const char* layout : {"HudWithTime", "HudWithoutTime"}) {
     Node& plate = *scene.Find(layout)->Find("LevelPlate");
-    Node& snow = AddImage(plate, "seasonal_event/snow_cap").GetNode().At(kTop, 0, 4);
+    Node& snow = AddImage(plate, "seasonal_event/snow_cap").GetNode().At(kTop, 0, -8);
     // Over the trim, under the caption and the skulls.
     snow.SetSiblingIndex(1);
     theme.snowy.emplace_back(snow);
