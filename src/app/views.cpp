@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "framework/screens/screen_manager.h"
 #include "gameplay/board/board_views.h"
+#include "gameplay/first_generation/first_generation_views.h"
 #include "gameplay/screens/level_screen_views.h"
 #include "gameplay/tutorial/tutorial_controller.h"
 #include "live_events/hypercharge/hyper_charge_views.h"
@@ -40,6 +41,7 @@ void RegisterViews() {
   live_events::RegisterSeasonalEventViews();
   economy::RegisterShopViews();
   gameplay::RegisterBoardViews();
+  gameplay::RegisterFirstGenerationViews();
   gameplay::RegisterTutorialViews();
   gameplay::RegisterLevelScreenViews();
   economy::RegisterLifeViews();

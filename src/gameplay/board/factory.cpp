@@ -24,6 +24,12 @@ std::string Factory::GetMaterialForType(MaterialType type, std::string_view dest
   return InColor(kSprites[0].second, type);
 }
 
+std::string Factory::GetSpriteForType(SpriteTypeTarvel type) {
+  constexpr int kColors = static_cast<int>(SpriteTypeTarvel::HookRed);
+  return InColor(type < SpriteTypeTarvel::HookRed ? "board/rope_shake" : "board/hook",
+                 static_cast<MaterialType>(static_cast<int>(type) % kColors));
+}
+
 std::string Factory::InColor(std::string_view sprite, MaterialType type) {
   return fmt::format("{}_{}", sprite, ToLower(EnumName(type)));
 }

@@ -14,6 +14,7 @@ class Factory {
 
   // The sprite of a destination ("Climber", "Accessory", "Rope", "Flag", "FlagSecondary", "Footprint") in that colour.
   static std::string GetMaterialForType(MaterialType type, std::string_view dest);
+  static std::string GetSpriteForType(SpriteTypeTarvel type);
   // Any other palette sprite in that colour.
   static std::string InColor(std::string_view sprite, MaterialType type);
 };

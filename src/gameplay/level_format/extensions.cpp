@@ -18,6 +18,16 @@ MaterialType Extensions::ToMaterialType(std::string_view color) {
   return MaterialType::Red;
 }
 
+SpriteTypeTarvel Extensions::ToSpriteType(MaterialType type) {
+  if (IsDefined(type) && type != MaterialType::Gray) return static_cast<SpriteTypeTarvel>(type);
+  Log::Error("Unexpected parameter - Extensions.ToSpriteType");
+  return SpriteTypeTarvel::RopeShakeRed;
+}
+
+SpriteTypeTarvel Extensions::ToSpriteType(std::string_view color) {
+  return ToSpriteType(ParseEnum<MaterialType>(color).value_or(MaterialType::Gray));
+}
+
 std::string Extensions::ToInternalColor(std::string_view letter) {
   // In the order of the colours.
   constexpr std::string_view kLetters = "rbgypmo";

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace belay::gameplay {
+
+// The templates of the first-generation board.
+void RegisterFirstGenerationViews();
+
+}  // namespace belay::gameplay
