@@ -1,9 +1,11 @@
 #include "driver/commands.h"
 
 #include "driver/board.h"
+#include "driver/monkey.h"
 #include "driver/play.h"
 #include "driver/sight.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
 #include "engine/platform/device.h"
@@ -81,6 +83,10 @@ const std::map<std::string, Command>& Commands() {
       {"enter", [](Driver& game, Arguments&, Parameters&) { EnterLevel(game); }},
       {"play",
        [](Driver& game, Arguments& arguments, Parameters&) { Play(game, static_cast<int>(arguments.WholeNumber())); }},
+      {"monkey",
+       [](Driver& game, Arguments& arguments, Parameters&) {
+         Monkey(game, static_cast<int>(arguments.WholeNumber()), Random::Game().Next());
+       }},
       {"stats", Stats},
       {"shot", Shot},
   };

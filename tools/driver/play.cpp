@@ -14,14 +14,17 @@ constexpr std::string_view kFreeButtons[] = {"Accept", "Claim", "Continue", "Pla
 constexpr int kFramesPerLook = 12;
 // Game time without getting there, after which the player counts as stuck.
 constexpr int kPatienceSeconds = 300;
+constexpr int kImpatientSeconds = 60;
 
-std::optional<SeenButton> ChooseButton() {
+std::optional<SeenButton> ChooseButton(bool isImpatient) {
   const std::vector<SeenButton> buttons = ReachableButtons();
   for (const std::string_view name : kFreeButtons) {
     const auto topmost =
         std::find_if(buttons.rbegin(), buttons.rend(), [&](const SeenButton& each) { return each.node->name == name; });
     if (topmost != buttons.rend()) return *topmost;
   }
+  // A forced tutorial leaves just the button it points at.
+  if (isImpatient && buttons.size() == 1) return buttons.front();
   // The automatic x2 offer can be left only after an ad has been tried; that one is closed at once.
   return IsScreenOpen("MultiplierPopUp") ? FindReachableButton("WatchAd") : std::nullopt;
 }
@@ -41,7 +44,7 @@ void PressOnUntil(Driver& game, const std::string& what, const std::function<boo
     if (frames > kPatienceSeconds * kFramesPerSecond)
       throw DriverError(fmt::format("stuck on the way to {}; {}", what, DescribeSight()));
     // A person presses what they have had a moment to see.
-    const std::optional<SeenButton> before = std::exchange(last, ChooseButton());
+    const std::optional<SeenButton> before = std::exchange(last, ChooseButton(frames > kImpatientSeconds * kFramesPerSecond));
     if (before && last && before->node == last->node) game.TapAt(std::exchange(last, std::nullopt)->point);
     game.Step(kFramesPerLook);
   }

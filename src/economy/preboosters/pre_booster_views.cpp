@@ -14,6 +14,12 @@ using namespace ui_kit;
 
 namespace {
 
+// Answers a press only when any press will do.
+class TutorialShade : public Button {
+ public:
+  bool IsInteractable() const override { return !GetNode().GetInParents<gameplay::UITutorial>()->IsForced(); }
+};
+
 constexpr Vec2 kTileSize(260);
 
 // A screen is built anew in each scene, so for one level.
@@ -33,7 +39,7 @@ gameplay::UITutorial& AddSpotlight(Node& lit, std::string text, float textX) {
   for (const auto& [side, size] : shades) {
     Node& shade = overlay.AddChild("Continue").At(side, 0, 0).Pivoted(Vec2(1) - side).Sized(size);
     AddFill(shade, kInk.WithAlpha(0.7f));
-    shade.Add<Button>();
+    shade.Add<TutorialShade>();
   }
   Node& bubble = AddImage(overlay, "kit/bubble", {860, 220}).GetNode().At(kTop, textX, 170);
   AddText(bubble, std::move(text), Paragraph(54), {780, 160});

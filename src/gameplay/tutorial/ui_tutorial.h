@@ -9,6 +9,7 @@ class UITutorial : public Component {
  public:
   void EnableTutorial(Action onClosed, VanuButton* targetButton = nullptr);
   void DisableTutorial();
+  bool IsForced() const { return static_cast<bool>(_targetButton); }
 
  protected:
   void OnUpdate() override;
