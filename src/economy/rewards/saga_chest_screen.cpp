@@ -13,13 +13,15 @@ namespace belay::economy {
 namespace {
 
 constexpr const char* kAdSource = "saga_chest_rewarded";
+// The level at which this step last ran, so that closing the game on a win does not forfeit its chest.
+constexpr PersistedItem<int> kLastMapLevel{"SagaChestLastMapLevel", -1};
 
 int WonLevel() { return gameplay::LevelHelper::GetLevelIndex() - 1; }
 
 // Held back from the counters until the claim has played out.
-void Credit(const std::vector<RewardData>& rewards, const std::string& source) {
+void Credit(const std::vector<RewardData>& rewards, const std::string& source, bool isHeld = true) {
   for (const RewardData& reward : rewards) {
-    InventoryHelper::AddInventoryItem(reward, source, std::to_string(WonLevel()), true);
+    InventoryHelper::AddInventoryItem(reward, source, std::to_string(WonLevel()), isHeld);
   }
 }
 
@@ -75,6 +77,9 @@ void SagaChestScreen::ClaimForAd() {
   AdManagerAdapter::ShowRewardedAd({kAdSource, ""}, [self = Handle<SagaChestScreen>(*this)](AdShowResult result) {
     if (!self) return;
     if (result == AdShowResult::Failed) return self->noThanksButton->GetNode().SetActive(true);
+    // A reward can be reported after a failure, by when the player may have declined.
+    if (!self->IsActiveAndEnabled()) return Credit(self->_parameters.adRewards, kAdSource, false);
+    self->noThanksButton->GetNode().SetActive(false);
     self->adClaimButton->GetNode().SetActive(false);
     self->giftBox->chestAnimator->Play("Collect");
     Credit(self->_parameters.adRewards, kAdSource);
@@ -87,7 +92,9 @@ void SagaChestScreen::Close() {
 }
 
 void SagaChestFlowItem::Process(Action onComplete) {
-  const auto entry = _isAfterWin ? SagaChestHelper::GetDataForLevel(WonLevel()) : std::nullopt;
+  const bool isOwed = _isAfterWin || PersistenceManager::Get(kLastMapLevel) == WonLevel();
+  PersistenceManager::Set(kLastMapLevel, gameplay::LevelHelper::GetLevelIndex());
+  const auto entry = isOwed ? SagaChestHelper::GetDataForLevel(WonLevel()) : std::nullopt;
   if (!entry) return Invoke(onComplete);
   SagaChestScreenParameters parameters;
   parameters.onComplete = std::move(onComplete);

@@ -28,8 +28,14 @@ void FreeChestScreen::Prepare(const BaseScreenParameters& parameters) {
   }
 }
 
+void FreeChestScreen::ReleaseRewards() {
+  for (const RewardData& reward : std::exchange(_parameters.rewards, {})) {
+    InventoryHelper::ReduceDelayed(reward.Type, reward.Amount);
+  }
+}
+
 void FreeChestScreen::CloseScreen() {
-  for (const RewardData& reward : _parameters.rewards) InventoryHelper::ReduceDelayed(reward.Type, reward.Amount);
+  ReleaseRewards();
   InvokeOnce(_parameters.onComplete);
   HideScreen();
 }

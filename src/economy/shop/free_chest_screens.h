@@ -29,6 +29,9 @@ class FreeChestScreen : public BaseScreen {
   void PlaySound();
 
  private:
+  void OnDisable() override { ReleaseRewards(); }
+  void ReleaseRewards();
+
   FreeChestScreenParameters _parameters;
 };
 

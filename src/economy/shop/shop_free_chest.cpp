@@ -4,6 +4,7 @@
 #include "economy/shop/free_chest_helper.h"
 #include "economy/shop/free_chest_screens.h"
 #include "economy/shop/shop_helper.h"
+#include "framework/scenes/scene_handler.h"
 #include "framework/screens/screen_manager.h"
 #include "framework/time/date_time_utils.h"
 
@@ -12,11 +13,11 @@ namespace {
 
 constexpr auto kFreeOpenClaimed = ShopHelper::PersistedTypes::ShopFreeOpenClaimed;
 
-// Their display is held until the chest screen is closed.
-std::vector<RewardData> GrantChest(bool isFree) {
+// When the chest screen is to show them, their display is held until it closes.
+std::vector<RewardData> GrantChest(bool isFree, bool willBeShown) {
   const std::vector<RewardData> rewards = FreeChestHelper::GetCurrentRewards();
   for (const RewardData& reward : rewards) {
-    InventoryHelper::AddInventoryItem(reward, isFree ? "free_chest_first_open" : "free_chest", "", true);
+    InventoryHelper::AddInventoryItem(reward, isFree ? "free_chest_first_open" : "free_chest", "", willBeShown);
   }
   FreeChestHelper::OnClaim(isFree);
   return rewards;
@@ -53,7 +54,7 @@ Routine ShopFreeChest::CountDown() {
 
 void ShopFreeChest::FreeClaim() {
   PersistenceManager::Set(kFreeOpenClaimed, true);
-  ShowChest(GrantChest(true));
+  ShowChest(GrantChest(true, true));
 }
 
 void ShopFreeChest::Claim() {
@@ -61,8 +62,10 @@ void ShopFreeChest::Claim() {
   AdManagerAdapter::ShowRewardedAd({"free_chest", ""}, [self = Handle<ShopFreeChest>(this)](AdShowResult result) {
     if (self) self->claimButton->SetInteractable(true);
     if (result == AdShowResult::Failed) return;
-    const std::vector<RewardData> rewards = GrantChest(false);
-    if (self) self->ShowChest(rewards);
+    // The player can leave the menu while a ticket is tearing.
+    const bool willBeShown = self && !SceneHandler::IsSceneLoadInProgress();
+    const std::vector<RewardData> rewards = GrantChest(false, willBeShown);
+    if (willBeShown) self->ShowChest(rewards);
   });
 }
 

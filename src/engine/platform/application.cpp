@@ -36,6 +36,8 @@ void Application::Step() {
   Input::BeginFrame();
   RunPostedActions();
   Scenes::RunPendingLoad();
+  // Now, so that nothing owned by a mere member of the old scene's components runs in the new one.
+  Node::FreeDestroyed();
   Scheduler::RunStartHooks();
   PointerEvents::Dispatch();
   Scheduler::RunUpdateHooks();

@@ -49,7 +49,7 @@ void RestartTimer(InventoryItemType type, int seconds) {
 }
 
 void Store(const RewardData& reward, bool delayed) {
-  const int count = SaturatingAdd(std::max(InventoryHelper::GetInventoryItem(reward.Type), 0), reward.Amount);
+  const int count = SaturatingAdd(InventoryHelper::GetInventoryItem(reward.Type), reward.Amount);
   if (InventoryHelper::IsTimedItem(reward.Type)) RestartTimer(reward.Type, count);
   if (delayed) KindOf(reward.Type).held = SaturatingAdd(KindOf(reward.Type).held, reward.Amount);
   Preferences::SetInt(KindOf(reward.Type).countKey, count);
@@ -91,7 +91,7 @@ void InventoryHelper::Init() {
 }
 
 int InventoryHelper::GetInventoryItem(InventoryItemType type, bool isDelayed) {
-  const int stored = Preferences::GetInt(KindOf(type).countKey, GetDataItem(type).defaultValue);
+  const int stored = std::max(Preferences::GetInt(KindOf(type).countKey, GetDataItem(type).defaultValue), 0);
   // What is held can have been spent already.
   return isDelayed ? std::max(stored - KindOf(type).held, 0) : stored;
 }
