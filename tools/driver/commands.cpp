@@ -83,10 +83,8 @@ const std::map<std::string, Command>& Commands() {
       {"enter", [](Driver& game, Arguments&, Parameters&) { EnterLevel(game); }},
       {"play",
        [](Driver& game, Arguments& arguments, Parameters&) { Play(game, static_cast<int>(arguments.WholeNumber())); }},
-      {"monkey",
-       [](Driver& game, Arguments& arguments, Parameters&) {
-         Monkey(game, static_cast<int>(arguments.WholeNumber()), Random::Game().Next());
-       }},
+      {"monkey", [](Driver& game, Arguments& arguments,
+                    Parameters&) { Monkey(game, static_cast<int>(arguments.WholeNumber()), Random::Game().Next()); }},
       {"stats", Stats},
       {"shot", Shot},
   };

@@ -29,7 +29,12 @@ constexpr int kHour = 3600, kDay = 24 * kHour;
 constexpr int kClockMoves[] = {40, 600, 1800, kHour, 5 * kHour, kDay, kDay, 3 * kDay, 8 * kDay, -60, -kHour, -2 * kDay};
 
 // What the game rightly logs about a failing service, or a level left before its first move.
-constexpr std::string_view kExcusedErrors[] = {"No internet connection", "Request error", "The service refused", "service is not initialised", "dependencies were not resolved", "First move time is not set"};
+constexpr std::string_view kExcusedErrors[] = {"No internet connection",
+                                               "Request error",
+                                               "The service refused",
+                                               "service is not initialised",
+                                               "dependencies were not resolved",
+                                               "First move time is not set"};
 
 // The first of each distinct fault, with the acts that led to it.
 struct Findings {
@@ -56,9 +61,10 @@ class Player {
       void (Player::*act)();
     };
     static constexpr Choice kChoices[] = {
-        {48, &Player::TapButton}, {8, &Player::DoubleTap},  {6, &Player::TapAnywhere}, {6, &Player::Swipe},
-        {6, &Player::DragEnd},    {12, &Player::Wait},      {3, &Player::LeaveAndReturn}, {2, &Player::MoveClock},
-        {2, &Player::UpsetService}, {2, &Player::HealServices}, {2, &Player::TryToWin},  {3, &Player::LetTimeRunOut}};
+        {48, &Player::TapButton},     {8, &Player::DoubleTap}, {6, &Player::TapAnywhere},
+        {6, &Player::Swipe},          {6, &Player::DragEnd},   {12, &Player::Wait},
+        {3, &Player::LeaveAndReturn}, {2, &Player::MoveClock}, {2, &Player::UpsetService},
+        {2, &Player::HealServices},   {2, &Player::TryToWin},  {3, &Player::LetTimeRunOut}};
     // Left to chance alone, the game would hardly ever move on.
     if (IsBoardReady() && std::exchange(_lastSeen, GameController::instance()) != GameController::instance()) {
       if (_random.Chance(0.5f)) return TryToWin();

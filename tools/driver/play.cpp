@@ -44,7 +44,8 @@ void PressOnUntil(Driver& game, const std::string& what, const std::function<boo
     if (frames > kPatienceSeconds * kFramesPerSecond)
       throw DriverError(fmt::format("stuck on the way to {}; {}", what, DescribeSight()));
     // A person presses what they have had a moment to see.
-    const std::optional<SeenButton> before = std::exchange(last, ChooseButton(frames > kImpatientSeconds * kFramesPerSecond));
+    const std::optional<SeenButton> before =
+        std::exchange(last, ChooseButton(frames > kImpatientSeconds * kFramesPerSecond));
     if (before && last && before->node == last->node) game.TapAt(std::exchange(last, std::nullopt)->point);
     game.Step(kFramesPerLook);
   }
