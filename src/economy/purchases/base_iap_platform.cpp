@@ -6,6 +6,7 @@
 #include "engine/core/routine.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
+#include "engine/storage/preferences.h"
 #include "framework/inventory/inventory_helper.h"
 #include "framework/persistence/persistence_manager.h"
 #include "framework/startup/initializer.h"
@@ -76,18 +77,18 @@ Routine GiveUpOnSilence() {
   FailRequest();
 }
 
-// The confirmation goes out a frame later, when the grant has been saved.
-void ConfirmOnceSaved(const StoreTransaction& transaction) {
-  if (transaction.confirmed) return;
-  CallAfter(
-      kForever, 0, [id = transaction.id] { sdk::Store::Confirm(id); }, TimeBase::Real);
+// Until it is confirmed the store delivers a purchase again at each start, so a grant that was never saved is not lost.
+Routine ConfirmOnceSaved(StoreTransaction transaction) {
+  if (transaction.confirmed) co_return;
+  while (!Preferences::IsSaved(kGrantedTransactions.Key)) co_await NextFrame();
+  sdk::Store::Confirm(transaction.id);
 }
 
 void Grant(const StoreTransaction& transaction, const IAPTrack& track) {
   std::vector<std::string> granted = GrantedIds();
   granted.push_back(transaction.id);
   PersistenceManager::SetRecord(kGrantedTransactions, granted);
-  ConfirmOnceSaved(transaction);
+  StartRoutine(kForever, ConfirmOnceSaved(transaction));
   BaseIAPPlatform::ProcessItemBought(track);
 }
 
@@ -115,7 +116,7 @@ void DeliverMissing(const std::vector<StoreTransaction>& transactions) {
 
   for (const StoreTransaction& transaction : transactions) {
     if (std::ranges::count(granted, transaction.id)) {
-      ConfirmOnceSaved(transaction);
+      StartRoutine(kForever, ConfirmOnceSaved(transaction));
     } else if (!transaction.confirmed || !HasEnded(transaction)) {
       Deliver(transaction);
     }

@@ -149,6 +149,10 @@ void Preferences::SetString(std::string_view key, std::string value) { Put(key, 
 
 bool Preferences::HasKey(std::string_view key) { return State().values.contains(key); }
 
+bool Preferences::IsSaved(std::string_view key) {
+  return State().database && !State().changed.contains(std::string(key));
+}
+
 void Preferences::DeleteKey(std::string_view key) {
   if (State().values.erase(std::string(key)) > 0) State().changed.emplace(key);
 }

@@ -27,6 +27,8 @@ class Preferences {
   static void SetString(std::string_view key, std::string value);
 
   static bool HasKey(std::string_view key);
+  // Whether the last change to the key is on disk, and with it everything else of that frame.
+  static bool IsSaved(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
 };
