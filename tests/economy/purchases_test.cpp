@@ -4,6 +4,7 @@
 #include "economy/purchases/ltv_tracker.h"
 #include "economy/purchases/subscription_helper.h"
 #include "economy/shop/special_offer_helper.h"
+#include "engine/storage/database.h"
 #include "shopping.h"
 
 namespace belay::test {
@@ -55,6 +56,42 @@ TEST(Purchases, AKillAtAnyStageLeavesItGrantedOnce) {
       });
     }
   }
+}
+
+TEST(Purchases, OneThatCouldNotBeSavedIsDeliveredAgain) {
+  Shopper player;
+  const auto alterSave = [&](const char* statement) {
+    Database(player.options.dataFolder / "preferences.db", statement);
+  };
+  player.Launch(ReachMenu);
+  alterSave(
+      "CREATE TRIGGER full BEFORE INSERT ON preferences WHEN NEW.key = 'iap_records' "
+      "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+  player.allowErrors = true;
+  player.Launch([](Driver& game) {
+    OpenShop(game);
+    Buy(game, "Coin1/Buy");
+    EXPECT_THAT(Log::Errors(), testing::ElementsAre(testing::HasSubstr("cannot be saved")));
+  });
+  alterSave("DROP TRIGGER full");
+  player.allowErrors = false;
+  player.Launch([](Driver& game) {
+    ReachMenu(game);
+    EXPECT_EQ(OwnedCoins(), kStartCoins + kSmallPack);
+  });
+}
+
+TEST(Purchases, NoAdsIsSoldInsideALevelOverItsOverlays) {
+  Shopper().Launch([](Driver& game) {
+    driver::EnterLevel(game);
+    int completions = 0;
+    ScreenManager::ShowScreen(ScreenType::SpecialOffer1, [&] { ++completions; });
+    Buy(game, "Buy");
+    EXPECT_FALSE(IsScreenOpen("SpecialOffer1"));
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(Owned(NoAds), 1);
+    EXPECT_EQ(LTVTracker::GetIAPRecords().at(0).purchaseSource, "banner_close_in_game");
+  });
 }
 
 TEST(Purchases, ACancelAFailureOrSilenceGrantsNothingAndFreesTheButtons) {

@@ -73,7 +73,9 @@ ProductContents AddProductContents(Node& parent, std::string_view coinPicture, f
 
   contents.ticketText = AddAmount(row, "items/skip_ad_ticket_pack", small);
   contents.ticketText->isSkipAdSpecialOffer = true;
-  contents.ticketText->text->GetNode().Sized(small * 1.1f, small * 0.6f).At(0, -small * 0.46f);
+  // Its amount takes two lines, so the picture makes room.
+  contents.ticketText->GetNode().Find("Icon")->At(0, small * 0.3f);
+  contents.ticketText->text->GetNode().Sized(small * 1.1f, small * 0.6f).At(0, -small * 0.38f);
   return contents;
 }
 

@@ -4,15 +4,9 @@
 #include "economy/purchases/iap_helper.h"
 #include "economy/shop/special_offer_helper.h"
 #include "framework/game_hooks.h"
-#include "framework/scenes/scene_handler.h"
 #include "framework/screens/screen_manager.h"
 
 namespace belay::economy {
-namespace {
-
-constexpr int kInLevelSortingOrder = 150;
-
-}  // namespace
 
 void SpecialOfferScreen::PrepareOnce() {
   buyButton->GetButton().AddListener(this, [this] { OnBuyClicked(); });
@@ -25,9 +19,6 @@ void SpecialOfferScreen::Prepare(const BaseScreenParameters& parameters) {
   const auto& offer = ParametersAs<SpecialOfferScreenParameters>(parameters);
   _onComplete = offer.onComplete;
   _source = offer.source;
-  if (_iapType == IAPItemType::special_offer_1 && SceneHandler::GetCurrentScene() == SceneType::Game) {
-    GetNode().SortedAt(SortingLayer::Screens, kInLevelSortingOrder);
-  }
   buyButton->Prepare(_iapType);
 }
 
@@ -49,11 +40,24 @@ void SpecialOfferScreen::CloseButtonClicked() {
   HideScreen();
 }
 
-void InGameSpecialOfferScreen::Prepare(const BaseScreenParameters& parameters) {
-  OnCompleteScreen::Prepare(parameters);
-  Handle<ShopItem>(GetNode().Get<ShopItem>())->Prepare(IAPItemType::special_offer_1, "banner_close_in_game", [this] {
-    HideScreen();
+void InGameSpecialOfferScreen::PrepareOnce() {
+  closeButton->AddListener(this, [this] { Close(); });
+  // It steps back for the result of its purchase, which it would otherwise cover.
+  ScreenManager::OnScreenOpened.Subscribe(this, [this](ScreenType type) {
+    if (type != ScreenType::SpecialOffer1) GetNode().SortedAt(SortingLayer::Screens, BaseSortingOrder);
   });
+}
+
+void InGameSpecialOfferScreen::Prepare(const BaseScreenParameters& parameters) {
+  constexpr int kAboveTheLevel = 150;
+  OnCompleteScreen::Prepare(parameters);
+  GetNode().SortedAt(SortingLayer::Screens, kAboveTheLevel);
+  item->Prepare(IAPItemType::special_offer_1, "banner_close_in_game", [this] { Close(); }, [] {});
+}
+
+void InGameSpecialOfferScreen::Close() {
+  HideScreen();
+  TriggerOnComplete();
 }
 
 void SpecialOfferFlowItem::Process(Action onComplete) {

@@ -15,7 +15,7 @@ struct SpecialOfferScreenParameters : BaseScreenParameters {
   std::string source;
 };
 
-// The pop-up of one step. Inside a level the no-ads one is raised above the level's own overlays.
+// The pop-up of one step.
 class SpecialOfferScreen : public BaseScreen {
  public:
   explicit SpecialOfferScreen(IAPItemType iapType) : _iapType(iapType) {}
@@ -36,10 +36,17 @@ class SpecialOfferScreen : public BaseScreen {
   std::string _source;
 };
 
-// Sells the no-ads offer inside a level, through the ShopItem on its own node.
+// The no-ads pop-up inside a level. It stays open after a purchase that fails.
 class InGameSpecialOfferScreen : public OnCompleteScreen {
  public:
+  Handle<ShopItem> item;
+  Handle<VanuButton> closeButton;
+
+  void PrepareOnce() override;
   void Prepare(const BaseScreenParameters& parameters) override;
+
+ private:
+  void Close();
 };
 
 class SpecialOfferFlowItem : public meta::IFlowItem {

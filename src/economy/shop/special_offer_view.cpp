@@ -3,6 +3,7 @@
 #include "economy/shop/special_offer_helper.h"
 #include "economy/shop/special_offer_screen.h"
 #include "engine/scene/templates.h"
+#include "framework/scenes/scene_handler.h"
 #include "framework/screens/screen_manager.h"
 #include "ui_kit/kit.h"
 
@@ -30,13 +31,24 @@ constexpr OfferLook kOffers[SpecialOfferHelper::STEP_COUNT] = {
 
 void BuildOfferScreen(Node& root, int step) {
   const OfferLook& look = kOffers[step];
-  auto& screen = root.Add<SpecialOfferScreen>(SpecialOfferHelper::StepToProduct(step));
   const Popup popup = AddPopup(root, {.title = std::string(look.title), .hue = look.hue});
   AddHero(popup.content, look.hero);
   AddText(popup.content, std::string(look.pitch), Paragraph(), {kPopupInnerWidth, 140});
-  screen.contents = AddProductContents(AddWell(popup.content, {kPopupInnerWidth, 290}), "items/currency_pack_3", 240);
-  screen.buyButton = AddPriceButton(popup.content, {640, 210});
-  Animate(screen.buyButton->GetNode(), Pulse(screen.buyButton->GetNode(), 1.04f));
+  const ProductContents contents = AddProductContents(AddWell(popup.content, {kPopupInnerWidth, 290}), "items/currency_pack_3", 240);
+  ShopItemButton& buy = AddPriceButton(popup.content, {640, 210});
+  Animate(buy.GetNode(), Pulse(buy.GetNode(), 1.04f));
+
+  if (step == 0 && SceneHandler::GetCurrentScene() == SceneType::Game) {
+    auto& screen = root.Add<InGameSpecialOfferScreen>();
+    screen.item = popup.content.Add<ShopItem>();
+    screen.item->contents = contents;
+    screen.item->button = buy;
+    screen.closeButton = popup.close;
+    return;
+  }
+  auto& screen = root.Add<SpecialOfferScreen>(SpecialOfferHelper::StepToProduct(step));
+  screen.contents = contents;
+  screen.buyButton = buy;
   screen.closeButton = popup.close;
 }
 
