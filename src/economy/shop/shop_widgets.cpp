@@ -74,7 +74,7 @@ ProductContents AddProductContents(Node& parent, std::string_view coinPicture, f
   contents.ticketText = AddAmount(row, "items/skip_ad_ticket_pack", small);
   contents.ticketText->isSkipAdSpecialOffer = true;
   // Its amount takes two lines, so the picture makes room.
-  contents.ticketText->GetNode().Find("Icon")->At(0, small * 0.3f);
+  contents.ticketText->GetNode().Find("Icon")->At(0, small * 0.32f).Scaled(0.88f);
   contents.ticketText->text->GetNode().Sized(small * 1.1f, small * 0.6f).At(0, -small * 0.38f);
   return contents;
 }

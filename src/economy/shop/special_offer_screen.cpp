@@ -52,7 +52,8 @@ void InGameSpecialOfferScreen::Prepare(const BaseScreenParameters& parameters) {
   constexpr int kAboveTheLevel = 150;
   OnCompleteScreen::Prepare(parameters);
   GetNode().SortedAt(SortingLayer::Screens, kAboveTheLevel);
-  item->Prepare(IAPItemType::special_offer_1, "banner_close_in_game", [this] { Close(); }, [] {});
+  item->Prepare(
+      IAPItemType::special_offer_1, "banner_close_in_game", [this] { Close(); }, [] {});
 }
 
 void InGameSpecialOfferScreen::Close() {

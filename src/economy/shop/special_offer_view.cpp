@@ -34,7 +34,8 @@ void BuildOfferScreen(Node& root, int step) {
   const Popup popup = AddPopup(root, {.title = std::string(look.title), .hue = look.hue});
   AddHero(popup.content, look.hero);
   AddText(popup.content, std::string(look.pitch), Paragraph(), {kPopupInnerWidth, 140});
-  const ProductContents contents = AddProductContents(AddWell(popup.content, {kPopupInnerWidth, 290}), "items/currency_pack_3", 240);
+  const ProductContents contents =
+      AddProductContents(AddWell(popup.content, {kPopupInnerWidth, 290}), "items/currency_pack_3", 240);
   ShopItemButton& buy = AddPriceButton(popup.content, {640, 210});
   Animate(buy.GetNode(), Pulse(buy.GetNode(), 1.04f));
 

@@ -97,6 +97,11 @@ class RisingPreBooster : public PreBoosterInGameVisualBase {
 
 void BuildInGameGift(Node& root) {
   auto& gift = root.Add<WinStreakPreBoosterInGame>();
+  // Sets it apart from the ropes behind it.
+  Image& disc = AddImage(root, "kit/circle", Vec2(900));
+  disc.color = kInk.WithAlpha(0.8f);
+  disc.GetNode().At(0, 60);
+  AddShine(root, 900).At(0, 60);
   for (int stage = 0; stage <= Track::GetMaxProgressCount(); ++stage) {
     Node& box = AddImage(root, GiftOfStage(stage, true), Vec2(460)).GetNode();
     Node& row = AddRow(box, 10).At(kTop, 0, 0);

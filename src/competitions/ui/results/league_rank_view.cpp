@@ -16,18 +16,20 @@ constexpr float kPitch = 300;
 constexpr float kArrivalTime = 1.3f;
 constexpr float kRopeX = -420;
 
+float HeightOf(LeagueType tier) { return (static_cast<float>(tier) - 2.5f) * kPitch; }
+
 // A ledge with the tier's trophy. The player's climber comes along the rope from the tier below or above.
 LeagueRankItem& AddTier(Node& ladder, LeagueType tier) {
-  Node& root = ladder.AddChild(EnumName(tier)).At(0, (static_cast<float>(tier) - 2.5f) * kPitch);
+  Node& root = ladder.AddChild(EnumName(tier)).At(0, HeightOf(tier));
   auto& item = root.Add<LeagueRankItem>();
-  AddImage(root, "kit/knob", {76, 76}).GetNode().At(kRopeX, 0);
 
   Node& ledge = AddImage(root, "kit/card", kLedgeSize).GetNode().At(110, 0);
   Node& highlight = AddTile(ledge, Hue::Yellow, kLedgeSize);
   AddShine(highlight, 520).At(kLeft, 130, 26);
   AddImage(ledge, TrophySprite(LeagueIndexOf(tier)), {250, 250}).GetNode().At(kLeft, 130, 26);
-  AddText(ledge, LeagueTitle(LeagueIndexOf(tier)), Plain(62), {460, 110}).GetNode().At(120, 8);
-  Particles& sparkles = AddSparkleBurst(ledge, 420);
+  AddText(ledge, LeagueTitle(LeagueIndexOf(tier)), Plain(54), {440, 110}).GetNode().At(124, 8);
+  Particles& sparkles = AddSparkleBurst(ledge, 300);
+  sparkles.GetNode().At(kLeft, 130, 26);
 
   Node& you = root.AddChild("You").At(kRopeX, 20);
   Node& climber = AddImage(you, "board/climber_yellow", {232, 290}).GetNode();
@@ -68,13 +70,17 @@ void BuildLeagueRankScreen(Node& root) {
   Node& ladder = body.AddChild("Ladder").At(0, 120);
   Node& rope = AddProgressBar(ladder, {40, 5 * kPitch + 260}, Hue::Orange).GetNode().At(kRopeX, 0);
   rope.Get<Slider>()->SetValue(1);
+  // All the knots first, so that the climber passes in front of them.
+  for (const LeagueType tier : EnumValues<LeagueType>()) {
+    AddImage(ladder, "kit/knob", {76, 76}).GetNode().At(kRopeX, HeightOf(tier));
+  }
   for (const LeagueType tier : EnumValues<LeagueType>()) screen.rankItems.push_back(AddTier(ladder, tier));
 
   screen.continueButton = AddButton(body, "Continue", {.text = "Continue"});
   Node& button = screen.continueButton->GetNode().At(kBottom, 0, 150);
   Animate(button, PopIn(button));
 
-  screen.lockPanel = AddWell(body, {kContentWidth, 620}, kInk.WithAlpha(0.94f)).At(0, 120);
+  screen.lockPanel = AddWell(body, {kContentWidth, 620}, kInk).At(0, 120);
   AddImage(*screen.lockPanel, "icons/lock", {260, 260}).GetNode().At(0, 120);
   screen.lockText = AddText(*screen.lockPanel, "", Paragraph(66, kWhite), {kPopupInnerWidth, 220});
   screen.lockText->GetNode().At(0, -150);
