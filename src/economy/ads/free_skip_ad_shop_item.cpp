@@ -38,7 +38,7 @@ class FreeSkipAdShopItem : public ShopItem {
     meta::CurvedCollect::NewCollect(ticketImage, shop->ticketTargetRect, kFlightSeconds)
         .SetMultipleMove(meta::PictureFlyer(kTicketPicture, kTicketSize), 0, 1)
         .SetMovementCurve(Curve::Eased(Ease::InQuad))
-        .SetSpeedCurve(Curve::Eased(Ease::InOutSine))
+        .SetSpeedCurve({{0, 0.5f}, {1, 1.5f}})
         .SetSizeCurve({{0, 1}, {0.3f, 1.3f}, {1, 0.55f}}, meta::SizeCurveType::Dependent)
         .SetOnSingleMoveStart([](Node&) { AudioManager::PlayAudio(AudioType::x2Fly); })
         .SetDestroyOnComplete(true)
