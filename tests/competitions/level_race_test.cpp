@@ -19,13 +19,9 @@ struct LevelRaceScenario : testing::Test, Scenario {
   }
 };
 
-void UntilScreen(Driver& game, const char* name) {
-  driver::PressOnUntil(game, name, [name] { return IsScreenOpen(name); });
-}
-
 void JoinFirstRace(Driver& game) {
   driver::Play(game, 1);
-  UntilScreen(game, "LevelRaceIntroScreen");
+  PressOnUntilScreen(game, "LevelRaceIntroScreen");
   game.TapWhenReady("Join");
 }
 
@@ -41,7 +37,7 @@ TEST_F(LevelRaceScenario, AWonRacePaysOnceEvenWhenKilledAtTheChest) {
     UseShortRace(2);
     JoinFirstRace(game);
     driver::Play(game, 2);
-    UntilScreen(game, "LevelRaceLeaderboardEndScreen");
+    PressOnUntilScreen(game, "LevelRaceLeaderboardEndScreen");
     EXPECT_TRUE(ShowsText(Race::FIRST_TEXT));
     const int coins = InventoryHelper::GetInventoryItem(InventoryItemType::Currency1);
     game.TapWhenReady("Continue");
@@ -63,7 +59,7 @@ TEST_F(LevelRaceScenario, ARaceLostOnTimePaysNothingAndTheNextCostsAnAd) {
     JoinFirstRace(game);
     game.Run(fmt::format("clock {}", Race::GetRaceDuration()));
     driver::Play(game, 1);
-    UntilScreen(game, "LevelRaceLeaderboardEndScreen");
+    PressOnUntilScreen(game, "LevelRaceLeaderboardEndScreen");
     EXPECT_TRUE(ShowsText(Race::LOSE_TEXT));
     const int coins = InventoryHelper::GetInventoryItem(InventoryItemType::Currency1);
     game.TapWhenReady("Claim");

@@ -25,7 +25,7 @@ class PreBoosters : public testing::Test {
   }
 
   static void ReachScreen(Driver& game) {
-    driver::PressOnUntil(game, "the pre-boosters", [] { return IsScreenOpen("PreBoosterScreen"); });
+    driver::PressOnUntilScreen(game, "PreBoosterScreen");
     game.Wait(0.5f);
   }
 

@@ -21,7 +21,7 @@ TEST(DailyReward, IsPaidOnceADayAndMovesOnOnlyByClaims) {
   Scenario scenario;
   scenario.options.preferences = {"MainLevelIndex=8", "LastClaimedDailyRewardIndex=5"};
   scenario.Launch([](Driver& game) {
-    driver::PressOnUntil(game, "the calendar", [] { return IsScreenOpen("DailyRewardScreen"); });
+    driver::PressOnUntilScreen(game, "DailyRewardScreen");
     const int coins = Stored(Currency1);
     game.TapWhenReady("Day7");
     EXPECT_FALSE(CanTap("Claim") || CanTap("Day7"));

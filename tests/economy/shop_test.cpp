@@ -151,7 +151,7 @@ TEST(FreeChest, IsFreeOnceThenCostsAnAdEverySixHours) {
     EXPECT_EQ(InventoryHelper::GetInventoryItem(reward.Type, true), before + reward.Amount);
   };
   player.Launch([&](Driver& game) {
-    driver::PressOnUntil(game, "the intro", [] { return IsScreenOpen("FreeChestIntroScreen"); });
+    driver::PressOnUntilScreen(game, "FreeChestIntroScreen");
     ReachMenu(game);
     EXPECT_TRUE(ShowsText("FREE"));
     OpenShop(game);

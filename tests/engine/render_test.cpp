@@ -18,7 +18,7 @@
 namespace belay {
 namespace {
 
-Node& NewCanvas() { return Scenes::Root().AddCanvas("Canvas", SortingLayer::Interface); }
+using test::NewCanvas;
 
 // In canvas units.
 float DrawnArea() {

@@ -8,11 +8,12 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/distance_field.h"
 #include "engine/text/text_layout.h"
+#include "support/frames.h"
 
 namespace belay {
 namespace {
 
-Node& NewCanvas() { return Scenes::Root().AddCanvas("Canvas", SortingLayer::Interface); }
+using test::NewCanvas;
 
 std::vector<std::string> LinesOf(const TextLayout& layout) {
   std::vector<std::string> lines;

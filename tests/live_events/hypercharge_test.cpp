@@ -26,10 +26,6 @@ float NextLevelTime(Driver& game) {
   return Level().levelTimeRemaining;
 }
 
-void PressOnTo(Driver& game, const std::string& screen) {
-  driver::PressOnUntil(game, screen, [&] { return IsScreenOpen(screen); });
-}
-
 void Quit(Driver& game) {
   for (const char* button : {"Settings", "Home", "Quit"}) game.TapWhenReady(button);
   game.Wait(2);
@@ -92,7 +88,7 @@ TEST(Hypercharge, TheMenuCelebratesOnceAndExplainsAgainAfterTheLoss) {
   player.UseMap();
   player.Launch([](Driver& game) {
     driver::Play(game, 1);
-    PressOnTo(game, "HyperChargeActivationScreen");
+    PressOnUntilScreen(game, "HyperChargeActivationScreen");
     EXPECT_TRUE(ShowsText("12/12"));
     driver::PressOnUntil(game, "the menu", [] { return CanTap("Hypercharge"); });
     EXPECT_TRUE(ShowsText("Active"));
@@ -104,7 +100,7 @@ TEST(Hypercharge, TheMenuCelebratesOnceAndExplainsAgainAfterTheLoss) {
     });
     game.TapAt(driver::EndPoint(0));
     Quit(game);
-    PressOnTo(game, "HyperChargeScreen");
+    PressOnUntilScreen(game, "HyperChargeScreen");
     game.Wait(0.5f);
     EXPECT_TRUE(ShowsText("Beat 12 levels to activate the Hypercharge!"));
   });

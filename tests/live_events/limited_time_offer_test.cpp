@@ -179,7 +179,7 @@ TEST(LimitedTimeOffer, PopsUpAfterAWinAndTheMenuGoesOnAfterAPurchase) {
     ReachMenu(game);
     EXPECT_FALSE(CanTap("LimitedTimeOffer"));
     driver::Play(game, 1);
-    driver::PressOnUntil(game, "the offer", [] { return IsScreenOpen("LimitedTimeOfferScreen"); });
+    driver::PressOnUntilScreen(game, "LimitedTimeOfferScreen");
     game.Wait(1);
     ReachSale(game);
     Pay(game, "Rare/Buy");

@@ -28,7 +28,7 @@ void ReachMap(Driver& game) {
 }
 
 void ReachScreen(Driver& game, const char* screen) {
-  PressOnUntil(game, screen, [screen] { return IsScreenOpen(screen); });
+  PressOnUntilScreen(game, screen);
   game.Wait(0.5f);
 }
 

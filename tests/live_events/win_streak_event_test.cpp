@@ -23,10 +23,6 @@ struct WinStreakEventScenario : testing::Test, Scenario {
 
 EventState State() { return Helper::GetPersistedData().EventState; }
 
-void PressOnTo(Driver& game, const char* screen) {
-  driver::PressOnUntil(game, screen, [screen] { return IsScreenOpen(screen); });
-}
-
 // Two steps, with a pot of 1000 on each.
 void UseShortRun(int participants, float passRate) {
   const RewardData pot{InventoryItemType::Currency1, 1000};
@@ -37,7 +33,7 @@ void UseShortRun(int participants, float passRate) {
 
 void JoinFirstRun(Driver& game) {
   driver::Play(game, 1);
-  PressOnTo(game, "WinStreakEventIntroScreen");
+  PressOnUntilScreen(game, "WinStreakEventIntroScreen");
   game.TapWhenReady("WatchAd");
   game.UntilScreen("WinStreakEventStartScreen");
 }
@@ -56,7 +52,7 @@ TEST_F(WinStreakEventScenario, TheDayRunSharesItsPotsAndTheNightRunFollows) {
     for (const auto& [text, share] : {std::pair{"You're sharing the Halfway Prize with 5 winners!", 200},
                                       {"You're sharing the Grand Prize with 3 winners!", 333}}) {
       driver::Play(game, 1);
-      PressOnTo(game, "WinStreakEventScreen");
+      PressOnUntilScreen(game, "WinStreakEventScreen");
       const int shown = InventoryHelper::GetInventoryItem(InventoryItemType::Currency1, true);
       game.UntilScreen("WinStreakEventRewardScreen");
       EXPECT_TRUE(ShowsText(text));
@@ -64,9 +60,9 @@ TEST_F(WinStreakEventScenario, TheDayRunSharesItsPotsAndTheNightRunFollows) {
     }
     EXPECT_EQ(SentEvents("win_streak_event").back().parameters.Get<std::string>("prev_ws_user_count"), "5");
 
-    PressOnTo(game, "WinStreakEventIntroScreenNight");
+    PressOnUntilScreen(game, "WinStreakEventIntroScreenNight");
     game.TapWhenReady("WatchAd");
-    PressOnTo(game, "WinStreakEventScreenNight");
+    PressOnUntilScreen(game, "WinStreakEventScreenNight");
     EXPECT_EQ(State(), EventState::InSecond);
   });
 }
@@ -81,7 +77,7 @@ TEST_F(WinStreakEventScenario, QuittingLosesTheRunAndTheMenuOffersAnother) {
     game.UntilScreen("WinStreakEventScreen");
     EXPECT_EQ(State(), EventState::NotParticipated);
     EXPECT_EQ(Helper::GetPersistedData().RemainingCount() + std::ssize(Helper::LastDroppedBots), remaining);
-    PressOnTo(game, "WinStreakEventIntroScreen");
+    PressOnUntilScreen(game, "WinStreakEventIntroScreen");
   });
 }
 
@@ -91,7 +87,7 @@ TEST_F(WinStreakEventScenario, DecliningTheContinueLosesTheRunAndLeavesAWayOn) {
     BeginLevel(game);
     game.Until(
         "the time to run out", [] { return IsScreenOpen("EndGameOfferScreen"); }, 400);
-    PressOnTo(game, "WinStreakEventScreen");
+    PressOnUntilScreen(game, "WinStreakEventScreen");
     EXPECT_EQ(State(), EventState::NotParticipated);
     driver::EnterLevel(game);
     EXPECT_FALSE(Helper::ShouldShowWinAnimation());
@@ -155,7 +151,7 @@ TEST_F(WinStreakEventScenario, DropsRoundUpInSinglePrecisionAndGrowForFiveStepsA
     EXPECT_EQ(dropAt(9), 11u);
 
     // Step 9 lies beyond the ladder.
-    PressOnTo(game, "WinStreakEventScreen");
+    PressOnUntilScreen(game, "WinStreakEventScreen");
     game.UntilButton("Continue");
   });
 }

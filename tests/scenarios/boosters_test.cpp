@@ -21,7 +21,7 @@ void Freeze(Driver& game) {
 
 TEST(BoostersScenario, AnIntroductionGivesWayToItsBoosterWithoutStartingTheClock) {
   LevelScenario(4).Launch([](Driver& game) {
-    driver::PressOnUntil(game, "the introduction", [] { return IsScreenOpen("Booster1InfoScreen"); });
+    driver::PressOnUntilScreen(game, "Booster1InfoScreen");
     game.Wait(1);
     EXPECT_FALSE(CanTap("TimeFreeze"));
     game.Tap("RopeCutter");

@@ -13,10 +13,6 @@ constexpr int kDay = 86400;
 
 int Coins() { return InventoryHelper::GetInventoryItem(InventoryItemType::Currency1); }
 
-void PressOnUntilScreen(Driver& game, const std::string& screen) {
-  driver::PressOnUntil(game, screen, [&] { return IsScreenOpen(screen); });
-}
-
 // Wins that many levels, and the league's time runs out on the way back from the last.
 void PlayOutLeague(Driver& game, int wins, int seconds, const std::string& variant) {
   driver::Play(game, wins);

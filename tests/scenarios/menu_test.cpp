@@ -120,7 +120,7 @@ TEST(MenuScenario, EveryAnswerToTheRatingLeadsBackToTheMenu) {
     player.options.services = {fmt::format("review={}", each.store)};
     player.allowErrors = each.store == std::string("fail");
     AtLevel(player, 7).Launch([&](Driver& game) {
-      driver::PressOnUntil(game, "the prompt", [] { return IsScreenOpen("RateUsScreen"); });
+      driver::PressOnUntilScreen(game, "RateUsScreen");
       for (const char* name : each.taps) game.TapWhenReady(name);
       game.UntilButton("Play");
       game.Wait(3);

@@ -4,8 +4,11 @@
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/display.h"
+#include "engine/scene/scenes.h"
 
 namespace belay::test {
+
+Node& NewCanvas() { return Scenes::Root().AddCanvas("Canvas", SortingLayer::Interface); }
 
 void StepFrames(int count) {
   for (int i = 0; i < count; ++i) Application::Step();

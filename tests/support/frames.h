@@ -1,9 +1,11 @@
 #pragma once
 
-#include "engine/core/math.h"
+#include "engine/scene/node.h"
 
 // For tests below the whole game; those that play it use support/scenario.h.
 namespace belay::test {
+
+Node& NewCanvas();
 
 void StepFrames(int count);
 void StepSeconds(float seconds);

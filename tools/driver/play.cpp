@@ -51,6 +51,10 @@ void PressOnUntil(Driver& game, const std::string& what, const std::function<boo
   }
 }
 
+void PressOnUntilScreen(Driver& game, const std::string& screen) {
+  PressOnUntil(game, screen, [&] { return IsScreenOpen(screen); });
+}
+
 void Play(Driver& game, int levels) {
   for (int i = 0; i < levels; ++i) {
     EnterLevel(game);

@@ -9,6 +9,7 @@ bool IsBoardReady();
 
 // Gets through whatever is on show, as a player who spends nothing, until the condition holds.
 void PressOnUntil(Driver& game, const std::string& what, const std::function<bool()>& condition);
+void PressOnUntilScreen(Driver& game, const std::string& screen);
 inline void EnterLevel(Driver& game) { PressOnUntil(game, "a level", IsBoardReady); }
 
 // Enters and solves levels until that many more are won.

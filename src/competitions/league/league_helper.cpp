@@ -11,7 +11,7 @@
 #include "framework/events/game_controller_data.h"
 #include "framework/events/game_event_hub.h"
 #include "framework/time/date_time_utils.h"
-#include "gameplay/progress/level_helper.h"
+#include "gameplay/progress/current_level.h"
 
 namespace belay::competitions {
 namespace {
@@ -165,14 +165,12 @@ void LeagueHelper::SendTrophyLeague(bool isStart) {
 }
 
 void LeagueHelper::SendProgressAnalytics(int progressAmount, float multiplierAmount) {
-  AnalyticsManager::SendEvent(
-      EventName() + "_progress",
-      {{"level_type", gameplay::LevelHelper::GetLevelType(gameplay::LevelHelper::GetLevelIndex())},
-       {"league_info", GetLeagueInfoForAnalytics()},
-       {"league_score", std::to_string(League().TotalProgress)},
-       {"league_rank", std::to_string(GetUserIndex() + 1)},
-       {"multiplier", FormatFixed(multiplierAmount, 1)},
-       {"trophies_earned", progressAmount}});
+  AnalyticsManager::SendEvent(EventName() + "_progress", {{"level_type", gameplay::CurrentLevelType()},
+                                                          {"league_info", GetLeagueInfoForAnalytics()},
+                                                          {"league_score", std::to_string(League().TotalProgress)},
+                                                          {"league_rank", std::to_string(GetUserIndex() + 1)},
+                                                          {"multiplier", FormatFixed(multiplierAmount, 1)},
+                                                          {"trophies_earned", progressAmount}});
 }
 
 std::string LeagueHelper::GetLeagueInfoForAnalytics() { return LeagueInfo(DateTimeUtils::GetEndOfWeekTimestamp()); }

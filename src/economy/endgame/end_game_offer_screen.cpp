@@ -15,7 +15,7 @@
 #include "framework/events/game_event_hub.h"
 #include "framework/screens/screen_manager.h"
 #include "gameplay/progress/challenge_mode_adapter.h"
-#include "gameplay/progress/level_helper.h"
+#include "gameplay/progress/current_level.h"
 #include "live_events/win_streak_event/win_streak_event_helper.h"
 #include "meta/map/enter_gameplay_helper.h"
 
@@ -120,8 +120,7 @@ void EndGameOfferScreen::ShowBanner() {
 }
 
 void EndGameOfferScreen::ShowVisuals() {
-  using gameplay::LevelHelper;
-  const std::string levelType = EnumName(LevelHelper::GetLevelType(LevelHelper::GetLevelIndex()));
+  const std::string levelType = EnumName(gameplay::CurrentLevelType());
   const std::string shown = ForceShowNormal ? "Normal" : _fail.customVisuals.value_or(levelType);
   for (const auto& [key, node] : visuals) node->SetActive(key == shown);
 }

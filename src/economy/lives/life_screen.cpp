@@ -10,7 +10,7 @@
 #include "framework/screens/screen_manager.h"
 #include "framework/services/timer_helper.h"
 #include "framework/time/date_time_utils.h"
-#include "gameplay/progress/level_helper.h"
+#include "gameplay/progress/current_level.h"
 
 namespace belay::economy {
 namespace {
@@ -20,16 +20,11 @@ using Lives = LifeSystemHelper;
 int RefillCost() { return Lives::LifeCoinCost() * Lives::GetMissingLifeAmount(); }
 bool IsInLevel() { return SceneHandler::GetCurrentScene() == SceneType::Game; }
 
-void LoadLevel(std::string_view source) {
-  SceneHandler::SetSceneLoadParameter(SceneLoadParametersKeys::LevelIndex, gameplay::LevelHelper::GetLevelIndex());
-  SceneHandler::LoadScene(SceneType::Game, source);
-}
-
 void EnterGameplay() {
   if (ConfigSystem::GetBool(ConfigKey::PreBoosterEnabled))
     return ScreenManager::ShowScreen(ScreenType::PreBoosterScreen);
-  if (!IsInLevel()) return LoadLevel("Life Menu");
-  AdManagerAdapter::ShowInterstitialAd({"fail_retry"}, [](AdShowResult) { LoadLevel("Life InGame"); });
+  if (!IsInLevel()) return gameplay::LoadCurrentLevel("Life Menu");
+  AdManagerAdapter::ShowInterstitialAd({"fail_retry"}, [](AdShowResult) { gameplay::LoadCurrentLevel("Life InGame"); });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "economy/ads/ad_manager_adapter.h"
 #include "framework/events/game_event_hub.h"
 #include "framework/scenes/scene_handler.h"
+#include "gameplay/progress/current_level.h"
 #include "gameplay/progress/level_helper.h"
 #include "live_events/win_streak_prebooster/win_streak_pre_booster_helper.h"
 
@@ -19,11 +20,6 @@ constexpr int kTrackTutorial = 6;
 
 std::string TutorialKey(int index) { return fmt::format("PreBoosterScreenTutorialShowed{}", index); }
 bool IsInLevel() { return SceneHandler::GetCurrentScene() == SceneType::Game; }
-
-void StartLevel(std::string_view source) {
-  SceneHandler::SetSceneLoadParameter(SceneLoadParametersKeys::LevelIndex, LevelHelper::GetLevelIndex());
-  SceneHandler::LoadScene(SceneType::Game, source);
-}
 
 }  // namespace
 
@@ -80,8 +76,9 @@ void PreBoosterScreen::OnPlay() {
                                   EnumName(type));
   }
   MarkTutorialShown();
-  if (!IsInLevel()) return StartLevel("PreBooster Menu");
-  AdManagerAdapter::ShowInterstitialAd({"fail_retry"}, [](AdShowResult) { StartLevel("PreBooster InGame"); });
+  if (!IsInLevel()) return gameplay::LoadCurrentLevel("PreBooster Menu");
+  AdManagerAdapter::ShowInterstitialAd({"fail_retry"},
+                                       [](AdShowResult) { gameplay::LoadCurrentLevel("PreBooster InGame"); });
 }
 
 void PreBoosterScreen::OnClose() {

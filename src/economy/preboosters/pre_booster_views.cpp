@@ -3,7 +3,7 @@
 #include "economy/preboosters/pre_booster_screen.h"
 #include "framework/inventory/inventory_tracker.h"
 #include "framework/screens/screen_manager.h"
-#include "gameplay/progress/level_helper.h"
+#include "gameplay/progress/current_level.h"
 #include "live_events/win_streak_prebooster/win_streak_pre_booster_views.h"
 #include "meta/map/level_looks.h"
 #include "ui_kit/kit.h"
@@ -23,10 +23,7 @@ class TutorialShade : public Button {
 constexpr Vec2 kTileSize(260);
 
 // A screen is built anew in each scene, so for one level.
-const meta::LevelLook& LookOfLevel() {
-  using gameplay::LevelHelper;
-  return meta::kLevelLooks[static_cast<int>(LevelHelper::GetLevelType(LevelHelper::GetLevelIndex()))];
-}
+const meta::LevelLook& LookOfLevel() { return meta::kLevelLooks[static_cast<int>(gameplay::CurrentLevelType())]; }
 
 // Dims all but the node's own rectangle, and points at that.
 gameplay::UITutorial& AddSpotlight(Node& lit, std::string text, float textX) {

@@ -3,7 +3,7 @@
 #include "framework/inventory/inventory_tracker.h"
 #include "framework/screens/screen_manager.h"
 #include "gameplay/hud/level_info_plate.h"
-#include "gameplay/progress/level_helper.h"
+#include "gameplay/progress/current_level.h"
 #include "meta/settings/settings_screen.h"
 #include "ui_kit/kit.h"
 
@@ -24,7 +24,7 @@ struct Plate {
 
 // Harder levels have a plate of their own colour, with a skull for each step up.
 Plate AddLevelPlate(Node& parent) {
-  const LevelType type = LevelHelper::GetLevelType(LevelHelper::GetLevelIndex());
+  const LevelType type = CurrentLevelType();
   const int skulls = type == LevelType::SuperHard ? 2 : type == LevelType::Hard ? 1 : 0;
   Image& face = AddImage(parent, "hud/plate_face", kPlateSize);
   face.color = skulls == 2 ? Shade(Hue::Red) : Face(skulls == 1 ? Hue::Red : Hue::Purple);

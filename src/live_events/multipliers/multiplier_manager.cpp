@@ -12,6 +12,7 @@
 #include "framework/events/game_event_hub.h"
 #include "framework/inventory/inventory_helper.h"
 #include "framework/time/date_time_utils.h"
+#include "gameplay/progress/current_level.h"
 #include "gameplay/progress/level_helper.h"
 #include "live_events/multipliers/multiplier_gage.h"
 #include "live_events/multipliers/win_streak_multiplier_manager.h"
@@ -119,7 +120,7 @@ float MultiplierManager::GetLevelTypeMultiplier(LevelType levelType) {
 }
 
 float MultiplierManager::GetLevelMultiplier() {
-  return kLevelMultipliers[static_cast<int>(LevelHelper::GetLevelType(LevelHelper::GetLevelIndex()))];
+  return kLevelMultipliers[static_cast<int>(gameplay::CurrentLevelType())];
 }
 
 bool MultiplierManager::IsX2MultiplierButtonOpen() { return LevelHelper::GetLevelIndex() >= X2MultiplierOpenLevel(); }

@@ -8,6 +8,7 @@
 #include "framework/events/game_event_hub.h"
 #include "framework/inventory/inventory_helper.h"
 #include "framework/screens/screen_manager.h"
+#include "gameplay/progress/current_level.h"
 #include "gameplay/progress/level_helper.h"
 #include "live_events/win_streak_event/persisted_types.h"
 #include "live_events/win_streak_event/screen_parameters.h"
@@ -26,8 +27,6 @@ constexpr int kBannerPriority = 0;
 constexpr int kWarningPriority = 100000;
 constexpr int kStepsAdjustedByContinue = 5;
 
-LevelType CurrentLevelType() { return LevelHelper::GetLevelType(LevelHelper::GetLevelIndex()); }
-
 // By name or by number.
 std::optional<LevelType> LevelTypeIn(const Parameters& parameters) {
   const Value* value = parameters.Find(GameParameters::LevelType);
@@ -41,7 +40,7 @@ void SendWinEvent(const Helper::BotsDrop& drop) {
   AnalyticsManager::SendEvent(
       "win_streak_event",
       {{"level_attempt_uuid", LevelHelper::GetAttemptId()},
-       {"level_type", CurrentLevelType()},
+       {"level_type", gameplay::CurrentLevelType()},
        {"ws_stage", std::to_string(run.WinCount)},
        {"ws_user_count", std::to_string(run.RemainingCount())},
        {"prev_ws_user_count", std::to_string(run.RemainingCount() + std::ssize(Helper::LastDroppedBots))},
@@ -86,7 +85,7 @@ void OnLossGather(Parameters& parameters) {
 }
 
 void ProcessFail() {
-  Helper::CalculateBotsDrop(CurrentLevelType());
+  Helper::CalculateBotsDrop(gameplay::CurrentLevelType());
   Helper::ProcessEventFailState();
   Helper::IsFailedForFlow = true;
 }

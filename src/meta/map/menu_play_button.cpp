@@ -5,6 +5,7 @@
 #include "framework/inventory/inventory_helper.h"
 #include "framework/scenes/scene_handler.h"
 #include "framework/screens/screen_manager.h"
+#include "gameplay/progress/current_level.h"
 #include "gameplay/progress/level_helper.h"
 #include "live_events/multipliers/multiplier_manager.h"
 #include "meta/map/enter_gameplay_helper.h"
@@ -14,8 +15,6 @@ namespace {
 
 using gameplay::LevelHelper;
 using gameplay::LevelType;
-
-LevelType NextLevelType() { return LevelHelper::GetLevelType(LevelHelper::GetLevelIndex()); }
 
 }  // namespace
 
@@ -39,14 +38,14 @@ void MenuPlayButton::OnStart() {
 }
 
 void MenuPlayButton::UpdateVisuals() {
-  const auto type = static_cast<size_t>(NextLevelType());
-  levelNamesParent->SetActive(NextLevelType() != LevelType::Normal);
+  const auto type = static_cast<size_t>(gameplay::CurrentLevelType());
+  levelNamesParent->SetActive(gameplay::CurrentLevelType() != LevelType::Normal);
   for (size_t i = 0; i < levelTypeVisuals.size(); ++i) levelTypeVisuals[i]->SetActive(i == type);
   for (size_t i = 0; i < levelTypeTexts.size(); ++i) levelTypeTexts[i]->SetActive(i + 1 == type);
 }
 
 void MenuPlayButton::PlayProgressAnimation() {
-  if (NextLevelType() != LevelType::Normal) animator->Play("UpdatePlayButtonVisuals");
+  if (gameplay::CurrentLevelType() != LevelType::Normal) animator->Play("UpdatePlayButtonVisuals");
 }
 
 void MenuPlayButton::OnX2MultiplierActivated(bool isAfterAnimation, bool isGoingToPlayButton) {
@@ -60,7 +59,7 @@ void MenuPlayButton::OnButtonClicked() {
   if (ConfigSystem::GetBool(ConfigKey::PreBoosterEnabled))
     return ScreenManager::ShowScreen(ScreenType::PreBoosterScreen);
 
-  const bool isSurvivor = NextLevelType() == LevelType::SurvivorMode;
+  const bool isSurvivor = gameplay::CurrentLevelType() == LevelType::SurvivorMode;
   _sceneLoadInProgress = !isSurvivor || SurvivorAdapter::OnPlayButtonClick.HasSubscribers();
   SceneHandler::SetSceneLoadParameter(SceneLoadParametersKeys::LevelIndex, LevelHelper::GetLevelIndex());
   SceneHandler::SetSceneLoadParameter(SceneLoadParametersKeys::GameStartType,
