@@ -51,6 +51,7 @@ void Driver::Step(int frames) {
     const double start = ThreadMilliseconds();
     Application::Step();
     _frameTimes.push_back(static_cast<float>(ThreadMilliseconds() - start));
+    if (afterStep) afterStep();
   }
 }
 

@@ -66,6 +66,9 @@ class Driver {
   // Our CPU time for each step since the last call, in milliseconds.
   std::vector<float> TakeFrameTimes();
 
+  // For an onlooker; it may take steps of its own.
+  std::function<void()> afterStep;
+
  private:
   std::vector<float> _frameTimes;
 };

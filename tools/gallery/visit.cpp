@@ -1,0 +1,122 @@
+#include "visit.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+#include "driver/board.h"
+#include "driver/play.h"
+#include "driver/sight.h"
+#include "engine/core/strings.h"
+#include "framework/version/version_helper.h"
+
+namespace belay::gallery {
+namespace {
+
+using namespace driver;
+
+std::pair<std::string, std::string> SplitFirstWord(std::string_view line) {
+  const size_t space = std::min(line.find(' '), line.size());
+  return {std::string(line.substr(0, space)), std::string(Trim(line.substr(space)))};
+}
+
+void AddLine(Visit& visit, std::string_view line) {
+  const auto [word, rest] = SplitFirstWord(line);
+  Options& options = visit.options;
+  if (word == "--level") {
+    // With no build number on record, the level would mark an old save.
+    options.preferences.push_back(fmt::format("VanuVersion={}", VersionHelper::Version()));
+    options.preferences.push_back("MainLevelIndex=" + rest);
+  } else if (word == "--pref") {
+    options.preferences.push_back(rest);
+  } else if (word == "--set") {
+    options.tunables.push_back(rest);
+  } else if (word == "--days") {
+    options.clock += std::stoll(rest) * 24 * 3600;
+  } else {
+    visit.commands.emplace_back(line);
+  }
+}
+
+std::string TopScreen() {
+  const std::vector<std::string> open = OpenScreenNames();
+  return open.empty() ? "" : open.back();
+}
+
+// Holds the player back at each new screen until it has settled, and takes its picture.
+class Photographer {
+ public:
+  Photographer(Driver& game, std::filesystem::path folder) : _game(game), _folder(std::move(folder)) {}
+
+  void Shoot(const std::string& name) { _game.Run("shot " + (_folder / (name + ".png")).string()); }
+
+  void Look() {
+    const std::string screen = TopScreen();
+    if (_isWaiting || screen.empty() || IsSceneChanging()) return;
+    // The first visit to reach a screen has its picture; the others wait as long, so that runs repeat.
+    if (!_seen.insert(screen).second) return;
+    const bool isNew = !std::filesystem::exists(_folder / (screen + ".png"));
+    _isWaiting = true;
+    // The early picture is for a screen that leaves by itself.
+    for (const float seconds : {0.8f, 2.4f}) {
+      _game.Wait(seconds);
+      if (TopScreen() != screen) break;
+      if (isNew) Shoot(screen);
+    }
+    _isWaiting = false;
+  }
+
+ private:
+  Driver& _game;
+  std::filesystem::path _folder;
+  std::set<std::string> _seen;
+  bool _isWaiting = false;
+};
+
+void Reach(Driver& game, const std::string& name) {
+  PressOnUntil(game, name, [&] { return IsScreenOpen(name) || CanTap(name); });
+}
+
+void RunOutOfTime(Driver& game) {
+  constexpr float kLongestLevelSeconds = 600;
+  EnterLevel(game);
+  game.TapAt(EndPoint(0));
+  game.Until(
+      "the time to run out", [] { return !TopScreen().empty(); }, kLongestLevelSeconds);
+}
+
+}  // namespace
+
+std::vector<Visit> ParseVisits(std::string_view text) {
+  std::vector<Visit> visits;
+  for (std::string_view line : Split(text, '\n')) {
+    line = Trim(line);
+    if (line.empty() || line.starts_with('#')) continue;
+    if (line.starts_with('[')) {
+      visits.emplace_back().name = line.substr(1, line.size() - 2);
+    } else if (!visits.empty()) {
+      for (const std::string_view part : Split(line, ';')) AddLine(visits.back(), Trim(part));
+    }
+  }
+  return visits;
+}
+
+void PlayVisit(const Visit& visit, const std::filesystem::path& folder) {
+  Driver game(visit.options);
+  Photographer photographer(game, folder);
+  game.afterStep = [&] { photographer.Look(); };
+  for (const std::string& command : visit.commands) {
+    const auto [word, rest] = SplitFirstWord(command);
+    if (word == "shot") {
+      photographer.Shoot(visit.name + "-" + rest);
+    } else if (word == "reach") {
+      Reach(game, rest);
+    } else if (word == "lose") {
+      RunOutOfTime(game);
+    } else {
+      game.Run(command);
+    }
+  }
+}
+
+}  // namespace belay::gallery
