@@ -7,17 +7,29 @@ namespace belay::economy {
 namespace {
 
 class BannerSafeArea : public Component {
+ public:
+  explicit BannerSafeArea(float leastHeight) : _leastHeight(leastHeight) {}
+
  protected:
-  void OnEnable() override {
-    const bool hasBanner = ConfigSystem::GetBool(ConfigKey::BannerEnabled);
-    GetNode().Stretched({.bottom = hasBanner ? AdManagerAdapter::GetBannerAdOffset() : 0});
+  void OnEnable() override { Fit(); }
+  // The parent's size follows the notch, and a purchase can take the banner away.
+  void OnLateUpdate() override { Fit(); }
+
+ private:
+  void Fit() {
+    const float banner = ConfigSystem::GetBool(ConfigKey::BannerEnabled) ? AdManagerAdapter::GetBannerAdOffset() : 0;
+    const Vec2 room = GetNode().Parent()->Size() - Vec2(0, banner);
+    const float scale = room.y > 0 && room.y < _leastHeight ? room.y / _leastHeight : 1;
+    GetNode().At(0, banner / 2).Sized(room / scale).Scaled(scale);
   }
+
+  float _leastHeight;
 };
 
 }  // namespace
 
-Node& AddBannerSafeArea(Node& parent) {
-  return parent.AddChild("AboveBanner").Stretched().Add<BannerSafeArea>().GetNode();
+Node& AddBannerSafeArea(Node& parent, float leastHeight) {
+  return parent.AddChild("AboveBanner").Add<BannerSafeArea>(leastHeight).GetNode();
 }
 
 }  // namespace belay::economy

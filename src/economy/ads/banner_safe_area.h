@@ -5,6 +5,7 @@
 namespace belay::economy {
 
 // A child that fills the parent but for the room that the ad banner takes at its foot.
-Node& AddBannerSafeArea(Node& parent);
+// With less room than `leastHeight`, it shrinks with all it holds.
+Node& AddBannerSafeArea(Node& parent, float leastHeight = 0);
 
 }  // namespace belay::economy

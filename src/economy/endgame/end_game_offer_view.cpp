@@ -1,4 +1,5 @@
 #include "economy/ads/ad_widgets.h"
+#include "economy/ads/banner_safe_area.h"
 #include "economy/endgame/end_game_offer_screen.h"
 #include "economy/endgame/level_fail_end_game_offer_helper.h"
 #include "economy/endgame/offer_widgets.h"
@@ -15,6 +16,8 @@ using namespace ui_kit;
 namespace {
 
 constexpr Vec2 kButtonSize(840, 200);
+// From the coin balance down to "No thanks", which must never slip under the ad banner.
+constexpr float kFullHeight = 2440;
 constexpr Color kNoThanksColor = Color::Hex(0xacffea);
 
 struct ReasonRow {
@@ -49,7 +52,7 @@ class KeepCentered : public Component {
   explicit KeepCentered(Node& banner) : _banner(banner) {}
 
  private:
-  float Lift() const { return _banner->Children().empty() ? 60 : 270; }
+  float Lift() const { return _banner->Children().empty() ? 0 : 210; }
   void OnUpdate() override { GetNode().position.y += (Lift() - GetNode().position.y) * 0.25f; }
 
   Handle<Node> _banner;
@@ -91,6 +94,7 @@ void AddRetryView(EndGameOfferScreen& screen, Node& content) {
 void BuildEndGameOfferScreen(Node& root) {
   auto& screen = root.Add<EndGameOfferScreen>();
   const Popup popup = AddPopup(root, {.title = "Out of Time!"});
+  popup.panel.SetParent(AddBannerSafeArea(*popup.panel.Parent(), kFullHeight), false);
   AddCoinBalance(root);
   screen.FailHeaderText = popup.title;
   screen.ExitButton = popup.close;

@@ -21,6 +21,8 @@ void AddWords(Node& content, std::string text) {
 Node& BuildInfoScreen(Node& root, std::string title, std::string text) {
   auto& screen = root.Add<InfoScreen>();
   const Popup popup = AddPopup(root, {.title = std::move(title), .titleHue = Hue::Orange, .closable = false});
+  // Leaves room for the arrow that points at the booster bar.
+  popup.panel.position.y = 130;
   screen.bgTint = AddTapAnywhere(*root.Find("Backdrop"), "Close");
   Node& stage = popup.content.AddChild("Hero").Sized(kPopupInnerWidth, 520);
   AddShine(stage, 700);

@@ -24,6 +24,8 @@ constexpr float kLeftOffset = 300;
 constexpr float kReferenceHeight = 2668;
 // Room for the grand prize above the last step.
 constexpr float kLadderTopMargin = 860;
+// Room for the button below the crowd at the foot.
+constexpr float kLadderBottomMargin = 390;
 constexpr size_t kMostBotsShown = 25;
 
 constexpr float kResultAnimationDelay = 0.6f;
@@ -115,7 +117,8 @@ void WinStreakEventScreen::BuildLadder(bool isWin, bool isLose) {
   // A badge that waits at the foot of its row must cover the row below.
   if (isWin || isLose) _items[std::min(_winCount + (isLose ? 1 : 0), stepCount)]->GetNode().BringToFront();
   ground->position.y = lineOf(0);
-  scroll->Content().sizeDelta.y = scroll->GetNode().Size().y + LastOffset(stepCount);
+  scroll->Content().sizeDelta.y = std::max(scroll->GetNode().Size().y + LastOffset(stepCount),
+                                           kLadderBottomMargin + AdManagerAdapter::GetBannerAdOffset() - lineOf(0));
 
   InstantiateCharacters(lineOf(_winCount) - (isWin ? kStepHeight : 0) - 25, isWin || isLose);
   if (!isWin && !isLose) tapToContinueButtonAnimator->Play(_winCount == 0 ? "ShowDelayed" : "ShowInstantly");
@@ -142,7 +145,8 @@ void WinStreakEventScreen::InstantiateCharacters(float lineY, bool withDropped) 
   while (!waiting.empty()) {
     const int row = (static_cast<int>(waiting.size()) - 1) / perRow;
     const int count = static_cast<int>(waiting.size()) - row * perRow;
-    const float spacing = width / static_cast<float>(count);
+    // A staggered row ends where the others do, with its last balloon inside the display.
+    const float spacing = (width - (startX - kLeftOffset) - kItemWidth / 2) / static_cast<float>(count);
     const float depth = static_cast<float>(row);
     for (int i = 0; i < count; ++i) {
       const float jitter = Random::Cosmetic().Range(-0.5f, 0.5f) * (spacing - kItemWidth);

@@ -74,6 +74,8 @@ WinStreakEventScreenItem& AddLadderRow(Node& parent, EventStage stage) {
   for (int dash = 0; dash < 24; ++dash) AddWell(*item.levelDotLine, {44, 12}, kWhite.WithAlpha(0.6f));
   item.rewardObject1 = AddPot(row, LookOf(stage), kHalfwayPotSprite, 260);
   item.rewardObject2 = AddPot(row, LookOf(stage), kGrandPotSprite, 360);
+  // Above the balloons that reach it.
+  item.rewardObject2->GetNode().position.y = 280;
 
   item.slider = AddProgressBar(row, {56, kStepHeight}, Hue::Yellow);
   item.slider->GetNode().At(kLeft, kLadderX, 0);

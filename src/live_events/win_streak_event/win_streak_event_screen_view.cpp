@@ -40,8 +40,9 @@ void AddLadder(WinStreakEventScreen& screen, Node& body, const StageLook& look) 
   // Its top is at step 0, and it runs on far enough for a pull past the end.
   screen.ground = content.AddChild("Ground").At(kTop, 0, 0);
   AddImage(*screen.ground, look.ground, {2016 * 1.9f, 480 * 1.9f}).GetNode().Docked(kTop, 0, 60);
-  screen.itemParent = content.AddChild("Steps").Stretched();
   screen.characterParent = content.AddChild("Characters").Stretched();
+  // In front, so that the crowd never hides a prize.
+  screen.itemParent = content.AddChild("Steps").Stretched();
 }
 
 void AddStatus(WinStreakEventScreen& screen, Node& body, const StageLook& look) {
@@ -76,7 +77,7 @@ void BuildWinStreakEventScreen(Node& root, EventStage stage) {
   AddStatus(screen, page.body, look);
 
   screen.tapToContinueButton = AddButton(page.body, "Continue", {.text = "Continue"});
-  Node& button = screen.tapToContinueButton->GetNode().At(kBottom, 0, 200);
+  Node& button = screen.tapToContinueButton->GetNode().At(kBottom, 0, 130);
   screen.tapToContinueButtonAnimator = page.body.Add<Animator>()
                                            .Add(Clip("ShowDelayed").With(PopIn(button), 1.6f))
                                            .Add(Clip("ShowInstantly").Scale(button, Curve::Constant(1)));

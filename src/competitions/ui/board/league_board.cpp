@@ -8,6 +8,8 @@ namespace belay::competitions {
 namespace {
 
 constexpr float kBottomPadding = 30;
+// The small board has no timer hanging over its top.
+constexpr float kClimbSpacerHeight = 8;
 
 }  // namespace
 
@@ -16,6 +18,7 @@ LeagueBoard::LeagueBoard(RecyclingList& list) : _list(list) {}
 void LeagueBoard::Show(bool forClimb) {
   const TournamentEventData* league = TournamentDataHelper::GetEventData();
   entries = MakeBoardEntries(LeagueHelper::GetRankings(forClimb), league ? *league : TournamentEventData());
+  if (forClimb) entries.cells.front().Size = kClimbSpacerHeight;
   _list->bottomPadding = kBottomPadding;
   _list->SetOffset(0);
   _list->Reload();

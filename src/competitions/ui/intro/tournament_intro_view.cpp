@@ -1,6 +1,7 @@
 #include "competitions/tournament/tournament_helper.h"
 #include "competitions/ui/intro/tournament_intro_screen.h"
 #include "competitions/ui/league_look.h"
+#include "economy/ads/banner_safe_area.h"
 #include "ui_kit/kit.h"
 
 namespace belay::competitions {
@@ -59,7 +60,7 @@ TournamentNamePanel& AddStop(Node& track, TournamentType type) {
 
 void BuildTournamentIntroScreen(Node& root) {
   auto& screen = root.Add<TournamentIntroScreen>();
-  Node& area = AddOverlay(root, 0.92f);
+  Node& area = economy::AddBannerSafeArea(AddOverlay(root, 0.92f), 2400);
   PlateOf(AddRibbon(area, "Tournaments", Hue::Purple)).At(0, 1080);
 
   Node& track = area.AddChild("Track").At(0, 140);

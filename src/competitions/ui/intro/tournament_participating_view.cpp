@@ -1,6 +1,7 @@
 #include "competitions/tournament/tournament_helper.h"
 #include "competitions/ui/intro/tournament_participating_screen.h"
 #include "competitions/ui/league_look.h"
+#include "economy/ads/banner_safe_area.h"
 #include "ui_kit/kit.h"
 
 namespace belay::competitions {
@@ -26,7 +27,7 @@ void BuildTournamentParticipatingScreen(Node& root, TournamentType type) {
   auto& screen = root.Add<TournamentParticipatingScreen>();
   auto& rain = root.Add<BadgeParticipating>();
   screen.badgeParticipating = rain;
-  Node& area = AddOverlay(root, 0.92f);
+  Node& area = economy::AddBannerSafeArea(AddOverlay(root, 0.92f), 2400);
 
   Node& cup = area.AddChild("Cup").At(0, 130);
   AddShine(cup, 1700, Face(HueOf(type))).At(0, 200);

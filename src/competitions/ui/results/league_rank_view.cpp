@@ -66,7 +66,7 @@ void BuildLeagueRankScreen(Node& root) {
   screen.backButton = page.close;
   AddImage(page.backdrop, "scenery/mountains", {2016, 1800}).GetNode().Docked(kBottom).alpha = 0.35f;
 
-  Node& body = economy::AddBannerSafeArea(page.body);
+  Node& body = economy::AddBannerSafeArea(page.body, 2140);
   Node& ladder = body.AddChild("Ladder").At(0, 120);
   Node& rope = AddProgressBar(ladder, {40, 5 * kPitch + 260}, Hue::Orange).GetNode().At(kRopeX, 0);
   rope.Get<Slider>()->SetValue(1);
