@@ -15,7 +15,8 @@ using Race = LevelRaceHelper;
 struct LevelRaceScenario : testing::Test, Scenario {
   LevelRaceScenario() {
     options.preferences = {"MainLevelIndex=13", "RewardedTestAutoSuccess=1"};
-    options.tunables = {"LevelRaceOpenLevel=14", "WinStreakEventDayEnabled=false", "BannerEnabled=false"};
+    options.tunables = {"LevelRaceOpenLevel=14", "WinStreakEventDayEnabled=false", "BannerEnabled=false",
+                        "SagaChestEnabled=false"};
   }
 };
 
