@@ -155,7 +155,7 @@ void BuildScreen(Node& root, const Season& season) {
   const Page page = AddPage(root, season.title, season.hue);
   screen.closeButton = page.close;
   AddScenery(page, season);
-  Node& body = economy::AddBannerSafeArea(page.body);
+  Node& body = economy::AddBannerSafeArea(page.body, 2240);
 
   Node& info = AddImage(body, "kit/card", {kContentWidth, 340}).GetNode().Docked(kTop, 0, -170);
   AddHero(info, season.collectible, 270).GetNode().Parent()->At(kLeft, 170, 10);

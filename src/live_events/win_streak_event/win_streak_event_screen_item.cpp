@@ -15,7 +15,7 @@ constexpr float kLadderX = 90;
 constexpr float kRiseDelay = 0.2f;
 
 Animator& AddPot(Node& row, const StageLook& look, const char* sprite, float size) {
-  Node& pot = row.AddChild("Pot").At(kTop, 120, 0);
+  Node& pot = row.AddChild("Pot").At(kTop, 230, 0);
   AddImage(pot, look.cloud, {size * 1.9f, size * 0.9f}).GetNode().At(0, -size * 0.26f);
   Node& prize = pot.AddChild("Prize").At(0, size * 0.16f);
   AddShine(prize, size * 1.7f);

@@ -52,6 +52,8 @@ void AddStatus(WinStreakEventScreen& screen, Node& body, const StageLook& look) 
   screen.stageCount = AddStageCount(counters);
   screen.participantCount = AddParticipantCount(counters);
   screen.timerText = AddCounter(running, "icons/clock", "", {380, 84});
+  // Aside, where no prize floats.
+  PlateOf(*screen.timerText).offset.x = -180;
 
   Node& failed = PlateOf(AddRibbon(body, "You dropped out!", Hue::Red)).At(kTop, 40, -190);
   Animate(failed, PopIn(failed));
