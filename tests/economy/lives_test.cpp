@@ -203,5 +203,20 @@ TEST_F(LivesAndFails, RetryOutlivesARefusalAndALaterAttemptCanBeSkipped) {
   });
 }
 
+TEST_F(LivesAndFails, TheOfferCanBeDeclinedBetweenANotchAndATallAdBanner) {
+  device.options.preferences = {"MainLevelIndex=26"};
+  device.options.size = {768, 1024};
+  device.options.notch = 60;
+  device.Launch([](Driver& game) {
+    driver::EnterLevel(game);
+    RunOutOfTime(game);
+    game.Wait(4);
+    const auto decline = driver::FindReachableButton("NoThanks");
+    ASSERT_TRUE(decline);
+    constexpr float kBannerPixels = 120;
+    EXPECT_LT(decline->point.y, 1024 - kBannerPixels);
+  });
+}
+
 }  // namespace
 }  // namespace belay::test
