@@ -37,7 +37,8 @@ TEST(CareerScenario, AFreshInstallPlaysIntoTheLoopAndMeetsTheFeatures) {
        {"ConsentScreen", "Booster1InfoScreen", "Booster2InfoScreen", "SagaChestScreen", "DailyRewardScreen",
         "RateUsScreen", "SubscriptionScreen", "FreeChestIntroScreen", "MultiplierIntroScreen", "MultiplierPopUp",
         "LevelRaceLeaderboardEndScreen", "WinStreakEventIntroScreen", "HyperChargeInGameScreen",
-        "LeagueResultScreen_Starter", "LeagueResultScreen_Rookie", "LeagueResultScreen_Trophy"}) {
+        "LeagueResultScreen_Starter", "LeagueResultScreen_Rookie", "LeagueResultScreen_Trophy",
+        "SeasonalEventScreenChristmas", "SeasonalEventScreenValentine", "LimitedTimeOfferScreen"}) {
     EXPECT_THAT(met, testing::HasSubstr(screen));
   }
 }
