@@ -10,3 +10,16 @@ endforeach()
 
 # Each baking tool hangs its output on this target.
 add_custom_target(belay_assets ALL)
+
+# belay_bake(<name> <tool> <folder>) has the tool fill that folder of the assets, anew whenever the tool changes.
+function(belay_bake name tool folder)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}.stamp)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${tool} ${BELAY_SHARE_DIR}/${folder}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${tool}
+    COMMENT "Baking the ${name}")
+  add_custom_target(belay_${name} DEPENDS ${stamp})
+  add_dependencies(belay_assets belay_${name})
+endfunction()

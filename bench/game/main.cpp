@@ -1,17 +1,16 @@
 // Plays a fresh install through the driver, and reports what that cost. Nothing here touches GL.
 
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 
 #include "driver/board.h"
 #include "driver/play.h"
 #include "driver/sight.h"
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
+#include "engine/platform/device.h"
 #include "frame_recorder.h"
 
 namespace belay::bench {
@@ -36,10 +35,7 @@ void ReportFrames(std::string_view what, std::vector<Frame> frames) {
 }
 
 void ReportFootprint(int levels) {
-  long mappedPages = 0;
-  long residentPages = 0;
-  std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
-  const double megabytes = static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / (1 << 20);
+  const double megabytes = static_cast<double>(Device::Memory().resident) / (1 << 20);
   Report(fmt::format("After {} levels", levels),
          fmt::format("{} objects, {:.1f} MB resident", Object::LivingCount(), megabytes));
 }

@@ -120,8 +120,7 @@ void PlayClearEffect(Vec2 position, MaterialType color) {
   Node& effect = Scenes::Root().AddChild("ClearEffect").At(position).Scaled(kArtScale);
   effect.SortedAt(SortingLayer::Default, kEffectOrder);
   Image& ring = AddImage(effect, "kit/ring");
-  // The rope colours are the kit's hues, in order.
-  ring.color = Face(static_cast<Hue>(color));
+  ring.color = Face(HueOf(color));
   Animate(effect, Clip("Burst")
                       .Scale(ring.GetNode(), {{0, 0.3f}, {0.4f, 1.7f, Ease::OutCubic}})
                       .With(FadeOut(ring.GetNode(), 0.4f)));

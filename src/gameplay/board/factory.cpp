@@ -1,6 +1,5 @@
 #include "gameplay/board/factory.h"
 
-#include "engine/core/strings.h"
 #include "engine/scene/templates.h"
 
 namespace belay::gameplay {
@@ -30,8 +29,6 @@ std::string Factory::GetSpriteForType(SpriteTypeTarvel type) {
                  static_cast<MaterialType>(static_cast<int>(type) % kColors));
 }
 
-std::string Factory::InColor(std::string_view sprite, MaterialType type) {
-  return fmt::format("{}_{}", sprite, ToLower(EnumName(type)));
-}
+std::string Factory::InColor(std::string_view sprite, MaterialType type) { return ui_kit::InHue(sprite, HueOf(type)); }
 
 }  // namespace belay::gameplay

@@ -2,8 +2,12 @@
 
 #include "engine/scene/node.h"
 #include "gameplay/level_format/extensions.h"
+#include "ui_kit/theme.h"
 
 namespace belay::gameplay {
+
+// The rope colours are the kit's hues, in order.
+constexpr ui_kit::Hue HueOf(MaterialType type) { return static_cast<ui_kit::Hue>(type); }
 
 // The board's templates and pictures by type.
 class Factory {

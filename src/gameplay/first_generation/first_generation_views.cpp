@@ -61,7 +61,7 @@ void BuildFlag(Node& root) {
   root.Add<Collider2D>(kRopeLayerMask, 1.0f);
   auto& flag = root.Add<Flag>();
   flag.crossRenderer = AddImage(root.AddChild("Art").Scaled(kScale), "board/cross");
-  for (const MaterialType type : EnumValues<MaterialType>()) flag.crossColors.push_back(Face(static_cast<Hue>(type)));
+  for (const MaterialType type : EnumValues<MaterialType>()) flag.crossColors.push_back(Face(HueOf(type)));
 }
 
 void BuildNut(Node& root) {
