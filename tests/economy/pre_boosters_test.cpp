@@ -1,6 +1,7 @@
 #include "driver/play.h"
 #include "economy/level_loss.h"
 #include "economy/preboosters/pre_booster_helper.h"
+#include "engine/render/image.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "framework/inventory/inventory_helper.h"
@@ -88,6 +89,24 @@ TEST_F(PreBoosters, AForcedTutorialInsistsOnlyOnOneThatIsOwned) {
     driver::EnterLevel(game);
     GiveUp(game);
     EXPECT_TRUE(CanTap("Play")) << "it is shown once";
+  });
+}
+
+TEST_F(PreBoosters, TheTrackShowsWhatItsReachedGiftHolds) {
+  StartAt(26, {"WinStreakPreBoosterEnabled=true", "WinStreakPreBoosterOpenLevel=20"});
+  device.options.preferences.push_back("OverriddenWinstreakPreboosterProgress=2");
+  device.Launch([](Driver& game) {
+    ReachScreen(game);
+    std::vector<std::string> shown;
+    for (const Image* image : Scenes::Root().Find("PreBoosterScreen")->Find("Track")->GetAllInChildren<Image>()) {
+      if (image->GetNode().IsActiveInHierarchy()) shown.push_back(image->SpriteName());
+    }
+    const auto shownOf = [&](PreBoosterType type) {
+      return std::ranges::count(shown, PreBoosterHelper::SpriteOf(type));
+    };
+    EXPECT_EQ(shownOf(PreBoosterType::PreBooster1), 1) << fmt::format("{}", fmt::join(shown, ","));
+    EXPECT_EQ(shownOf(PreBoosterType::PreBooster2), 1);
+    EXPECT_EQ(shownOf(PreBoosterType::PreBooster3), 0) << "the third stage is not reached";
   });
 }
 

@@ -54,7 +54,8 @@ const WinStreakPreBoosterEventData& Track::GetEventData() {
   static WinStreakPreBoosterEventData data;
   static std::optional<int> loadedIndex;
   const int index = ConfigSystem::GetInt(ConfigKey::WinStreakPreBoosterEventData);
-  if (std::exchange(loadedIndex, index) != index) {
+  // 0 names no asset of its own, so it is never taken as loaded.
+  if (std::exchange(loadedIndex, index) != index || index == 0) {
     data = Resources::Load<WinStreakPreBoosterEventData>(fmt::format("WinStreakPreBoosterEventData{}", index))
                .value_or(WinStreakPreBoosterEventData{});
   }

@@ -25,8 +25,16 @@ std::string GiftOfStage(int stage, bool isOpen = false) {
 
 class WinStreakPreBoosterPopupVisual : public Component {
  public:
+  // The pre-boosters that the gift of a stage holds.
+  struct GiftRewardRef {
+    int stage = 0;
+    Handle<Node> node;
+    std::vector<Handle<Image>> images;
+  };
+
   Handle<meta::CustomTooltipBase> tooltip;
   Handle<Image> gift;
+  std::vector<GiftRewardRef> giftRewardRefs;
   Handle<Slider> progressBar;
   Handle<Text> progressText;
   Handle<VanuButton> infoButton;
@@ -45,10 +53,21 @@ class WinStreakPreBoosterPopupVisual : public Component {
     progressBar->SetValue(last > 0 ? static_cast<float>(progress) / static_cast<float>(last) : 0);
     progressText->SetText(fmt::format("{}/{}", progress, last));
     gift->SetSprite(GiftOfStage(progress));
+    UpdateRewardImages(progress, Track::GetProgressRewards());
     infoButton->AddListener(this, [this] {
       tooltip->Init();
       tooltip->PlayOpenAnimation();
     });
+  }
+
+  // Only the gift of the stage reached shows what it holds.
+  void UpdateRewardImages(int progress, const std::vector<PreBoosterType>& rewards) {
+    for (GiftRewardRef& ref : giftRewardRefs) {
+      ref.node->SetActive(ref.stage == progress);
+      if (ref.stage != progress) continue;
+      for (size_t i = 0; i < std::min(ref.images.size(), rewards.size()); ++i)
+        ref.images[i]->SetSprite(PreBoosterHelper::SpriteOf(rewards[i]));
+    }
   }
 };
 
@@ -122,6 +141,15 @@ TrackPanel AddWinStreakPreBoosterTrack(Node& parent) {
   auto& visual = panel.Add<WinStreakPreBoosterPopupVisual>();
   visual.gift = AddImage(panel, GiftOfStage(0), Vec2(180));
   visual.gift->GetNode().At(kLeft, 120, 8);
+  for (int stage = 1; stage <= Track::GetMaxProgressCount(); ++stage) {
+    Node& row = AddRow(visual.gift->GetNode(), -14).At(kBottom, 0, 0);
+    auto& ref = visual.giftRewardRefs.emplace_back(stage, row);
+    for (const PreBoosterType type : Track::GetRewardsUpTo(stage)) {
+      Image& badge = AddImage(row, "kit/circle", Vec2(96));
+      badge.color = kPaper;
+      ref.images.push_back(AddImage(badge.GetNode(), PreBoosterHelper::SpriteOf(type), Vec2(78)));
+    }
+  }
   AddText(panel, Track::kName, Plain(48), {500, 70}).GetNode().At(20, 56);
   visual.progressBar = AddProgressBar(panel, {480, 70}, Hue::Purple);
   visual.progressText = AddText(visual.progressBar->GetNode().At(20, -26), "", Outlined(46), {200, 60});
