@@ -1,5 +1,7 @@
 #include "economy/level_loss.h"
+#include "framework/screens/screen_manager.h"
 #include "live_events/hypercharge/hyper_charge_helper.h"
+#include "live_events/hypercharge/hyper_charge_in_game_screen_parameters.h"
 #include "support/level_scenario.h"
 
 namespace belay::test {
@@ -104,6 +106,27 @@ TEST(Hypercharge, TheMenuCelebratesOnceAndExplainsAgainAfterTheLoss) {
     game.Wait(0.5f);
     EXPECT_TRUE(ShowsText("Beat 12 levels to activate the Hypercharge!"));
   });
+}
+
+TEST(Hypercharge, TheLightningScreenCompletesOnceAndLeavesWithOrWithoutTargets) {
+  for (const size_t targets : {0u, 2u}) {
+    SCOPED_TRACE(targets);
+    Player player(22, 12);
+    player.LaunchIntoLevel([targets](Driver& game) {
+      game.Wait(3);
+      int completions = 0, strikes = 0;
+      live_events::HyperChargeInGameScreenParameters parameters;
+      parameters.targetPositionItems.assign(targets, {Vec3(0), [&strikes] { ++strikes; }});
+      parameters.onComplete = [&completions] { ++completions; };
+      ScreenManager::ShowScreen(ScreenType::HyperChargeInGameScreen, parameters);
+      game.Wait(0.45f);
+      EXPECT_EQ(completions, 0) << "the bolts come first";
+      game.Wait(3);
+      EXPECT_EQ(completions, 1);
+      EXPECT_EQ(strikes, static_cast<int>(targets));
+      EXPECT_FALSE(IsScreenOpen("HyperChargeInGameScreen"));
+    });
+  }
 }
 
 }  // namespace
