@@ -1,4 +1,5 @@
 #include "driver/board.h"
+#include "driver/counters.h"
 #include "driver/play.h"
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
@@ -64,6 +65,22 @@ TEST_F(WinStreakEventScenario, TheDayRunSharesItsPotsAndTheNightRunFollows) {
     game.TapWhenReady("WatchAd");
     PressOnUntilScreen(game, "WinStreakEventScreenNight");
     EXPECT_EQ(State(), EventState::InSecond);
+  });
+}
+
+// The run lapses while the level-complete screen waits, so no reward screen comes to show the share.
+TEST_F(WinStreakEventScenario, AShareWonAsTheRunLapsesStillReachesTheShownCoins) {
+  Launch([](Driver& game) {
+    UseShortRun(9, 0.5f);
+    JoinFirstRun(game);
+    driver::EnterLevel(game);
+    driver::Solve(game);
+    game.UntilButton("Claim");
+    WallClock::Shift(25 * 3600);
+    game.Wait(2.5f);
+    game.Tap("Claim");
+    PressOnUntil(game, "a quiet menu", driver::IsMenuQuiet);
+    EXPECT_NO_THROW(driver::CheckCounters(game));
   });
 }
 

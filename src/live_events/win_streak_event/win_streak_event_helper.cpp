@@ -6,6 +6,7 @@
 #include "engine/core/resources.h"
 #include "framework/debug/debug_options.h"
 #include "framework/events/game_controller_data.h"
+#include "framework/inventory/inventory_helper.h"
 #include "framework/persistence/persistence_manager.h"
 #include "framework/scenes/scene_handler.h"
 #include "framework/services/timer_helper.h"
@@ -34,6 +35,8 @@ struct ServiceState {
   std::map<EventStage, EventData> eventDatas;
   Event<int> timeTracker;
   bool isStage2Enabled = false;
+  // Memory only, as the inventory's held amounts are.
+  int heldShare = 0;
 };
 
 ServiceState& Service() {
@@ -97,6 +100,7 @@ void WinStreakEventHelper::Init() {
   WinStreakEventAdapter::WinAnimationScreenType = [] {
     return InStage(ScreenType::WinStreakEventScreen, GetEventStage());
   };
+  WinStreakEventAdapter::ReleaseWonShare = ReleaseWonShare;
   OnSecondPass();
   TimerHelper::RegisterToTimer(kForever, OnSecondPass);
   RegisterToLevelEvents();
@@ -211,6 +215,16 @@ WinStreakRewardData WinStreakEventHelper::GetWinStreakEventReward() {
   return {isHalfway ? WinStreakEventRewardType::Half : WinStreakEventRewardType::Big,
           GetStepRewardData(Run().WinCount).reward.value_or(RewardData()).Amount,
           {Run().Bots().begin(), Run().Bots().end()}};
+}
+
+void WinStreakEventHelper::HoldWonShare(int share) {
+  InventoryHelper::AddInventoryItem(InventoryItemType::Currency1, share, "win_streak_event",
+                                    std::to_string(Run().WinCount), true);
+  Service().heldShare += share;
+}
+
+void WinStreakEventHelper::ReleaseWonShare() {
+  InventoryHelper::ReduceDelayed(InventoryItemType::Currency1, std::exchange(Service().heldShare, 0));
 }
 
 bool WinStreakEventHelper::ShouldShowWinAnimation() {

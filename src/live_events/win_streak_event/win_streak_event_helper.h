@@ -63,6 +63,9 @@ class WinStreakEventHelper {
   static bool IsStepWinAnimationShow(int step);
   // The pot of the step that the player is on.
   static WinStreakRewardData GetWinStreakEventReward();
+  // A won share is held off the shown coins until its reward screen, or until it is clear that none will come.
+  static void HoldWonShare(int share);
+  static void ReleaseWonShare();
 
   static bool ShouldShowWinAnimation();
   static bool ShouldShowStageBanner() { return !ShouldShowWinAnimation(); }

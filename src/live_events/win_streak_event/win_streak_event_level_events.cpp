@@ -73,10 +73,7 @@ void OnLevelSuccessDistribute(const Parameters& parameters) {
     Helper::ShouldShowInGameAnimationAfterDataSetConsumable = true;
     Helper::CompleteStage();
   }
-  if (Helper::IsStepHasReward(step)) {
-    InventoryHelper::AddInventoryItem(InventoryItemType::Currency1, Helper::GetWinStreakEventReward().Share(),
-                                      "win_streak_event", std::to_string(step), true);
-  }
+  if (Helper::IsStepHasReward(step)) Helper::HoldWonShare(Helper::GetWinStreakEventReward().Share());
   SendWinEvent(drop);
 }
 

@@ -118,7 +118,7 @@ void WinStreakEventRewardScreen::Prepare(const BaseScreenParameters& parameters)
   halfReward->SetActive(!isBig);
   winnerText->SetText(
       fmt::format("You're sharing the {} Prize with {} winners!", isBig ? "Grand" : "Halfway", pot.WinnerCount()));
-  InventoryHelper::ReduceDelayed(InventoryItemType::Currency1, pot.Share());
+  Helper::ReleaseWonShare();
   rewardAmountText->SetText(std::to_string(pot.Share()));
 
   userAvatarVisual->SetUserVisuals();

@@ -227,7 +227,10 @@ void LeagueLevelSuccessScreen::OnClaimButtonClicked() {
 void LeagueLevelSuccessScreen::CloseScreen(bool isTrophyAnimation) {
   (isTrophyAnimation ? _isTrophyAnimationOver : _isCoinAnimationOver) = true;
   if (!_isCoinAnimationOver || (climb && !_isTrophyAnimationOver) || std::exchange(_isEndFlowTriggered, true)) return;
-  if (!WinStreakEventAdapter::ShouldShowWinAnimation()) return OnEndFlowComplete();
+  if (!WinStreakEventAdapter::ShouldShowWinAnimation()) {
+    WinStreakEventAdapter::ReleaseWonShare();
+    return OnEndFlowComplete();
+  }
   CallAfter(this, kEndDelay, [this] { WinStreakEventAdapter::ShowWinAnimation([this] { OnEndFlowComplete(); }); });
 }
 
