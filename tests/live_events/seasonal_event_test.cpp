@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "driver/board.h"
@@ -110,6 +112,19 @@ TEST_F(SeasonalEvent, APurchasePaysItsStageOnceAndNextWeekStartsAfresh) {
     game.TapWhenReady("Buy");
     game.TapWhenReady("ConfirmPurchase");
     game.UntilScreen("RewardScreen");
+    // The menu's later pop-ups wait until the rewards have landed.
+    std::set<std::string> covering;
+    game.afterStep = [&covering] {
+      const std::vector<std::string> screens = driver::OpenScreenNames();
+      if (IsScreenOpen("RewardScreen") && screens.back() != "RewardScreen") covering.insert(screens.back());
+    };
+    while (IsScreenOpen("RewardScreen")) {
+      if (CanTap("Claim")) game.Tap("Claim");
+      game.Wait(0.2f);
+    }
+    game.afterStep = nullptr;
+    EXPECT_THAT(covering, testing::IsEmpty());
+    game.UntilScreen("FreeChestIntroScreen");
     driver::EnterLevel(game);
     EXPECT_EQ(Axes(), before + 6);
     EXPECT_EQ(InventoryHelper::GetInventoryItem(InventoryItemType::Booster1, true), Axes());
