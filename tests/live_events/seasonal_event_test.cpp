@@ -44,7 +44,8 @@ class SeasonalEvent : public testing::Test {
 
 TEST_F(SeasonalEvent, HatsNeedAWinBeforeTheRingRunsOut) {
   Join(kHatWeek);
-  scenario.options.tunables = {R"(SeasonalEventGamePlayDurations={"LevelData":[{"Level":26,"Duration":2}]})"};
+  scenario.options.tunables = {
+      R"(SeasonalEventGamePlayDurations={"LevelData":[{"Level":26,"Duration":2},{"Level":27,"Duration":10}]})"};
   scenario.Launch([](Driver& game) {
     driver::Play(game, 1);
     const int earned = Progress();
@@ -52,6 +53,15 @@ TEST_F(SeasonalEvent, HatsNeedAWinBeforeTheRingRunsOut) {
     driver::Play(game, 1);
     EXPECT_EQ(Progress(), earned);
     EXPECT_EQ(SentEvents("seasonal_event").size(), 2u);
+
+    // The ring stands still while the settings are open, as the level's clock does.
+    driver::EnterLevel(game);
+    game.TapAt(driver::EndPoint(0));
+    game.TapWhenReady("Settings");
+    game.Wait(8);
+    game.TapWhenReady("Close");
+    driver::Play(game, 1);
+    EXPECT_GT(Progress(), earned);
   });
 }
 
