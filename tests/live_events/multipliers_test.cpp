@@ -1,9 +1,13 @@
+#include <set>
+
 #include "competitions/tournament/tournament_data_helper.h"
 #include "economy/level_loss.h"
 #include "engine/scene/scenes.h"
 #include "framework/inventory/inventory_helper.h"
+#include "framework/scenes/scene_handler.h"
 #include "live_events/multipliers/multiplier_gage.h"
 #include "live_events/multipliers/multiplier_manager.h"
+#include "live_events/multipliers/win_streak_multiplier_bar.h"
 #include "live_events/multipliers/win_streak_multiplier_manager.h"
 #include "support/level_scenario.h"
 
@@ -13,6 +17,7 @@ namespace {
 using driver::EnterLevel;
 using driver::Play;
 using driver::PressOnUntil;
+using live_events::FactorText;
 using live_events::MultiplierManager;
 using Streak = live_events::WinStreakMultiplierManager;
 
@@ -91,6 +96,50 @@ TEST(Multipliers, TheStreakCountsFromItsOpenLevelAndEveryKindOfLossEndsIt) {
   scenario.Launch([](Driver& game) {
     ReachMap(game);
     EXPECT_EQ(Streak::GetWinStreak(), 0);
+  });
+}
+
+TEST(Multipliers, TheStreakBarFillsAStageAfterAWinAndItsBadgeTakesTheFactorToTheGage) {
+  struct Look {
+    float fill;
+    std::string badge, gage;
+    bool operator==(const Look&) const = default;
+  };
+  // What the map shows after a win, each time it changes.
+  const auto watch = [](Driver& game) {
+    std::vector<Look> looks;
+    game.afterStep = [&looks] {
+      const auto* bar = Scenes::Root().GetInChildren<live_events::WinStreakMultiplierBar>();
+      if (!bar || SceneHandler::GetCurrentScene() != SceneType::Menu) return;
+      const Look look{bar->slider->Value(), bar->badge->multiplierText->GetText(), GageText()};
+      if (looks.empty() || looks.back() != look) looks.push_back(look);
+    };
+    Play(game, 1);
+    ReachMap(game);
+    game.Wait(2);
+    game.afterStep = nullptr;
+    return looks;
+  };
+  Scenario scenario;
+  AtLevel(scenario, 14).Launch([&watch](Driver& game) {
+    const std::vector<Look> looks = watch(game);
+    EXPECT_EQ(looks.front().fill, 0);
+    EXPECT_EQ(looks.front().badge, "x1");
+    EXPECT_FLOAT_EQ(looks.back().fill, 1.0f / 7);
+    EXPECT_EQ(looks.back().badge, "x1.1");
+    // The gage takes the new factor from the badge, once it is full, and then holds them all.
+    const auto full = std::ranges::find(looks, "x1.1", &Look::badge);
+    EXPECT_NE(full->gage, looks.back().gage);
+    EXPECT_EQ(looks.back().gage, FactorText(MultiplierManager::GetTotalMultiplier()));
+  });
+  AtLevel(scenario, 14, 9).Launch([&watch](Driver& game) {
+    std::set<std::string> badges;
+    for (const Look& look : watch(game)) {
+      EXPECT_EQ(look.fill, 1);
+      badges.insert(look.badge);
+    }
+    EXPECT_THAT(badges, testing::ElementsAre("x3"));
+    EXPECT_EQ(GageText(), FactorText(MultiplierManager::GetTotalMultiplier())) << "the badge still flies";
   });
 }
 

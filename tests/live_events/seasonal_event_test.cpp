@@ -1,9 +1,12 @@
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "driver/board.h"
 #include "driver/play.h"
 #include "framework/events/game_event_hub.h"
 #include "framework/inventory/inventory_helper.h"
+#include "framework/notifications/daily_reminder_helper.h"
 #include "gameplay/controller/game_controller.h"
 #include "live_events/seasonal_event/seasonal_event_helper.h"
 #include "support/scenario.h"
@@ -41,7 +44,8 @@ class SeasonalEvent : public testing::Test {
 
 TEST_F(SeasonalEvent, HatsNeedAWinBeforeTheRingRunsOut) {
   Join(kHatWeek);
-  scenario.options.tunables = {R"(SeasonalEventGamePlayDurations={"LevelData":[{"Level":26,"Duration":2}]})"};
+  scenario.options.tunables = {
+      R"(SeasonalEventGamePlayDurations={"LevelData":[{"Level":26,"Duration":2},{"Level":27,"Duration":10}]})"};
   scenario.Launch([](Driver& game) {
     driver::Play(game, 1);
     const int earned = Progress();
@@ -49,6 +53,15 @@ TEST_F(SeasonalEvent, HatsNeedAWinBeforeTheRingRunsOut) {
     driver::Play(game, 1);
     EXPECT_EQ(Progress(), earned);
     EXPECT_EQ(SentEvents("seasonal_event").size(), 2u);
+
+    // The ring stands still while the settings are open, as the level's clock does.
+    driver::EnterLevel(game);
+    game.TapAt(driver::EndPoint(0));
+    game.TapWhenReady("Settings");
+    game.Wait(8);
+    game.TapWhenReady("Close");
+    driver::Play(game, 1);
+    EXPECT_GT(Progress(), earned);
   });
 }
 
@@ -110,6 +123,19 @@ TEST_F(SeasonalEvent, APurchasePaysItsStageOnceAndNextWeekStartsAfresh) {
     game.TapWhenReady("Buy");
     game.TapWhenReady("ConfirmPurchase");
     game.UntilScreen("RewardScreen");
+    // The menu's later pop-ups wait until the rewards have landed.
+    std::set<std::string> covering;
+    game.afterStep = [&covering] {
+      const std::vector<std::string> screens = driver::OpenScreenNames();
+      if (IsScreenOpen("RewardScreen") && screens.back() != "RewardScreen") covering.insert(screens.back());
+    };
+    while (IsScreenOpen("RewardScreen")) {
+      if (CanTap("Claim")) game.Tap("Claim");
+      game.Wait(0.2f);
+    }
+    game.afterStep = nullptr;
+    EXPECT_THAT(covering, testing::IsEmpty());
+    game.UntilScreen("FreeChestIntroScreen");
     driver::EnterLevel(game);
     EXPECT_EQ(Axes(), before + 6);
     EXPECT_EQ(InventoryHelper::GetInventoryItem(InventoryItemType::Booster1, true), Axes());
@@ -139,6 +165,56 @@ TEST_F(SeasonalEvent, APurchasePaidJustBeforeAKillArrivesAtTheNextStart) {
       EXPECT_TRUE(SeasonalEventHelper::IsEventCompleted());
     });
   }
+}
+
+TEST_F(SeasonalEvent, PointsStopAtTheTopAndAStageCountsFromItsPoints) {
+  Join(kHatWeek, 240);
+  scenario.options.tunables = {"SeasonalEventStage1Points=100", "SeasonalEventStage2Points=250"};
+  scenario.Launch([](Driver& game) {
+    driver::EnterLevel(game);
+    int collections = 0;
+    SeasonalEventHelper::OnProgress.Subscribe(kForever, [&collections](int, float) { ++collections; });
+    const auto lastReport = [] { return SentEvents("seasonal_event").back().parameters; };
+    const auto win = [](float points) {
+      Parameters level;
+      SeasonalEventHelper::OnLevelSuccess(level, points, points);
+      SeasonalEventHelper::SendAnalyticsData();
+    };
+    win(30);
+    EXPECT_EQ(Progress(), 250);
+    EXPECT_EQ(lastReport().Get<std::string>("item_collected"), "30");
+    EXPECT_EQ(lastReport().Get<std::string>("is_stage_2_reached"), "true");
+    SeasonalEventHelper::TriggerCollection();
+    // Once the bar is full, a further win brings nothing to show.
+    win(30);
+    EXPECT_EQ(lastReport().Get<std::string>("item_collected"), "0");
+    SeasonalEventHelper::TriggerCollection();
+    EXPECT_EQ(collections, 1);
+
+    SeasonalEventData::ResetEvent();
+    SeasonalEventHelper::UpdateEventStatus();
+    SeasonalEventHelper::IncreaseSeasonalEventProgress(100);
+    EXPECT_EQ(SeasonalEventHelper::GetActivePhase(), 1);
+    EXPECT_EQ(SeasonalEventData::GetPersistedData().EventCompleteLevel, 0) << "equal is not past";
+    SeasonalEventHelper::IncreaseSeasonalEventProgress(1);
+    EXPECT_EQ(SeasonalEventData::GetPersistedData().EventCompleteLevel, 25);
+
+    // From Thursday noon, before the Friday on which the event starts.
+    game.Run(fmt::format("clock {}", -4 * kDay));
+    std::vector<int> days;
+    for (int day = 0; day < 6; ++day) {
+      std::vector<NotificationContent> contents;
+      DailyReminderHelper::OnDailyNotificationTriggered.Raise(contents, day, 20);
+      if (std::ranges::count(contents, "Love is on the roads !", &NotificationContent::Title)) days.push_back(day);
+    }
+    // Odd days, until the event ends on Wednesday at midnight.
+    EXPECT_THAT(days, testing::ElementsAre(1, 3));
+  });
+  scenario.options.tunables = {"SeasonalEventEnabled=false"};
+  scenario.Launch([](Driver& game) {
+    driver::EnterLevel(game);
+    EXPECT_EQ(ToJson(SeasonalEventData::GetPersistedData()), ToJson(live_events::SeasonalEventPersistedData()));
+  });
 }
 
 TEST(SeasonalEventLevelData, TakesOnlyAListOfPositiveEntries) {

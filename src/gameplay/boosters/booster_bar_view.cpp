@@ -86,8 +86,8 @@ Booster AddBooster(Node& bar, BoosterType type, std::string_view icon, float sid
 }
 
 void AddBoosterSlider(Node& bar) {
-  Slider& progress = AddProgressBar(bar, {470, 48}, Hue::Pink);
-  auto& slider = progress.GetNode().Named("BoosterSlider").At(0, 28).Add<BoosterSlider>();
+  Slider& progress = AddProgressBar(bar, {470, 42}, Hue::Pink);
+  auto& slider = progress.GetNode().Named("BoosterSlider").At(0, 22).Add<BoosterSlider>();
   slider.slider = progress;
   slider.sliderText = AddText(progress.GetNode(), "", Outlined(42), {420, 56});
   slider.CollectParameters = {.StartingFrom = progress.GetNode(),

@@ -162,6 +162,8 @@ void SeasonalEventScreen::ShowRewards(int phase, std::vector<RewardData> rewards
   meta::RewardScreenHelper::ResetRewardData(parameters.rewardScreenType);
   meta::RewardScreenHelper::SetRewardData(parameters.rewardScreenType, std::move(rewards),
                                           Items[phase - 1]->GetChestForRewardScreen());
+  // The menu goes on once the rewards have landed, so that its next pop-up does not cover them.
+  parameters.onComplete = std::exchange(_onComplete, {});
   ScreenManager::ShowScreen(ScreenType::RewardScreen, parameters);
   HideScreen();
 }

@@ -31,7 +31,7 @@ void SeasonalEventTimeLimitedGamePlay::OnFirstMove() {
 
 Routine SeasonalEventTimeLimitedGamePlay::CountDown() {
   while (true) {
-    while (gameEnded) co_await NextFrame();
+    while (gameEnded || _isPaused) co_await NextFrame();
     const int ticksLeft = _levelDuration * kTicksPerSecond - ++_ticks;
     const int left = ticksLeft / kTicksPerSecond;
     timerText->SetText(std::to_string(left));

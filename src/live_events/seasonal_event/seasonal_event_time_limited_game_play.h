@@ -24,6 +24,9 @@ class SeasonalEventTimeLimitedGamePlay final : public SeasonalEventGamePlayBase 
   void OnGameEnd() override;
   void OnGameAccept() override;
   void OnGameQuit() override { _timerRoutine.Stop(); }
+  // The level's own clock stands still under these screens, and so does the ring.
+  void OnGamePause() override { _isPaused = true; }
+  void OnGameResume() override { _isPaused = false; }
   void BookPoints(Parameters& parameters) override;
   void PlayCompleteAnimation(const Parameters& parameters) override;
 
@@ -35,6 +38,7 @@ class SeasonalEventTimeLimitedGamePlay final : public SeasonalEventGamePlayBase 
   int _levelDuration = 0;
   int _ticks = 0;
   bool _durationCompleted = false;
+  bool _isPaused = false;
 };
 
 }  // namespace belay::live_events
