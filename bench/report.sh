@@ -34,7 +34,7 @@ report_cpu() {
   read -r ours driver < <(cpu_time "$game")
   sleep "$seconds"
   read -r ours_after driver_after < <(cpu_time "$game")
-  printf "%-26s%.2f ms a second on the game's threads (its GL calls too), %.0f ms on the GL driver's\n" "$what" \
+  printf "%-26s%.2f ms a second on the game's threads (GL calls included), %.0f ms on the GL driver's own\n" "$what" \
     "$(((ours_after - ours) / seconds))e-6" "$(((driver_after - driver) / seconds))e-6"
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 #include "driver/board.h"
 #include "driver/play.h"
@@ -137,15 +138,19 @@ void Measure(const std::filesystem::path& dataFolder) {
   // The driver's record of analytics events is not the game's memory, and would grow with every level.
   options.recordEvents = false;
 
-  const auto start = std::chrono::steady_clock::now();
+  // The clock's figure also holds waits for the disk and for other programs on a busy machine.
+  const auto wallStart = std::chrono::steady_clock::now();
+  const std::clock_t processorStart = std::clock();
   Driver game(options);
   {
     FrameRecorder recorder(game);
     game.UntilScreen("ConsentScreen");
-    const std::chrono::duration<float, std::milli> work = std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<float, std::milli> wall = std::chrono::steady_clock::now() - wallStart;
+    const double processor = static_cast<double>(std::clock() - processorStart) * 1000 / CLOCKS_PER_SEC;
     const size_t frames = recorder.Take().size();
-    Report("Launch to consent", fmt::format("{:.0f} ms of work, and {} frames ({:.0f} ms in a window)", work.count(),
-                                            frames, static_cast<float>(frames) * kFrameSeconds * 1000));
+    Report("Launch to consent",
+           fmt::format("{:.0f} ms of our CPU time ({:.0f} ms on the clock), and {} frames ({:.0f} ms in a window)",
+                       processor, wall.count(), frames, static_cast<float>(frames) * kFrameSeconds * 1000));
   }
   Career(game).Run();
   Application::Shutdown();
