@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the release programs and prints every speed and memory figure: the game played through the driver, then
-# the real program in a window on a virtual display, drawing and minimised.
+# the real program in a window on a virtual display, drawing, minimised and restored.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,7 +24,11 @@ cpu_time() {
   local ours=0 driver=0 task name nanoseconds
   for task in /proc/"$1"/task/*; do
     read -r name 2>/dev/null <"$task/comm" && read -r nanoseconds _ 2>/dev/null <"$task/schedstat" || continue
-    if [[ $name == llvmpipe* || $name == *:* ]]; then driver=$((driver + nanoseconds)); else ours=$((ours + nanoseconds)); fi
+    if [[ $name == llvmpipe* || $name == *:* ]]; then
+      driver=$((driver + nanoseconds))
+    else
+      ours=$((ours + nanoseconds))
+    fi
   done
   echo "$ours $driver"
 }
@@ -34,16 +38,23 @@ report_cpu() {
   read -r ours driver < <(cpu_time "$game")
   sleep "$seconds"
   read -r ours_after driver_after < <(cpu_time "$game")
-  printf "%-26s%.2f ms a second on the game's threads (GL calls included), %.0f ms on the GL driver's own\n" "$what" \
-    "$(((ours_after - ours) / seconds))e-6" "$(((driver_after - driver) / seconds))e-6"
+  # A game that has gone would read as one that costs nothing.
+  kill -0 "$game" 2>/dev/null || { echo "The game ended while it was measured" >&2; exit 1; }
+  printf "%-26s%.2f ms a second on the game's threads (GL calls included), %.0f ms on the GL driver's own\n" \
+    "$what" "$(((ours_after - ours) / seconds))e-6" "$(((driver_after - driver) / seconds))e-6"
 }
 
+[ -r /proc/self/schedstat ] || { echo "This system does not report each thread's time on the processor" >&2; exit 1; }
 # A career, so that the window opens on the menu and its map rather than on the first consent sheet.
 build/bin/belay-drive --data-dir "$work/data" <<<"play 3" >/dev/null
 
 Xvfb -displayfd 3 -screen 0 720x1280x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-until [ -s "$work/display" ]; do sleep 0.1; done
+display_server=$!
+pids+=("$display_server")
+until [ -s "$work/display" ]; do
+  kill -0 "$display_server" 2>/dev/null || { echo "The virtual display did not start" >&2; exit 1; }
+  sleep 0.1
+done
 export DISPLAY=:$(<"$work/display")
 
 SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null build/bin/belay --data-dir "$work/data" >/dev/null 2>&1 &
