@@ -1,9 +1,11 @@
-// Plays a fresh install through the driver, and reports what that cost. Nothing here touches GL.
+// Plays a fresh install through the driver, and reports what that cost. Nothing here touches GL. bench/report.sh
+// runs this and then measures the real program in a window.
 
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 #include "driver/board.h"
 #include "driver/play.h"
@@ -21,6 +23,8 @@ using driver::Driver;
 constexpr int kEarlyLevel = 10;
 // Has twelve ropes, and a menu with every feature unlocked.
 constexpr int kLateLevel = 100;
+// Far enough to tell memory that levels off from memory that keeps growing.
+constexpr int kLongRun = 200;
 
 void Report(std::string_view what, const std::string& figures) {
   fmt::print("{:<26}{}\n", what, figures);
@@ -35,9 +39,11 @@ void ReportFrames(std::string_view what, std::vector<Frame> frames) {
 }
 
 void ReportFootprint(int levels) {
-  const double megabytes = static_cast<double>(Device::Memory().resident) / (1 << 20);
+  const MemoryFigures memory = Device::Memory();
+  const auto megabytes = [](int64_t bytes) { return static_cast<double>(bytes) / (1 << 20); };
   Report(fmt::format("After {} levels", levels),
-         fmt::format("{} objects, {:.1f} MB resident", Object::LivingCount(), megabytes));
+         fmt::format("{} objects, {:.1f} MB of heap in use, {:.1f} MB resident", Object::LivingCount(),
+                     megabytes(memory.heapUsed), megabytes(memory.resident)));
 }
 
 class Career {
@@ -54,6 +60,9 @@ class Career {
     ReportFootprint(kLateLevel);
     MeasureMenu();
     OpenMenuScreens();
+    PlayTo(kLongRun);
+    ReachMenu();
+    ReportFootprint(kLongRun);
     Report("Slowest screen opening", fmt::format("{:.2f} ms, {}", _screenOpening.milliseconds, _screenOpening.screen));
     Report("Slowest scene load", fmt::format("{:.2f} ms, {}", _sceneLoad.milliseconds, _sceneLoad.scene));
   }
@@ -126,16 +135,22 @@ class Career {
 void Measure(const std::filesystem::path& dataFolder) {
   driver::Options options;
   options.dataFolder = dataFolder;
+  // The driver's record of analytics events is not the game's memory, and would grow with every level.
+  options.recordEvents = false;
 
-  const auto start = std::chrono::steady_clock::now();
+  // The clock's figure also holds waits for the disk and for other programs on a busy machine.
+  const auto wallStart = std::chrono::steady_clock::now();
+  const std::clock_t processorStart = std::clock();
   Driver game(options);
   {
     FrameRecorder recorder(game);
     game.UntilScreen("ConsentScreen");
-    const std::chrono::duration<float, std::milli> work = std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<float, std::milli> wall = std::chrono::steady_clock::now() - wallStart;
+    const double processor = static_cast<double>(std::clock() - processorStart) * 1000 / CLOCKS_PER_SEC;
     const size_t frames = recorder.Take().size();
-    Report("Launch to consent", fmt::format("{:.0f} ms of work, and {} frames ({:.0f} ms in a window)", work.count(),
-                                            frames, static_cast<float>(frames) * kFrameSeconds * 1000));
+    Report("Launch to consent",
+           fmt::format("{:.0f} ms of our CPU time ({:.0f} ms on the clock), and {} frames ({:.0f} ms in a window)",
+                       processor, wall.count(), frames, static_cast<float>(frames) * kFrameSeconds * 1000));
   }
   Career(game).Run();
   Application::Shutdown();

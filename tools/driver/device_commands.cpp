@@ -45,7 +45,7 @@ void EventsCommand(Driver&, Arguments& arguments, Parameters& answer) {
 }
 
 void ApplyStartOptions(const Options& options) {
-  RecordEvents();
+  if (options.recordEvents) RecordEvents();
   for (const std::string& tunable : options.tunables) {
     const auto [name, value] = SplitAssignment(tunable);
     if (!ConfigSystem::OverrideLocalDefault(Named<ConfigKey>(name, "tunable"), value)) {

@@ -29,6 +29,8 @@ struct Options {
   std::vector<std::string> services;
   // Opens the level editor on this folder in place of the game.
   std::filesystem::path editorFolder;
+  // Keeps every analytics event of the run for `events`; a long run that never asks is spared that growing record.
+  bool recordEvents = true;
 };
 
 // The whole game with its window loop replaced by calls. It acts only as a person and their device could.
