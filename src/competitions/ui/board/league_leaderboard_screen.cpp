@@ -24,7 +24,6 @@ void LeagueLeaderboradScreen::Prepare(const BaseScreenParameters& parameters) {
   BaseScreen::Prepare(parameters);
   const auto& given = ParametersAs<LeagueLeaderboradScreenParameters>(parameters);
   _onFlowComplete = given.onFlowComplete;
-  title->SetText(LeagueTitle(TournamentHelper::GetNormalizedLeagueIndex()));
   background->color = ui_kit::Shade(BoardHue());
   board->Show(false);
 
@@ -44,6 +43,7 @@ void LeagueLeaderboradScreen::OnClaimButtonClicked() {
 
 void LeagueLeaderboradScreen::OnContinueButtonClicked() {
   InvokeOnce(_onFlowComplete);
+  namePanel->StopParticles();
   HideScreen();
 }
 
