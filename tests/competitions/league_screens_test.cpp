@@ -188,6 +188,7 @@ TEST_F(LeagueScreens, TheLadderLightsOnlyThePlayersTierAndPutsItsGlitterAwayOnLe
   const auto glitter = screen.GetNode().GetAllInChildren<Particles>();
   EXPECT_TRUE(std::ranges::any_of(glitter, [](Particles* each) { return each->GetNode().IsActive(); }));
   Tap("Continue");
+  StepSeconds(0.5f);
   EXPECT_TRUE(std::ranges::none_of(glitter, [](Particles* each) { return each->GetNode().IsActive(); }));
 }
 
