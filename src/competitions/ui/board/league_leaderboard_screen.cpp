@@ -4,6 +4,7 @@
 #include "competitions/tournament/tournament_screen_helper.h"
 #include "competitions/ui/league_look.h"
 #include "framework/screens/screen_manager.h"
+#include "ui_kit/popup.h"
 
 namespace belay::competitions {
 namespace {
@@ -43,7 +44,7 @@ void LeagueLeaderboradScreen::OnClaimButtonClicked() {
 
 void LeagueLeaderboradScreen::OnContinueButtonClicked() {
   InvokeOnce(_onFlowComplete);
-  namePanel->StopParticles();
+  ui_kit::AfterFadingOut(*this, [this] { namePanel->StopParticles(); });
   HideScreen();
 }
 

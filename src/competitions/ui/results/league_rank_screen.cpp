@@ -2,9 +2,9 @@
 
 #include "competitions/league/league_helper.h"
 #include "competitions/tournament/tournament_helper.h"
-#include "engine/core/routine.h"
 #include "engine/render/particles.h"
 #include "gameplay/progress/level_helper.h"
+#include "ui_kit/popup.h"
 
 namespace belay::competitions {
 
@@ -60,17 +60,11 @@ void LeagueRankScreen::UpdateRankVisuals(LeagueType leagueType) {
   for (int i = 0; i < std::ssize(rankItems); ++i) rankItems[i]->SetRankBgEnable(i == static_cast<int>(leagueType));
 }
 
-// Once the page has faded out, unless it has been shown again meanwhile.
 void LeagueRankScreen::LeaveLadder() {
-  constexpr float kFadeOutSeconds = 0.3f;
-  CallAfter(
-      this, kFadeOutSeconds,
-      [this] {
-        if (GetNode().IsActive()) return;
-        SetParticleActive(false);
-        HideTrophyVisuals();
-      },
-      TimeBase::Real);
+  ui_kit::AfterFadingOut(*this, [this] {
+    SetParticleActive(false);
+    HideTrophyVisuals();
+  });
 }
 
 void LeagueRankScreen::OnFirstStartButtonClicked() {
