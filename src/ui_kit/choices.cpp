@@ -8,7 +8,6 @@ namespace {
 
 constexpr Vec2 kToggleSize(220, 104);
 constexpr float kKnobTravel = 58;
-constexpr float kTabSpacing = 16;
 
 }  // namespace
 
@@ -36,30 +35,6 @@ Toggle& AddToggle(Node& parent, std::string name, bool on) {
   auto& toggle = button.GetNode().Add<Toggle>(button, track, knob);
   toggle.SetOn(on);
   return toggle;
-}
-
-void Tabs::SetSelected(int index) {
-  _selected = index;
-  for (int i = 0; i < std::ssize(_buttons); ++i) {
-    PlateOf(*_buttons[i]).SetSprite(InHue("kit/button", i == index ? Hue::Orange : Hue::Gray));
-  }
-}
-
-void Tabs::AddTab(VanuButton& button) {
-  button.AddListener(this, [this, index = static_cast<int>(_buttons.size())] {
-    SetSelected(index);
-    onSelected.Raise(index);
-  });
-  _buttons.push_back(button);
-  SetSelected(_selected);
-}
-
-Tabs& AddTabs(Node& parent, const std::vector<std::string>& titles, float width) {
-  Node& row = AddRow(parent, kTabSpacing);
-  auto& tabs = row.Add<Tabs>();
-  const Vec2 size((width + kTabSpacing) / static_cast<float>(titles.size()) - kTabSpacing, 150);
-  for (const std::string& title : titles) tabs.AddTab(AddButton(row, title, {.text = title, .size = size}));
-  return tabs;
 }
 
 }  // namespace belay::ui_kit

@@ -24,20 +24,4 @@ class Toggle : public Component {
 
 Toggle& AddToggle(Node& parent, std::string name, bool on = false);
 
-class Tabs : public Component {
- public:
-  Event<int> onSelected;
-
-  int Selected() const { return _selected; }
-  void SetSelected(int index);
-  void AddTab(VanuButton& button);
-
- private:
-  std::vector<Handle<VanuButton>> _buttons;
-  int _selected = 0;
-};
-
-// A row of buttons, each named after its title.
-Tabs& AddTabs(Node& parent, const std::vector<std::string>& titles, float width = 860);
-
 }  // namespace belay::ui_kit

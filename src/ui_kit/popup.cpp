@@ -1,6 +1,7 @@
 #include "ui_kit/popup.h"
 
 #include "engine/animation/tween.h"
+#include "engine/core/routine.h"
 #include "engine/ui/layout.h"
 #include "ui_kit/clips.h"
 #include "ui_kit/widgets.h"
@@ -104,6 +105,15 @@ Page AddPage(Node& screen, std::string title, Hue hue) {
   VanuButton& close = AddCloseButton(header);
   close.GetNode().At(kRight, -110, 10);
   return {backdrop, body, header, label, close};
+}
+
+void AfterFadingOut(Component& screen, Action action) {
+  CallAfter(
+      screen, kFadeSeconds * 1.5f,
+      [&screen, action = std::move(action)] {
+        if (!screen.GetNode().IsActive()) action();
+      },
+      TimeBase::Real);
 }
 
 }  // namespace belay::ui_kit

@@ -46,4 +46,7 @@ struct Page {
 // A screen that covers the game: a header with title and close button over a coloured backdrop.
 Page AddPage(Node& screen, std::string title, Hue hue = Hue::Blue);
 
+// For tidying up a screen that has just been hidden: runs once it has faded out, unless it is shown again by then.
+void AfterFadingOut(Component& screen, Action action);
+
 }  // namespace belay::ui_kit

@@ -1,8 +1,10 @@
 #include "competitions/league_fixture.h"
 #include "competitions/tournament/tournament_screen_helper.h"
+#include "competitions/ui/board/league_leaderboard_screen.h"
 #include "competitions/ui/intro/badge_movement_recorder.h"
 #include "competitions/ui/intro/badge_participating.h"
 #include "competitions/ui/league_views.h"
+#include "competitions/ui/results/league_rank_screen.h"
 #include "competitions/ui/screen_parameters.h"
 #include "competitions/ui/success/league_level_success_screen.h"
 #include "competitions/ui/success/success_screen_banner.h"
@@ -160,6 +162,34 @@ TEST_F(LeagueScreens, TheLongestBoardScrollsToThePlayerWithOnlyTheRowsInSightAli
   StepSeconds(2);
   EXPECT_TRUE(driver::ShowsText(meta::ProfileHelper::GetPlayerName()));
   EXPECT_LE(Scenes::Root().GetAllInChildren<LeagueLeaderboardItemArea>().size(), 14u);
+}
+
+TEST_F(LeagueScreens, TheBoardNamesItsTierAndSparklesAsItOpens) {
+  StartWeeklyLeague();
+  ShowLeaderboard(false, nullptr);
+  const auto& panel = *Find<LeagueLeaderboradScreen>().namePanel;
+  const auto shown =
+      std::ranges::count_if(panel.leagueTitles, [](const Handle<Node>& title) { return title->IsActive(); });
+  EXPECT_EQ(shown, 1);
+  StepSeconds(0.4f);
+  EXPECT_TRUE(driver::ShowsText("Bronze League"));
+  const auto sparkles = panel.leagueTitles[0]->GetAllInChildren<Particles>();
+  EXPECT_TRUE(std::ranges::any_of(sparkles, &Particles::IsPlaying));
+}
+
+TEST_F(LeagueScreens, TheLadderLightsOnlyThePlayersTierAndPutsItsGlitterAwayOnLeaving) {
+  StartWeeklyLeague();
+  ShowRankScreen(false, nullptr);
+  StepSeconds(2);
+  auto& screen = Find<LeagueRankScreen>();
+  for (int tier = 0; tier < std::ssize(screen.rankItems); ++tier) {
+    EXPECT_EQ(screen.rankItems[tier]->rankBg->IsActive(), tier == static_cast<int>(LeagueType::Bronze)) << tier;
+  }
+  const auto glitter = screen.GetNode().GetAllInChildren<Particles>();
+  EXPECT_TRUE(std::ranges::any_of(glitter, [](Particles* each) { return each->GetNode().IsActive(); }));
+  Tap("Continue");
+  StepSeconds(0.5f);
+  EXPECT_TRUE(std::ranges::none_of(glitter, [](Particles* each) { return each->GetNode().IsActive(); }));
 }
 
 TEST_F(LeagueScreens, TheBadgesComeToRestInTheCupOnEveryShowing) {

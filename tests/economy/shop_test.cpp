@@ -2,6 +2,7 @@
 #include "economy/purchases/ltv_tracker.h"
 #include "economy/shop/free_chest_helper.h"
 #include "economy/shop/shop_booster_object_positioner.h"
+#include "economy/shop/shop_text_item_positioner.h"
 #include "economy/shop/special_offer_helper.h"
 #include "economy/shop/special_offer_screen.h"
 #include "engine/core/strings.h"
@@ -112,6 +113,15 @@ TEST(Shop, BoosterTilesFillTheirRowsEvenly) {
     EXPECT_EQ(ShopBoosterObjectPositioner::TilesPerRow(count, false), plain[count]);
     EXPECT_EQ(ShopBoosterObjectPositioner::TilesPerRow(count, true), heart[count]);
   }
+}
+
+TEST(Shop, ATileAmountFollowsTheTileHeightBetweenItsTwoSizes) {
+  using Fit = ShopTextItemPositioner::FontFit;
+  constexpr Fit kFit{.minSize = 30, .minSizeAtHeight = 100, .maxSize = 70, .maxSizeAtHeight = 300};
+  constexpr Fit kFixed{.minSize = 40, .minSizeAtHeight = 200, .maxSize = 90, .maxSizeAtHeight = 200};
+  const std::tuple<Fit, float, float> cases[] = {{kFit, 50, 30},  {kFit, 100, 30}, {kFit, 200, 50},
+                                                 {kFit, 300, 70}, {kFit, 900, 70}, {kFixed, 500, 40}};
+  for (const auto& [fit, height, size] : cases) EXPECT_FLOAT_EQ(fit.SizeAt(height), size) << height;
 }
 
 TEST(SpecialOffers, ComeOnScheduleAndMoveOnOnceBought) {

@@ -8,7 +8,7 @@ namespace belay::economy {
 
 void ShopBoosterItem::Prepare(const RewardData& reward) {
   image->SetSprite(meta::SpriteLibraryHelper::GetSprite(reward.Type));
-  amountText->SetText(fmt::format("x{}", reward.Amount));
+  if (amountText) amountText->SetText(fmt::format("x{}", reward.Amount));
 }
 
 void ShopBoosterLayout::Prepare(const std::vector<RewardData>& rewards) {

@@ -10,6 +10,7 @@ namespace belay::economy {
 class ShopBoosterItem : public Component {
  public:
   Handle<Image> image;
+  // Optional: a tile may have its amount written by a ShopTextItem of its own.
   Handle<Text> amountText;
 
   void Prepare(const RewardData& reward);

@@ -2,6 +2,7 @@
 
 #include "economy/purchases/iap_helper.h"
 #include "economy/shop/product_contents.h"
+#include "economy/shop/shop_text_item_positioner.h"
 #include "framework/inventory/inventory_helper.h"
 
 namespace belay::economy {
@@ -35,8 +36,13 @@ void ShopBoosterObjectPositioner::Prepare(IAPItemType type) {
   column->sizeDelta.y = fit.height;
   if (heart) column->position.x = fit.offset;
 
+  for (ShopTextItemPositioner* label : column->GetAllInChildren<ShopTextItemPositioner>()) label->UpdateVisuals();
   auto booster = boosters.begin();
-  for (ShopBoosterItem* tile : column->GetAllInChildren<ShopBoosterItem>()) tile->Prepare(*booster++);
+  for (ShopBoosterItem* tile : column->GetAllInChildren<ShopBoosterItem>()) {
+    tile->Prepare(*booster);
+    if (ShopTextItem* amount = tile->GetNode().Get<ShopTextItem>()) amount->UpdateVisuals(*booster);
+    ++booster;
+  }
   UpdateLayout(*column);
 }
 

@@ -21,7 +21,8 @@ class ShopBoosterObjectPositioner : public Component {
 
   Handle<Node> column;
   std::array<Handle<StackLayout>, 3> rows;
-  // Must add a ShopBoosterItem. It is told how many tiles stand in the first row.
+  // Must add a ShopBoosterItem, and may give it a ShopTextItem and a ShopTextItemPositioner for its amount. It is told
+  // how many tiles stand in the first row.
   std::function<void(Node& row, int across)> addTile;
   // Entry k is for k + 1 rows.
   std::array<Measures, 3> measures;

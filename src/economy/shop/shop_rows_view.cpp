@@ -1,6 +1,7 @@
 #include "economy/ads/ad_widgets.h"
 #include "economy/shop/shop_booster_object_positioner.h"
 #include "economy/shop/shop_helper.h"
+#include "economy/shop/shop_text_item_positioner.h"
 #include "economy/shop/shop_views.h"
 #include "economy/shop/shop_widgets.h"
 #include "engine/scene/templates.h"
@@ -60,13 +61,38 @@ constexpr Cell kCells[] = {
     {SkipAdTicket4, "items/skip_ad_ticket_pack", Pink, 4, kTickets},
 };
 
+constexpr const char* kTileAmountTemplate = "Shop/TileAmount";
+
+// Along the foot of the tile it is laid over, slightly wider than the tile.
+void BuildTileAmount(Node& root) {
+  root.Add<Text>(Outlined(60));
+  root.anchorMin = {-0.05f, -0.03f};
+  root.anchorMax = {1.05f, 0.33f};
+  root.sizeDelta = Vec2(0);
+}
+
+// A booster's picture, whose amount comes as the tile is shown, in a size that suits how many share the row.
+void AddPackTile(Node& row, float size) {
+  constexpr ShopTextItemPositioner::FontFit kFit{
+      .minSize = 30, .minSizeAtHeight = 100, .maxSize = 72, .maxSizeAtHeight = 260};
+  Node& tile = row.AddChild("Item").Sized(Vec2(size));
+  auto& booster = tile.Add<ShopBoosterItem>();
+  booster.image = AddImage(tile, "items/booster_1", Vec2(size * 0.86f));
+  booster.image->GetNode().At(0, size * 0.07f);
+  auto& amount = tile.Add<ShopTextItem>(true);
+  auto& positioner = tile.Add<ShopTextItemPositioner>();
+  positioner.shopTextItem = amount;
+  positioner.textTemplate = kTileAmountTemplate;
+  positioner.fontFit = kFit;
+}
+
 void AddBoosterTiles(Node& stage, IAPItemType product) {
   constexpr float kWidth = 310;
   auto& tiles = stage.Add<ShopBoosterObjectPositioner>();
   tiles.column = AddColumn(stage);
   for (auto& row : tiles.rows) row = AddRow(*tiles.column).Inactive().Get<StackLayout>();
   tiles.addTile = [](Node& row, int across) {
-    AddBoosterTile(row, std::min(kWidth / static_cast<float>(across), 260.0f));
+    AddPackTile(row, std::min(kWidth / static_cast<float>(across), 260.0f));
   };
   tiles.Prepare(product);
 }
@@ -104,6 +130,7 @@ void RegisterRow(ShopItemType type, Node::Builder builder) {
 }  // namespace
 
 void RegisterShopRows() {
+  Templates::Register(kTileAmountTemplate, BuildTileAmount);
   for (const auto& bundle : kBundles) {
     RegisterRow(bundle.first, [&bundle](Node& root) { DressAsBundle(root.Add<ShopItem>(), bundle.second); });
   }

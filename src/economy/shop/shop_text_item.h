@@ -8,6 +8,7 @@ namespace belay::economy {
 // Writes a reward's amount.
 class ShopTextItem : public Component {
  public:
+  explicit ShopTextItem(bool isStartingWithX = false) : isStartingWithX(isStartingWithX) {}
   explicit ShopTextItem(Text& text, bool isStartingWithX = false) : text(text), isStartingWithX(isStartingWithX) {}
 
   Handle<Text> text;

@@ -1,5 +1,6 @@
 #include "gameplay/screens/level_screen_views.h"
 
+#include "engine/scene/templates.h"
 #include "framework/screens/screen_manager.h"
 #include "gameplay/boosters/booster_button.h"
 #include "gameplay/boosters/booster_controller.h"
@@ -73,16 +74,45 @@ Node& AddOutcome(Node& root, std::string title, Hue hue, std::string_view hero) 
   return content;
 }
 
+// A climber who cheers or slumps, and a few words.
+struct Outcome {
+  std::string_view title;
+  Hue hue;
+  std::string_view climber;
+  std::string_view words;
+};
+
+constexpr Outcome kFailed{"Level Failed", Hue::Red, "board/climber_sad_red", "The rope held, but the clock ran out."};
+constexpr Outcome kWon{"Well Done!", Hue::Green, "board/climber_cheer_yellow", "Every rope is clear. On to the next!"};
+
+Node& AddOutcome(Node& root, const Outcome& outcome) {
+  Node& content = AddOutcome(root, std::string(outcome.title), outcome.hue, outcome.climber);
+  AddWords(content, std::string(outcome.words));
+  return content;
+}
+
 void BuildDefaultFailScreen(Node& root) {
   auto& screen = root.Add<FailScreen>();
-  Node& content = AddOutcome(root, "Level Failed", Hue::Red, "board/climber_sad_red");
+  Node& content = AddOutcome(root, kFailed);
   screen.retryButton = AddButton(content, "Retry", {.text = "Try again"});
   screen.skipButton = AddButton(content, "Skip", {.text = "Skip level", .hue = Hue::Blue});
 }
 
 void BuildDefaultSuccessScreen(Node& root) {
-  Node& content = AddOutcome(root, "Well Done!", Hue::Green, "board/climber_cheer_yellow");
+  Node& content = AddOutcome(root, kWon);
   root.Add<SuccessScreen>().claimButton = AddButton(content, "Claim", {.text = "Claim"});
+}
+
+void BuildLevelFailScreen(Node& root) {
+  auto& screen = root.Add<LevelFailScreen>();
+  screen.retryButton = AddButton(AddOutcome(root, kFailed), "Retry", {.text = "Try again"});
+  Animate(screen.retryButton->GetNode(), Pulse(screen.retryButton->GetNode()));
+}
+
+void BuildLevelSuccessScreen(Node& root) {
+  auto& screen = root.Add<LevelSuccessScreen>();
+  screen.continueButton = AddButton(AddOutcome(root, kWon), "Continue", {.text = "Next level"});
+  Animate(screen.continueButton->GetNode(), Pulse(screen.continueButton->GetNode()));
 }
 
 }  // namespace
@@ -93,6 +123,10 @@ void RegisterLevelScreenViews() {
   RegisterScreen(ScreenType::DefaultInfoScreen, BuildDefaultInfoScreen);
   RegisterScreen(ScreenType::DefaultFailScreen, BuildDefaultFailScreen);
   RegisterScreen(ScreenType::DefaultSuccessScreen, BuildDefaultSuccessScreen);
+  // Plain ends of a level that lead straight into the next. They have no screen type: this game ends its levels
+  // with the continue offer and the level-complete screen.
+  Templates::Register(kLevelFailScreenTemplate, BuildLevelFailScreen);
+  Templates::Register(kLevelSuccessScreenTemplate, BuildLevelSuccessScreen);
 }
 
 void ShowLevelLoadFailure(Node& scene, Action onRetry, Action onLeave) {

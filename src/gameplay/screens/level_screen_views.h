@@ -5,6 +5,9 @@
 
 namespace belay::gameplay {
 
+inline constexpr const char* kLevelFailScreenTemplate = "Screens/LevelFailScreen";
+inline constexpr const char* kLevelSuccessScreenTemplate = "Screens/LevelSuccessScreen";
+
 void RegisterLevelScreenViews();
 
 // Stands in for the board of a level that could not be loaded.

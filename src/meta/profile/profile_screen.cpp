@@ -74,6 +74,19 @@ void AvatarPanel::OnCreate() {
   });
 }
 
+void AvatarSelectionPanel::OnCreate() {
+  iconsButton->AddListener(this, [this] { ShowTab(true); });
+  framesButton->AddListener(this, [this] { ShowTab(false); });
+  ShowTab(true);
+}
+
+void AvatarSelectionPanel::ShowTab(bool icons) {
+  iconsPanel->SetActive(icons);
+  iconsButtonEnabledBackground->SetActive(icons);
+  framesPanel->SetActive(!icons);
+  framesButtonEnabledBackground->SetActive(!icons);
+}
+
 void AvatarSelectionPanelItem::OnCreate() {
   button->AddListener(this, [this] { ProfileHelper::SetEquippedProfileElement(_elementType, _index); });
   ProfileHelper::OnAvatarUpdate.Subscribe(this, [this] { Refresh(); });

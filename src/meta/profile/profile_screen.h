@@ -52,6 +52,23 @@ class AvatarPanel : public Component {
   void OnEnable() override { nameInputField->SetText(ProfileHelper::GetPlayerName()); }
 };
 
+// Two tabs, of icons and of frames; the tab in use has its own lit background.
+class AvatarSelectionPanel : public Component {
+ public:
+  Handle<VanuButton> iconsButton;
+  Handle<VanuButton> framesButton;
+  Handle<Node> iconsPanel;
+  Handle<Node> framesPanel;
+  Handle<Node> iconsButtonEnabledBackground;
+  Handle<Node> framesButtonEnabledBackground;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void ShowTab(bool icons);
+};
+
 // One icon or frame to choose; a frame is shown around the player's icon.
 class AvatarSelectionPanelItem : public Component {
  public:

@@ -39,16 +39,24 @@ Node& AddChoices(Node& parent, AvatarElementType type) {
   return grid;
 }
 
+// A grey button that lights up orange while its tab is in use. Returns the light.
+Node& AddTab(Node& row, Handle<VanuButton>& button, std::string title) {
+  constexpr Vec2 kSize(422, 150);
+  button = AddButton(row, title, {.text = title, .hue = Hue::Gray, .size = kSize});
+  Image& lit = AddImage(PlateOf(*button).GetNode(), InHue("kit/button", Hue::Orange), kSize);
+  Animate(lit.GetNode(), FadeIn(lit.GetNode(), 0.15f));
+  return lit.GetNode();
+}
+
 Node& AddAvatarSelectionPanel(Node& parent, ProfileScreen& screen) {
   Node& panel = AddColumn(parent, 30);
-  Tabs& tabs = AddTabs(panel, {"Icons", "Frames"});
+  Node& tabs = AddRow(panel, 16);
+  auto& selection = panel.Add<AvatarSelectionPanel>();
+  selection.iconsButtonEnabledBackground = AddTab(tabs, selection.iconsButton, "Icons");
+  selection.framesButtonEnabledBackground = AddTab(tabs, selection.framesButton, "Frames");
   Node& well = AddWell(panel, {kPopupInnerWidth, 690});
-  Node& icons = AddChoices(well, AvatarElementType::Icon);
-  Node& frames = AddChoices(well, AvatarElementType::Frame).Inactive();
-  tabs.onSelected.Subscribe(panel, [&icons, &frames](int tab) {
-    icons.SetActive(tab == 0);
-    frames.SetActive(tab == 1);
-  });
+  selection.iconsPanel = AddChoices(well, AvatarElementType::Icon);
+  selection.framesPanel = AddChoices(well, AvatarElementType::Frame);
   AddButton(panel, "Continue", {.text = "Done", .size = {560, 180}}).AddListener(screen, [&screen] {
     screen.HideScreen();
   });

@@ -4,6 +4,7 @@
 #include "competitions/tournament/tournament_screen_helper.h"
 #include "competitions/ui/league_look.h"
 #include "framework/screens/screen_manager.h"
+#include "ui_kit/popup.h"
 
 namespace belay::competitions {
 namespace {
@@ -24,7 +25,6 @@ void LeagueLeaderboradScreen::Prepare(const BaseScreenParameters& parameters) {
   BaseScreen::Prepare(parameters);
   const auto& given = ParametersAs<LeagueLeaderboradScreenParameters>(parameters);
   _onFlowComplete = given.onFlowComplete;
-  title->SetText(LeagueTitle(TournamentHelper::GetNormalizedLeagueIndex()));
   background->color = ui_kit::Shade(BoardHue());
   board->Show(false);
 
@@ -44,6 +44,7 @@ void LeagueLeaderboradScreen::OnClaimButtonClicked() {
 
 void LeagueLeaderboradScreen::OnContinueButtonClicked() {
   InvokeOnce(_onFlowComplete);
+  ui_kit::AfterFadingOut(*this, [this] { namePanel->StopParticles(); });
   HideScreen();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "competitions/ui/board/league_board.h"
+#include "competitions/ui/board/league_name_panel.h"
 #include "competitions/ui/screen_parameters.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
@@ -15,12 +16,14 @@ class LeagueLeaderboradScreen : public BaseScreen {
   Handle<VanuButton> claimButton;
   Handle<VanuButton> backButton;
   Handle<VanuButton> infoButton;
-  Handle<Text> title;
+  Handle<LeagueNamePanel> namePanel;
   Handle<Image> background;
   Handle<LeagueBoard> board;
 
   void PrepareOnce() override;
   void Prepare(const BaseScreenParameters& parameters) override;
+  // The page's opening calls this.
+  void StartParticles() { namePanel->StartParticles(); }
 
  private:
   void OnClaimButtonClicked();

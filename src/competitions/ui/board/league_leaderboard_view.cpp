@@ -1,4 +1,5 @@
 #include "competitions/ui/board/league_leaderboard_screen.h"
+#include "competitions/ui/board/league_name_panel.h"
 #include "competitions/ui/league_look.h"
 #include "competitions/ui/timer.h"
 #include "economy/ads/banner_safe_area.h"
@@ -29,12 +30,27 @@ void AddSummit(Node& parent) {
   trophy.Parent()->At(0, 10);
 }
 
+// The trophy league's board names its tier; a tournament's, itself. The sparkles go off once the page has come in.
+void AddNamePanel(LeagueLeaderboradScreen& screen, Node& header, TournamentType type) {
+  Node& root = header.AddChild("NamePanel").At(0, 12);
+  auto& panel = root.Add<LeagueNamePanel>();
+  if (type == TournamentType::Tournament3) {
+    for (const LeagueType tier : EnumValues<LeagueType>()) {
+      panel.leagueTitles.emplace_back(AddLeagueTitle(root, LeagueTitle(LeagueIndexOf(tier))));
+    }
+  } else {
+    panel.leagueTitles.emplace_back(AddLeagueTitle(root, LeagueTitle(static_cast<int>(type))));
+  }
+  screen.namePanel = panel;
+  Animate(root, PopIn(root, 0.35f).At(0.3f, [&screen] { screen.StartParticles(); }));
+}
+
 }  // namespace
 
 void BuildLeagueLeaderboardScreen(Node& root, TournamentType type) {
   auto& screen = root.Add<LeagueLeaderboradScreen>();
   const Page page = AddPage(root, "", HueOf(type));
-  screen.title = page.title;
+  AddNamePanel(screen, page.header, type);
   screen.backButton = page.close;
   Node& body = economy::AddBannerSafeArea(page.body);
   AddSummit(body);

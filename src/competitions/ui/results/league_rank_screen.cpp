@@ -2,7 +2,9 @@
 
 #include "competitions/league/league_helper.h"
 #include "competitions/tournament/tournament_helper.h"
+#include "engine/render/particles.h"
 #include "gameplay/progress/level_helper.h"
+#include "ui_kit/popup.h"
 
 namespace belay::competitions {
 
@@ -28,6 +30,8 @@ void LeagueRankScreen::Prepare(const BaseScreenParameters& parameters) {
   const bool locked = gameplay::LevelHelper::GetLevelIndex() < openLevel && !TournamentHelper::IsTournamentActive();
   lockPanel->SetActive(locked);
   lockText->SetText(fmt::format("Trophy League will unlock at Level {}!", openLevel));
+  ShowTrophyVisuals();
+  SetParticleActive(true);
   backButton->GetNode().SetActive(locked || _isFromInfo);
   continueButton->GetNode().SetActive(_isFromInfo);
   for (const Handle<LeagueRankItem>& item : rankItems) item->PlayAnimation(nullptr, "RankIdle");
@@ -44,6 +48,25 @@ void LeagueRankScreen::Prepare(const BaseScreenParameters& parameters) {
                                                                                : "RankStabil");
 }
 
+void LeagueRankScreen::SetTrophyVisualsActive(bool active) {
+  for (const Handle<LeagueRankItem>& item : rankItems) item->GetNode().SetActive(active);
+}
+
+void LeagueRankScreen::SetParticleActive(bool isActive) {
+  for (Particles* particles : GetNode().GetAllInChildren<Particles>()) particles->GetNode().SetActive(isActive);
+}
+
+void LeagueRankScreen::UpdateRankVisuals(LeagueType leagueType) {
+  for (int i = 0; i < std::ssize(rankItems); ++i) rankItems[i]->SetRankBgEnable(i == static_cast<int>(leagueType));
+}
+
+void LeagueRankScreen::LeaveLadder() {
+  ui_kit::AfterFadingOut(*this, [this] {
+    SetParticleActive(false);
+    HideTrophyVisuals();
+  });
+}
+
 void LeagueRankScreen::OnFirstStartButtonClicked() {
   TournamentHelper::TryStartNewTournament(true);
   ShowLeaderboard(false, std::exchange(_onFlowComplete, nullptr));
@@ -53,12 +76,17 @@ void LeagueRankScreen::OnFirstStartButtonClicked() {
 void LeagueRankScreen::OnContinueButtonClicked() {
   HideScreen();
   if (_isFromInfo) return;
-  if (TournamentHelper::GetPreviousTournamentType()) return InvokeOnce(_onFlowComplete);
-  ShowLeaderboard(false, std::exchange(_onFlowComplete, nullptr));
+  if (TournamentHelper::GetPreviousTournamentType()) {
+    InvokeOnce(_onFlowComplete);
+  } else {
+    ShowLeaderboard(false, std::exchange(_onFlowComplete, nullptr));
+  }
+  LeaveLadder();
 }
 
 // The way out of a locked league must let the menu flow go on too.
 void LeagueRankScreen::OnBackButtonClicked() {
+  LeaveLadder();
   HideScreen();
   InvokeOnce(_onFlowComplete);
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "competitions/tournament/tournament_types.h"
 #include "competitions/ui/screen_parameters.h"
 #include "engine/animation/animator.h"
 #include "engine/text/text.h"
@@ -13,8 +14,11 @@ namespace belay::competitions {
 class LeagueRankItem : public Component {
  public:
   Handle<Animator> animator;
+  // The glow of the player's tier.
+  Handle<Node> rankBg;
 
   void PlayAnimation(Action onComplete, std::string_view animationName);
+  void SetRankBgEnable(bool enabled) { rankBg->SetActive(enabled); }
   // The clips call this as they end.
   void OnRankUpAnimComplete() { InvokeOnce(_onComplete); }
 
@@ -35,7 +39,15 @@ class LeagueRankScreen : public BaseScreen {
   void PrepareOnce() override;
   void Prepare(const BaseScreenParameters& parameters) override;
 
+  void ShowTrophyVisuals() { SetTrophyVisualsActive(true); }
+  void HideTrophyVisuals() { SetTrophyVisualsActive(false); }
+  void SetParticleActive(bool isActive);
+  // The player's climber calls this as it reaches its tier: that tier alone lights up.
+  void UpdateRankVisuals(LeagueType leagueType);
+
  private:
+  void SetTrophyVisualsActive(bool active);
+  void LeaveLadder();
   void OnFirstStartButtonClicked();
   void OnContinueButtonClicked();
   void OnBackButtonClicked();

@@ -19,12 +19,13 @@ constexpr float kRopeX = -420;
 float HeightOf(LeagueType tier) { return (static_cast<float>(tier) - 2.5f) * kPitch; }
 
 // A ledge with the tier's trophy. The player's climber comes along the rope from the tier below or above.
-LeagueRankItem& AddTier(Node& ladder, LeagueType tier) {
+LeagueRankItem& AddTier(LeagueRankScreen& screen, Node& ladder, LeagueType tier) {
   Node& root = ladder.AddChild(EnumName(tier)).At(0, HeightOf(tier));
   auto& item = root.Add<LeagueRankItem>();
 
   Node& ledge = AddImage(root, "kit/card", kLedgeSize).GetNode().At(110, 0);
   Node& highlight = AddTile(ledge, Hue::Yellow, kLedgeSize);
+  item.rankBg = highlight;
   AddShine(highlight, 520).At(kLeft, 130, 26);
   AddImage(ledge, TrophySprite(LeagueIndexOf(tier)), {250, 250}).GetNode().At(kLeft, 130, 26);
   AddText(ledge, LeagueTitle(LeagueIndexOf(tier)), Plain(54), {440, 110}).GetNode().At(124, 8);
@@ -39,6 +40,7 @@ LeagueRankItem& AddTier(Node& ladder, LeagueType tier) {
     return Clip(name)
         .Alpha(you, {{0, 1}})
         .MoveY(you, {{time * 0.35f, from}, {time, 0, Ease::InOutCubic}})
+        .At(time - 0.1f, [&screen, tier] { screen.UpdateRankVisuals(tier); })
         .Alpha(highlight, {{time - 0.1f, 0}, {time + 0.1f, 1}})
         .With(Punch(ledge, 1.1f), time)
         .At(0, [&climber] { climber.Get<Image>()->SetSprite("board/climber_yellow"); })
@@ -58,6 +60,24 @@ LeagueRankItem& AddTier(Node& ladder, LeagueType tier) {
   return item;
 }
 
+// Motes of light that drift up past the ladder for as long as it is shown.
+void AddGlitter(Node& backdrop) {
+  AddParticles(backdrop, {.sprites = {"kit/sparkle"},
+                          .colors = {kWhite, Face(Hue::Yellow), Face(Hue::Pink)},
+                          .burst = 10,
+                          .rate = 7,
+                          .looping = true,
+                          .playOnEnable = true,
+                          .area = {1800, 2400},
+                          .lifetime = {2.5f, 4},
+                          .speed = {40, 110},
+                          .spread = 40,
+                          .size = {22, 54},
+                          .sizeOverLife = {{0, 0}, {0.2f, 1}, {0.8f, 1}, {1, 0}},
+                          .alphaOverLife = {{0, 0}, {0.3f, 0.8f}, {1, 0}},
+                          .spin = {-60, 60}});
+}
+
 }  // namespace
 
 void BuildLeagueRankScreen(Node& root) {
@@ -65,6 +85,7 @@ void BuildLeagueRankScreen(Node& root) {
   const Page page = AddPage(root, TournamentHelper::GetTournamentName(TournamentType::Tournament3), Hue::Purple);
   screen.backButton = page.close;
   AddImage(page.backdrop, "scenery/mountains", {2016, 1800}).GetNode().Docked(kBottom).alpha = 0.35f;
+  AddGlitter(page.backdrop);
 
   Node& body = economy::AddBannerSafeArea(page.body, 2140);
   Node& ladder = body.AddChild("Ladder").At(0, 120);
@@ -74,7 +95,7 @@ void BuildLeagueRankScreen(Node& root) {
   for (const LeagueType tier : EnumValues<LeagueType>()) {
     AddImage(ladder, "kit/knob", {76, 76}).GetNode().At(kRopeX, HeightOf(tier));
   }
-  for (const LeagueType tier : EnumValues<LeagueType>()) screen.rankItems.push_back(AddTier(ladder, tier));
+  for (const LeagueType tier : EnumValues<LeagueType>()) screen.rankItems.push_back(AddTier(screen, ladder, tier));
 
   screen.continueButton = AddButton(body, "Continue", {.text = "Continue"});
   Node& button = screen.continueButton->GetNode().At(kBottom, 0, 150);

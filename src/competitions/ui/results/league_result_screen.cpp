@@ -34,7 +34,7 @@ void LeagueResultScreen::Prepare(const BaseScreenParameters& parameters) {
   result.newTier = LeagueHelper::GetLeagueType();
 
   const auto& [coins, boosters] = _rewards;
-  coinAmount->SetText(std::to_string(coins.Amount));
+  coinReward->Prepare(coins);
   boosterAmount->SetText(fmt::format("x{}", boosters.Amount));
   boosterImage->SetSprite(meta::SpriteLibraryHelper::GetSprite(boosters.Type));
   animator->Play(boosters.Amount > 0 ? "LeagueResultsScreenAnim2" : "LeagueResultsScreenAnim1 0");

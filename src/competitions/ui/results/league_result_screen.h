@@ -3,6 +3,7 @@
 #include <array>
 
 #include "competitions/tournament/tournament_types.h"
+#include "competitions/ui/results/league_reward_bar.h"
 #include "competitions/ui/screen_parameters.h"
 #include "engine/animation/animator.h"
 #include "engine/render/image.h"
@@ -20,7 +21,7 @@ class LeagueResultScreen : public BaseScreen {
   Handle<Text> title;
   Handle<Text> content;
   Handle<Image> trophy;
-  Handle<Text> coinAmount;
+  Handle<LeagueRewardBar> coinReward;
   Handle<Text> boosterAmount;
   Handle<Image> boosterImage;
   Handle<Node> confetti;

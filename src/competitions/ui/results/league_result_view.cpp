@@ -18,9 +18,13 @@ void BuildLeagueResultScreen(Node& root, TournamentType type) {
   Node& prize = AddWell(popup.content, {kPopupInnerWidth, 330});
   PlateOf(AddTag(prize, "Your prize", Hue::Purple, {320, 76})).At(kTop, 0, 0);
   Node& items = AddRow(prize, 70).At(0, -14);
-  screen.coinAmount = AddItem(items, "items/currency_pack_2", "", 250);
+  Text& coinAmount = AddItem(items, "items/currency_pack_2", "", 250);
   screen.boosterAmount = AddItem(items, "items/booster_1", "", 250);
-  Node& coins = PlateOf(*screen.coinAmount);
+  Node& coins = PlateOf(coinAmount);
+  auto& coinReward = coins.Add<LeagueRewardBar>();
+  coinReward.amountTexts.emplace_back(coinAmount);
+  coinReward.coinImage = coins.Find("Icon")->Get<Image>();
+  screen.coinReward = coinReward;
   Node& boosters = PlateOf(*screen.boosterAmount);
   screen.boosterImage = boosters.Find("Icon")->Get<Image>();
 
