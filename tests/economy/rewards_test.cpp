@@ -1,7 +1,9 @@
 #include "driver/play.h"
 #include "economy/rewards/daily_reward_helper.h"
+#include "economy/rewards/daily_reward_screen.h"
 #include "economy/rewards/saga_chest_helper.h"
 #include "engine/core/log.h"
+#include "engine/scene/scenes.h"
 #include "framework/inventory/inventory_helper.h"
 #include "support/scenario.h"
 
@@ -38,6 +40,43 @@ TEST(DailyReward, IsPaidOnceADayAndMovesOnOnlyByClaims) {
     EXPECT_EQ(Stored(Currency1), coins + 100);
     EXPECT_EQ(DailyRewardHelper::GetDailyRewardDayToClaim(), 1);
   });
+}
+
+TEST(DailyReward, EachDayWaitsAndOpensInItsOwnWay) {
+  struct Case {
+    int lastClaimed;
+    std::vector<std::string> today, claim, tomorrow;
+  };
+  const Case cases[] = {
+      {-1, {"ReadyIdleCoin"}, {"ClaimCoin"}, {"ResetOpenCoin"}},
+      {4, {"ReadyIdleGiftBox"}, {"ClaimGiftbox_Life"}, {"ResetOpenGiftBox"}},
+      {5, {"ReadyIdleGiftBox7", "DailyRewardStarbrust", "DailyRewardStarbrustTurn"}, {"ClaimGiftBox"}, {"ResetClaim"}},
+  };
+  // The states of the item's animator and of the layers on show.
+  const auto playing = [](const economy::DailyRewardItem& item) {
+    std::vector<std::string> states{std::string(item.animator->CurrentState())};
+    for (const Handle<Animator>& each : item.layers) {
+      if (each->IsActiveAndEnabled()) states.emplace_back(each->CurrentState());
+    }
+    return states;
+  };
+  for (const Case& test : cases) {
+    Scenario scenario;
+    scenario.options.preferences = {"MainLevelIndex=8",
+                                    fmt::format("LastClaimedDailyRewardIndex={}", test.lastClaimed)};
+    scenario.Launch([&](Driver& game) {
+      driver::PressOnUntilScreen(game, "DailyRewardScreen");
+      game.Wait(0.5f);
+      const auto& items = Scenes::Root().GetInChildren<economy::DailyRewardScreen>()->items;
+      const int today = (test.lastClaimed + 1) % 7;
+      EXPECT_EQ(playing(*items[today]), test.today) << today;
+      EXPECT_EQ(playing(*items[(today + 1) % 7]), test.tomorrow) << today;
+      game.TapWhenReady(fmt::format("Day{}", today + 1));
+      game.Wait(0.2f);
+      EXPECT_EQ(playing(*items[today]).front(), test.claim.front()) << today;
+      game.UntilButton("Play");
+    });
+  }
 }
 
 TEST(DailyReward, MissingCalendarAndChestFilesAreReportedAndSkipped) {
