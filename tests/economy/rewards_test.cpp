@@ -2,6 +2,7 @@
 #include "economy/rewards/daily_reward_helper.h"
 #include "economy/rewards/daily_reward_screen.h"
 #include "economy/rewards/saga_chest_helper.h"
+#include "economy/rewards/saga_chest_screen.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "framework/inventory/inventory_helper.h"
@@ -118,6 +119,34 @@ TEST(MapChest, PaysWhatItShowsAndTheGiftOnlyForAWholeAd) {
   });
   // Only the win opens it.
   scenario.Launch([](Driver& game) { game.UntilButton("Play"); });
+}
+
+TEST(MapChest, OpensAsManyRewardsAsItShowsAndAGiftOfLivesBeats) {
+  struct Case {
+    int level;
+    const char* opening;
+    std::string secondAmount;
+    const char* gift;
+  };
+  for (const Case& test :
+       {Case{4, "Collect", "", "ClaimGiftBoxScreen"}, {15, "Collect2", "x1", "ClaimLifeGiftBoxScreen"}}) {
+    Scenario scenario;
+    scenario.options.preferences = {fmt::format("MainLevelIndex={}", test.level), "RewardedTestAutoSuccess=1"};
+    scenario.Launch([&](Driver& game) {
+      driver::Play(game, 1);
+      game.TapWhenReady("Claim");
+      driver::PressOnUntilScreen(game, "SagaChestScreen");
+      const auto& screen = *Scenes::Root().GetInChildren<economy::SagaChestScreen>();
+      EXPECT_EQ(screen.chest->chestAnimator->CurrentState(), test.opening);
+      EXPECT_EQ(screen.chest->reward2Text->GetText(), test.secondAmount);
+      game.UntilButton("WatchAd");
+      EXPECT_EQ(screen.chestAnimator2->CurrentState(), "ClaimGiftBoxScreenIdle");
+      game.TapWhenReady("WatchAd");
+      game.Until("the gift opens", [&] { return screen.chestAnimator2->CurrentState() != "ClaimGiftBoxScreenIdle"; });
+      EXPECT_EQ(screen.chestAnimator2->CurrentState(), test.gift);
+      game.UntilButton("Play");
+    });
+  }
 }
 
 TEST(MapChest, RepeatsPastTheLastListedLevel) {
