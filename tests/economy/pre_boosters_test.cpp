@@ -1,6 +1,6 @@
 #include "driver/play.h"
 #include "economy/level_loss.h"
-#include "economy/preboosters/pre_booster_helper.h"
+#include "economy/preboosters/pre_booster_button.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "framework/inventory/inventory_helper.h"
@@ -49,7 +49,15 @@ TEST_F(PreBoosters, OneIsBoughtChosenSpentAndHandedToTheLevel) {
     game.TapWhenReady("Close");
     EXPECT_THAT(PreBoosterHelper::GetSelectedPreBoosters(), testing::IsEmpty());
 
+    // It sinks under the finger, and comes up again wherever the finger leaves.
     ReachScreen(game);
+    const Animator& press = *Scenes::Root().GetInChildren<economy::PreBoosterButton>()->animation;
+    game.Down(driver::FindReachableButton("PreBooster1").value().point);
+    EXPECT_EQ(press.CurrentState(), "PreBoosterButtonPress");
+    game.Move({30, 30});
+    game.Up();
+    EXPECT_EQ(press.CurrentState(), "PreBoosterButtonUnpress");
+    EXPECT_FALSE(PreBoosterHelper::IsPreBoosterSelected(PreBoosterType::PreBooster1));
     game.Tap("PreBooster1");
     driver::EnterLevel(game);
     EXPECT_THAT(PreBoosterHelper::GetSelectedPreBoostersInGameScene(), ElementsAre(PreBoosterType::PreBooster1));
