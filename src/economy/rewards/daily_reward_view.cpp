@@ -80,11 +80,13 @@ DailyRewardItem& AddDay(Node& parent, int day, Vec2 size, Hue hue, float picture
     return clip;
   };
   // The reward comes out of its wrapping, if it has any, swells and settles, and the day is ticked off.
+  // As far as the tile leaves room for.
+  const float swell = std::min(1.6f, 0.8f * size.y / pictureSize);
   const auto claim = [&](const char* name, Particles& burst) {
     return Clip(name)
         .Active(gift, false)
         .Active(reward, true)
-        .Scale(contents, {{0, 1}, {0.3f, 1.6f, Ease::OutBack}, {0.7f, 1.6f}, {0.9f, 1}})
+        .Scale(contents, {{0, 1}, {0.3f, swell, Ease::OutBack}, {0.7f, swell}, {0.9f, 1}})
         .Rotation(contents, {{0, 0}})
         .At(0, [&burst] { burst.Play(); })
         .Active(check, true, 0.9f)
