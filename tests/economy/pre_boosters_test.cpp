@@ -99,6 +99,18 @@ TEST_F(PreBoosters, AForcedTutorialInsistsOnlyOnOneThatIsOwned) {
   });
 }
 
+TEST_F(PreBoosters, TheTracksTutorialIsDoneAsSoonAsItsInfoIsPressed) {
+  StartAt(14, {"WinStreakPreBoosterEnabled=true", "WinStreakPreBoosterOpenLevel=14"});
+  device.Launch([](Driver& game) {
+    ReachScreen(game);
+    const PersistedItem<bool> shown{"PreBoosterScreenTutorialShowed6"};
+    EXPECT_FALSE(CanTap("Play")) << "the tutorial holds the screen";
+    game.Tap("Info");
+    EXPECT_TRUE(PersistenceManager::Get(shown));
+    EXPECT_FALSE(PersistenceManager::Get(PersistedItem<bool>{"PreBoosterScreenTutorialShowed0"}));
+  });
+}
+
 TEST_F(PreBoosters, TheTrackStopsAtItsLastStageAndAKillInALevelResetsIt) {
   StartAt(5, {"WinStreakPreBoosterEnabled=true", "WinStreakPreBoosterOpenLevel=1"});
   device.LaunchAndKill([](Driver& game) {
