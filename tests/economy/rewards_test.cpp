@@ -149,6 +149,20 @@ TEST(MapChest, OpensAsManyRewardsAsItShowsAndAGiftOfLivesBeats) {
   }
 }
 
+TEST(MapChest, WithoutItsAdStepItClosesOnceOpenAndTheMenuGoesOn) {
+  Scenario scenario;
+  scenario.options.preferences = {"MainLevelIndex=4"};
+  scenario.options.tunables = {"SagaChestAdStepEnabled=false"};
+  scenario.Launch([](Driver& game) {
+    driver::Play(game, 1);
+    game.TapWhenReady("Claim");
+    game.UntilScreen("SagaChestScreen");
+    game.Until("the chest to close", [] { return !IsScreenOpen("SagaChestScreen"); });
+    EXPECT_EQ(Shown(Currency1), Stored(Currency1));
+    game.UntilButton("Play");
+  });
+}
+
 TEST(MapChest, RepeatsPastTheLastListedLevel) {
   Scenario scenario;
   scenario.options.preferences = {"MainLevelIndex=5"};
