@@ -95,10 +95,11 @@ Particles& AddHeartFountain(Node& parent) {
 
 void AddGiftBox(SagaChestScreen& screen, Node& step) {
   const Container container = AddContainer(step, "Bonus Gift!", "items/gift_purple", "items/gift_open_purple");
+  // Behind what the box holds, so that its amounts stay legible.
+  Particles& hearts = AddHeartFountain(step);
   Node& holder = step.AddChild("Gifts").At(0, kRowY);
   Node& row = AddRow(holder, 50);
   screen.adRewardRow = row;
-  Particles& hearts = AddHeartFountain(step);
 
   // What it holds is on show from the start, and jumps as it comes out.
   const auto claim = [&](std::string name) {
