@@ -46,12 +46,14 @@ TEST(DailyReward, IsPaidOnceADayAndMovesOnOnlyByClaims) {
 TEST(DailyReward, EachDayWaitsAndOpensInItsOwnWay) {
   struct Case {
     int lastClaimed;
-    std::vector<std::string> today, claim, tomorrow;
+    std::vector<std::string> today;
+    std::string claim;
+    std::vector<std::string> tomorrow;
   };
   const Case cases[] = {
-      {-1, {"ReadyIdleCoin"}, {"ClaimCoin"}, {"ResetOpenCoin"}},
-      {4, {"ReadyIdleGiftBox"}, {"ClaimGiftbox_Life"}, {"ResetOpenGiftBox"}},
-      {5, {"ReadyIdleGiftBox7", "DailyRewardStarbrust", "DailyRewardStarbrustTurn"}, {"ClaimGiftBox"}, {"ResetClaim"}},
+      {-1, {"ReadyIdleCoin"}, "ClaimCoin", {"ResetOpenCoin"}},
+      {4, {"ReadyIdleGiftBox"}, "ClaimGiftbox_Life", {"ResetOpenGiftBox"}},
+      {5, {"ReadyIdleGiftBox7", "DailyRewardStarbrust", "DailyRewardStarbrustTurn"}, "ClaimGiftBox", {"ResetClaim"}},
   };
   // The states of the item's animator and of the layers on show.
   const auto playing = [](const economy::DailyRewardItem& item) {
@@ -74,7 +76,11 @@ TEST(DailyReward, EachDayWaitsAndOpensInItsOwnWay) {
       EXPECT_EQ(playing(*items[(today + 1) % 7]), test.tomorrow) << today;
       game.TapWhenReady(fmt::format("Day{}", today + 1));
       game.Wait(0.2f);
-      EXPECT_EQ(playing(*items[today]).front(), test.claim.front()) << today;
+      EXPECT_EQ(items[today]->animator->CurrentState(), test.claim) << today;
+      const auto gains = SentEvents("inventory_gain");
+      ASSERT_FALSE(gains.empty());
+      EXPECT_EQ(gains.back().parameters.Get<std::string>("source"), "daily_reward");
+      EXPECT_EQ(gains.back().parameters.Get<std::string>("custom"), std::to_string(today + 1));
       game.UntilButton("Play");
     });
   }
