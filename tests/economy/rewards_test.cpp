@@ -4,6 +4,7 @@
 #include "economy/rewards/saga_chest_helper.h"
 #include "economy/rewards/saga_chest_screen.h"
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
 #include "engine/scene/scenes.h"
 #include "framework/inventory/inventory_helper.h"
 #include "support/scenario.h"
@@ -155,16 +156,26 @@ TEST(MapChest, OpensAsManyRewardsAsItShowsAndAGiftOfLivesBeats) {
   }
 }
 
-TEST(MapChest, WithoutItsAdStepItClosesOnceOpenAndTheMenuGoesOn) {
+// Without its ad step, it closes by itself and the menu goes on.
+TEST(MapChest, OfMoreThanTwoRewardsPaysThemAllButStaysShutShowingTheFirst) {
   Scenario scenario;
   scenario.options.preferences = {"MainLevelIndex=4"};
   scenario.options.tunables = {"SagaChestAdStepEnabled=false"};
   scenario.Launch([](Driver& game) {
+    // Before the map first asks for chests.
+    Resources::Override("SagaChest1", R"({"loopStart": 0, "interval": 0, "data": [{"level": 4, "ad_rewards": [],
+        "free_rewards": [{"Type": 0, "Amount": 70}, {"Type": 1, "Amount": 2}, {"Type": 3, "Amount": 1}]}]})");
     driver::Play(game, 1);
+    const int coins = Stored(Currency1), axes = Stored(Booster1), freezes = Stored(Booster2);
     game.TapWhenReady("Claim");
     game.UntilScreen("SagaChestScreen");
+    const auto& chest = *Scenes::Root().GetInChildren<economy::SagaChest2>();
+    EXPECT_EQ(chest.chestAnimator->CurrentState(), "");
+    EXPECT_EQ(chest.rewardText->GetText(), "70");
     game.Until("the chest to close", [] { return !IsScreenOpen("SagaChestScreen"); });
-    EXPECT_EQ(Shown(Currency1), Stored(Currency1));
+    EXPECT_EQ(Shown(Currency1) - coins, 70);
+    EXPECT_EQ(Shown(Booster1) - axes, 2);
+    EXPECT_EQ(Shown(Booster2) - freezes, 1);
     game.UntilButton("Play");
   });
 }
