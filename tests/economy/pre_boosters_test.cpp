@@ -1,5 +1,6 @@
 #include "driver/play.h"
 #include "economy/level_loss.h"
+#include "economy/preboosters/pre_booster_button.h"
 #include "economy/preboosters/pre_booster_helper.h"
 #include "engine/render/image.h"
 #include "engine/scene/scenes.h"
@@ -50,7 +51,15 @@ TEST_F(PreBoosters, OneIsBoughtChosenSpentAndHandedToTheLevel) {
     game.TapWhenReady("Close");
     EXPECT_THAT(PreBoosterHelper::GetSelectedPreBoosters(), testing::IsEmpty());
 
+    // It sinks under the finger, and comes up again wherever the finger leaves.
     ReachScreen(game);
+    const Animator& press = *Scenes::Root().GetInChildren<economy::PreBoosterButton>()->animation;
+    game.Down(driver::FindReachableButton("PreBooster1").value().point);
+    EXPECT_EQ(press.CurrentState(), "PreBoosterButtonPress");
+    game.Move({30, 30});
+    game.Up();
+    EXPECT_EQ(press.CurrentState(), "PreBoosterButtonUnpress");
+    EXPECT_FALSE(PreBoosterHelper::IsPreBoosterSelected(PreBoosterType::PreBooster1));
     game.Tap("PreBooster1");
     driver::EnterLevel(game);
     EXPECT_THAT(PreBoosterHelper::GetSelectedPreBoostersInGameScene(), ElementsAre(PreBoosterType::PreBooster1));
@@ -107,6 +116,18 @@ TEST_F(PreBoosters, TheTrackShowsWhatItsReachedGiftHolds) {
     EXPECT_EQ(shownOf(PreBoosterType::PreBooster1), 1) << fmt::format("{}", fmt::join(shown, ","));
     EXPECT_EQ(shownOf(PreBoosterType::PreBooster2), 1);
     EXPECT_EQ(shownOf(PreBoosterType::PreBooster3), 0) << "the third stage is not reached";
+  });
+}
+
+TEST_F(PreBoosters, TheTracksTutorialIsDoneAsSoonAsItsInfoIsPressed) {
+  StartAt(14, {"WinStreakPreBoosterEnabled=true", "WinStreakPreBoosterOpenLevel=14"});
+  device.Launch([](Driver& game) {
+    ReachScreen(game);
+    const PersistedItem<bool> shown{"PreBoosterScreenTutorialShowed6"};
+    EXPECT_FALSE(CanTap("Play")) << "the tutorial holds the screen";
+    game.Tap("Info");
+    EXPECT_TRUE(PersistenceManager::Get(shown));
+    EXPECT_FALSE(PersistenceManager::Get(PersistedItem<bool>{"PreBoosterScreenTutorialShowed0"}));
   });
 }
 

@@ -1,7 +1,11 @@
 #include "driver/play.h"
 #include "economy/rewards/daily_reward_helper.h"
+#include "economy/rewards/daily_reward_screen.h"
 #include "economy/rewards/saga_chest_helper.h"
+#include "economy/rewards/saga_chest_screen.h"
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/scene/scenes.h"
 #include "framework/inventory/inventory_helper.h"
 #include "support/scenario.h"
 
@@ -38,6 +42,49 @@ TEST(DailyReward, IsPaidOnceADayAndMovesOnOnlyByClaims) {
     EXPECT_EQ(Stored(Currency1), coins + 100);
     EXPECT_EQ(DailyRewardHelper::GetDailyRewardDayToClaim(), 1);
   });
+}
+
+TEST(DailyReward, EachDayWaitsAndOpensInItsOwnWay) {
+  struct Case {
+    int lastClaimed;
+    std::vector<std::string> today;
+    std::string claim;
+    std::vector<std::string> tomorrow;
+  };
+  const Case cases[] = {
+      {-1, {"ReadyIdleCoin"}, "ClaimCoin", {"ResetOpenCoin"}},
+      {4, {"ReadyIdleGiftBox"}, "ClaimGiftbox_Life", {"ResetOpenGiftBox"}},
+      {5, {"ReadyIdleGiftBox7", "DailyRewardStarbrust", "DailyRewardStarbrustTurn"}, "ClaimGiftBox", {"ResetClaim"}},
+  };
+  // The states of the item's animator and of the layers on show.
+  const auto playing = [](const economy::DailyRewardItem& item) {
+    std::vector<std::string> states{std::string(item.animator->CurrentState())};
+    for (const Handle<Animator>& each : item.layers) {
+      if (each->IsActiveAndEnabled()) states.emplace_back(each->CurrentState());
+    }
+    return states;
+  };
+  for (const Case& test : cases) {
+    Scenario scenario;
+    scenario.options.preferences = {"MainLevelIndex=8",
+                                    fmt::format("LastClaimedDailyRewardIndex={}", test.lastClaimed)};
+    scenario.Launch([&](Driver& game) {
+      driver::PressOnUntilScreen(game, "DailyRewardScreen");
+      game.Wait(0.5f);
+      const auto& items = Scenes::Root().GetInChildren<economy::DailyRewardScreen>()->items;
+      const int today = (test.lastClaimed + 1) % 7;
+      EXPECT_EQ(playing(*items[today]), test.today) << today;
+      EXPECT_EQ(playing(*items[(today + 1) % 7]), test.tomorrow) << today;
+      game.TapWhenReady(fmt::format("Day{}", today + 1));
+      game.Wait(0.2f);
+      EXPECT_EQ(items[today]->animator->CurrentState(), test.claim) << today;
+      const auto gains = SentEvents("inventory_gain");
+      ASSERT_FALSE(gains.empty());
+      EXPECT_EQ(gains.back().parameters.Get<std::string>("source"), "daily_reward");
+      EXPECT_EQ(gains.back().parameters.Get<std::string>("custom"), std::to_string(today + 1));
+      game.UntilButton("Play");
+    });
+  }
 }
 
 TEST(DailyReward, MissingCalendarAndChestFilesAreReportedAndSkipped) {
@@ -79,6 +126,58 @@ TEST(MapChest, PaysWhatItShowsAndTheGiftOnlyForAWholeAd) {
   });
   // Only the win opens it.
   scenario.Launch([](Driver& game) { game.UntilButton("Play"); });
+}
+
+TEST(MapChest, OpensAsManyRewardsAsItShowsAndAGiftOfLivesBeats) {
+  struct Case {
+    int level;
+    const char* opening;
+    std::string secondAmount;
+    const char* gift;
+  };
+  for (const Case& test :
+       {Case{4, "Collect", "", "ClaimGiftBoxScreen"}, {15, "Collect2", "x1", "ClaimLifeGiftBoxScreen"}}) {
+    Scenario scenario;
+    scenario.options.preferences = {fmt::format("MainLevelIndex={}", test.level), "RewardedTestAutoSuccess=1"};
+    scenario.Launch([&](Driver& game) {
+      driver::Play(game, 1);
+      game.TapWhenReady("Claim");
+      driver::PressOnUntilScreen(game, "SagaChestScreen");
+      const auto& screen = *Scenes::Root().GetInChildren<economy::SagaChestScreen>();
+      EXPECT_EQ(screen.chest->chestAnimator->CurrentState(), test.opening);
+      EXPECT_EQ(screen.chest->reward2Text->GetText(), test.secondAmount);
+      game.UntilButton("WatchAd");
+      EXPECT_EQ(screen.chestAnimator2->CurrentState(), "ClaimGiftBoxScreenIdle");
+      game.TapWhenReady("WatchAd");
+      game.Until("the gift opens", [&] { return screen.chestAnimator2->CurrentState() != "ClaimGiftBoxScreenIdle"; });
+      EXPECT_EQ(screen.chestAnimator2->CurrentState(), test.gift);
+      game.UntilButton("Play");
+    });
+  }
+}
+
+// Without its ad step, it closes by itself and the menu goes on.
+TEST(MapChest, OfMoreThanTwoRewardsPaysThemAllButStaysShutShowingTheFirst) {
+  Scenario scenario;
+  scenario.options.preferences = {"MainLevelIndex=4"};
+  scenario.options.tunables = {"SagaChestAdStepEnabled=false"};
+  scenario.Launch([](Driver& game) {
+    // Before the map first asks for chests.
+    Resources::Override("SagaChest1", R"({"loopStart": 0, "interval": 0, "data": [{"level": 4, "ad_rewards": [],
+        "free_rewards": [{"Type": 0, "Amount": 70}, {"Type": 1, "Amount": 2}, {"Type": 3, "Amount": 1}]}]})");
+    driver::Play(game, 1);
+    const int coins = Stored(Currency1), axes = Stored(Booster1), freezes = Stored(Booster2);
+    game.TapWhenReady("Claim");
+    game.UntilScreen("SagaChestScreen");
+    const auto& chest = *Scenes::Root().GetInChildren<economy::SagaChest2>();
+    EXPECT_EQ(chest.chestAnimator->CurrentState(), "");
+    EXPECT_EQ(chest.rewardText->GetText(), "70");
+    game.Until("the chest to close", [] { return !IsScreenOpen("SagaChestScreen"); });
+    EXPECT_EQ(Shown(Currency1) - coins, 70);
+    EXPECT_EQ(Shown(Booster1) - axes, 2);
+    EXPECT_EQ(Shown(Booster2) - freezes, 1);
+    game.UntilButton("Play");
+  });
 }
 
 TEST(MapChest, RepeatsPastTheLastListedLevel) {

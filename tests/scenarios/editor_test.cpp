@@ -79,6 +79,17 @@ TEST_F(EditorScenario, WhatIsBuiltIsSavedAndLoadsAgain) {
   });
 }
 
+TEST_F(EditorScenario, ANewRopeTakesAColourThatNoOtherHas) {
+  Launch([&](Driver& game) {
+    game.Step();
+    BuildCross(game);
+    Editor().ropeElements[0]->materialType = MaterialType::Green;
+    Press(game, "NB");
+    EXPECT_EQ(Editor().ropeElements[2]->materialType, MaterialType::Red);
+    EXPECT_EQ(Editor().ropeElements[3]->materialType, MaterialType::Yellow);
+  });
+}
+
 TEST_F(EditorScenario, AnUnfinishedBoardIsNotSaved) {
   Launch([&](Driver& game) {
     game.Step();

@@ -9,6 +9,8 @@ namespace belay::economy {
 
 void PreBoosterButton::OnStart() {
   button->AddListener(this, [this] { OnClick(); });
+  button->onPointerDown.Subscribe(this, [this] { OnPointerDown(); });
+  button->onPointerUp.Subscribe(this, [this] { OnPointerUp(); });
   InventoryHelper::RegisterTracker(this, PreBoosterHelper::PreBoosterTypeToInventoryType(data.Type),
                                    [this](int) { ShowState(); });
 }
@@ -38,6 +40,17 @@ void PreBoosterButton::OnClick() {
   }
   PreBoosterHelper::UpdateSelectionPreBooster(data.Type, !PreBoosterHelper::IsPreBoosterSelected(data.Type));
   ShowState();
+}
+
+void PreBoosterButton::OnPointerDown() {
+  animation->Play("PreBoosterButtonPress");
+  _buttonPressState = ButtonPressState::PointerDown;
+}
+
+void PreBoosterButton::OnPointerUp() {
+  if (std::exchange(_buttonPressState, ButtonPressState::PointerUp) == ButtonPressState::PointerDown) {
+    animation->Play("PreBoosterButtonUnpress");
+  }
 }
 
 void PreBoosterButton::ShowState() {

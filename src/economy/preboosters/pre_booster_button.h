@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/preboosters/pre_booster_helper.h"
+#include "engine/animation/animator.h"
 #include "engine/text/text.h"
 #include "framework/screens/base_screen.h"
 #include "framework/ui/vanu_button.h"
@@ -14,6 +15,8 @@ class PreBoosterButton : public Component {
 
   const PreBoosterData& data;
   Handle<VanuButton> button;
+  // Sinks with "PreBoosterButtonPress" and comes back up with "PreBoosterButtonUnpress".
+  Handle<Animator> animation;
   Handle<Node> locked;
   Handle<Node> deselected;
   Handle<Node> selected;
@@ -28,11 +31,16 @@ class PreBoosterButton : public Component {
  private:
   void OnStart() override;
   void OnClick();
+  void OnPointerDown();
+  void OnPointerUp();
   void ShowState();
   bool IsLocked() const;
   bool IsOwned() const;
 
   Handle<BaseScreen> _preBoosterScreen;
+  // A release elsewhere also ends a press.
+  enum class ButtonPressState { PointerDown, PointerUp };
+  ButtonPressState _buttonPressState = ButtonPressState::PointerUp;
 };
 
 }  // namespace belay::economy

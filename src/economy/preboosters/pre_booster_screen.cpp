@@ -34,6 +34,7 @@ void PreBoosterScreen::Prepare(const BaseScreenParameters& parameters) {
   levelText->SetText(fmt::format("Level {}", level));
   lockOnly->SetActive(level < PreBoosterHelper::OpenLevel());
   for (const Handle<PreBoosterButton>& button : preBoosterButtons) button->Prepare(*this);
+  infoButton->SetInteractable(true);
   menuOnly->SetActive(!IsInLevel());
   levelFailOnly->SetActive(IsInLevel());
   winStreakPreBoosterVisual->SetActive(Track::Enabled());

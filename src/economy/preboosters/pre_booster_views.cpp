@@ -48,7 +48,12 @@ gameplay::UITutorial& AddSpotlight(Node& lit, std::string text, float textX) {
 PreBoosterButton& AddPreBoosterButton(Node& place, const PreBoosterData& data) {
   auto& control = place.Add<PreBoosterButton>(data);
   control.button = AddBlankButton(place, EnumName(data.Type), kTileSize);
+  control.button->animated = false;
   Node& face = FaceOf(*control.button);
+  control.animation = face.Add<Animator>()
+                          .Add(Clip("PreBoosterButtonPress").Scale(face, {{0, 1}, {0.08f, 0.88f, Ease::OutQuad}}))
+                          .Add(Clip("PreBoosterButtonUnpress").Scale(face, {{0, 0.88f}, {0.3f, 1, Ease::OutBack}}));
+  control.animation->timeBase = TimeBase::Real;
   const auto addState = [&face](Hue hue, std::string_view picture, float size) -> Node& {
     Node& tile = AddTile(face, hue, kTileSize);
     AddImage(tile, picture, Vec2(size)).GetNode().At(0, 12);

@@ -10,12 +10,15 @@ namespace belay::economy {
 void DailyRewardItem::Prepare(int day, int diff, const DailyRewardItemData& data) {
   dayText->SetText(fmt::format("Day {}", day));
   _isGiftBox = data.isGiftBox;
+  _isLife = data.reward.Type == InventoryItemType::UnlimitedLifeTimed;
   if (diff < 0) {
-    animator->Play("ResetClaim");
+    Play("ResetClaim");
   } else if (diff > 0) {
-    animator->Play(_isGiftBox ? "ResetOpenGiftBox" : "ResetOpenCoin");
+    Play(_isGiftBox ? "ResetOpenGiftBox" : "ResetOpenCoin");
+  } else if (day == DailyRewardHelper::kDays) {
+    for (const char* state : {"ReadyIdleGiftBox7", "DailyRewardStarbrust", "DailyRewardStarbrustTurn"}) Play(state);
   } else {
-    animator->Play(_isGiftBox ? "ReadyIdleGiftBox" : "ReadyIdleCoin");
+    Play(_isGiftBox ? "ReadyIdleGiftBox" : "ReadyIdleCoin");
   }
   claimButton->SetInteractable(diff == 0);
   amountText->SetText(InventoryHelper::GetAmountString(data.reward));
@@ -24,9 +27,14 @@ void DailyRewardItem::Prepare(int day, int diff, const DailyRewardItemData& data
 
 void DailyRewardItem::Claim(Action onComplete) {
   claimButton->SetInteractable(false);
-  animator->Play(_isGiftBox ? "ClaimGiftBox" : "ClaimCoin");
+  Play(_isLife ? "ClaimGiftbox_Life" : _isGiftBox ? "ClaimGiftBox" : "ClaimCoin");
   _onClaimComplete = std::move(onComplete);
   AudioManager::PlayAudio(AudioType::DailyRewardClaim);
+}
+
+void DailyRewardItem::Play(std::string_view state) {
+  const auto layer = std::ranges::find_if(layers, [state](const Handle<Animator>& each) { return each->Has(state); });
+  (layer == layers.end() ? *animator : **layer).Play(state);
 }
 
 void DailyRewardScreen::PrepareOnce() {

@@ -18,6 +18,8 @@ class DailyRewardItem : public Component {
   Handle<Image> rewardImage;
   // Its claim clips end by calling OnClaimEnd.
   Handle<Animator> animator;
+  // Independent motions played beside the animator's: the last day's starburst.
+  std::vector<Handle<Animator>> layers;
   Handle<VanuButton> claimButton;
 
   // `diff` is the distance from today's: below 0 for a day that has been claimed.
@@ -26,7 +28,11 @@ class DailyRewardItem : public Component {
   void OnClaimEnd() { InvokeOnce(_onClaimComplete); }
 
  private:
+  // On whichever of the animator and its layers has that state.
+  void Play(std::string_view state);
+
   bool _isGiftBox = false;
+  bool _isLife = false;
   Action _onClaimComplete;
 };
 

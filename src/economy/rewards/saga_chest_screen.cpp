@@ -25,20 +25,30 @@ void Credit(const std::vector<RewardData>& rewards, const std::string& source, b
   }
 }
 
+// A booster's amount reads as a count, "x2".
+std::string AmountOf(const RewardData& reward) {
+  return (InventoryHelper::IsBoosterType(reward.Type) ? "x" : "") + InventoryHelper::GetAmountString(reward);
+}
+
 }  // namespace
 
-void SagaChest2::ShowRewards(const std::vector<RewardData>& rewards) {
-  rewardRow->DestroyChildren();
-  for (const RewardData& reward : rewards) {
-    const char* prefix = InventoryHelper::IsBoosterType(reward.Type) ? "x" : "";
-    ui_kit::AddItem(*rewardRow, meta::SpriteLibraryHelper::GetSprite(reward.Type),
-                    prefix + InventoryHelper::GetAmountString(reward), 290);
+void SagaChest2::PlayCollectAnim(const std::vector<RewardData>& rewards) {
+  if (rewards.empty()) return;
+  rewardText->SetText(AmountOf(rewards[0]));
+  rewardImage->SetSprite(meta::SpriteLibraryHelper::GetSprite(rewards[0].Type));
+  if (rewards.size() == 2) {
+    reward2Text->SetText(AmountOf(rewards[1]));
+    reward2Image->SetSprite(meta::SpriteLibraryHelper::GetSprite(rewards[1].Type));
   }
+  if (rewards.size() <= 2) chestAnimator->Play(rewards.size() == 2 ? "Collect2" : "Collect");
 }
 
 void SagaChestScreen::PrepareOnce() {
   adClaimButton->AddListener(this, [this] { ClaimForAd(); });
-  noThanksButton->AddListener(this, [this] { Close(); });
+  noThanksButton->AddListener(this, [this] {
+    noThanksButton->SetInteractable(false);
+    Close();
+  });
 }
 
 void SagaChestScreen::Prepare(const BaseScreenParameters& parameters) {
@@ -46,8 +56,8 @@ void SagaChestScreen::Prepare(const BaseScreenParameters& parameters) {
   _parameters = ParametersAs<SagaChestScreenParameters>(parameters);
   freeStep->SetActive(true);
   adStep->SetActive(false);
-  chest->ShowRewards(_parameters.freeRewards);
-  chest->chestAnimator->Play("Collect");
+  chest->GetNode().SetActive(true);
+  chest->PlayCollectAnim(_parameters.freeRewards);
   Credit(_parameters.freeRewards, "saga_chest");
   CallAfter(
       WhileEnabled(), kAppearWaitDuration + kCollectWaitDuration, [this] { OnClaimEnd(); }, TimeBase::Real);
@@ -68,8 +78,12 @@ void SagaChestScreen::PrepareForAd() {
   adStep->SetActive(true);
   adClaimButton->GetNode().SetActive(true);
   noThanksButton->GetNode().SetActive(true);
-  giftBox->ShowRewards(_parameters.adRewards);
-  giftBox->chestAnimator->Play("Idle");
+  noThanksButton->SetInteractable(true);
+  adRewardRow->DestroyChildren();
+  for (const RewardData& reward : _parameters.adRewards) {
+    ui_kit::AddItem(*adRewardRow, meta::SpriteLibraryHelper::GetSprite(reward.Type), AmountOf(reward), 290);
+  }
+  chestAnimator2->Play("ClaimGiftBoxScreenIdle");
 }
 
 void SagaChestScreen::ClaimForAd() {
@@ -81,7 +95,10 @@ void SagaChestScreen::ClaimForAd() {
     if (!self->IsActiveAndEnabled()) return Credit(self->_parameters.adRewards, kAdSource, false);
     self->noThanksButton->GetNode().SetActive(false);
     self->adClaimButton->GetNode().SetActive(false);
-    self->giftBox->chestAnimator->Play("Collect");
+    const auto& gifts = self->_parameters.adRewards;
+    const bool isLife =
+        std::ranges::find(gifts, InventoryItemType::UnlimitedLifeTimed, &RewardData::Type) != gifts.end();
+    self->chestAnimator2->Play(isLife ? "ClaimLifeGiftBoxScreen" : "ClaimGiftBoxScreen");
     Credit(self->_parameters.adRewards, kAdSource);
   });
 }

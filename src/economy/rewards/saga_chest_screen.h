@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/animation/animator.h"
+#include "engine/render/image.h"
+#include "engine/text/text.h"
 #include "framework/inventory/reward_data.h"
 #include "framework/persistence/persistence_manager.h"
 #include "framework/screens/base_screen.h"
@@ -9,14 +11,18 @@
 
 namespace belay::economy {
 
-// A container on the chest screen, with what it holds in a row above it.
+// The chest on the chest screen. It can show two of its rewards rising out of it.
 class SagaChest2 : public Component {
  public:
-  // Has the states "Idle" and "Collect".
+  // "Collect" lifts the first reward out, "Collect2" the first two.
   Handle<Animator> chestAnimator;
-  Handle<Node> rewardRow;
+  Handle<Text> rewardText;
+  Handle<Image> rewardImage;
+  Handle<Text> reward2Text;
+  Handle<Image> reward2Image;
 
-  void ShowRewards(const std::vector<RewardData>& rewards);
+  // A chest of more than two rewards stays shut with the first one's amount on show.
+  void PlayCollectAnim(const std::vector<RewardData>& rewards);
 };
 
 struct SagaChestScreenParameters : OnCompleteScreenParameters {
@@ -38,8 +44,11 @@ class SagaChestScreen : public OnCompleteScreen {
   Handle<Node> freeStep;
   Handle<Node> adStep;
   Handle<SagaChest2> chest;
-  // Its "Collect" ends by calling OnClaimEnd.
-  Handle<SagaChest2> giftBox;
+  // The gift box of the ad step: "ClaimGiftBoxScreenIdle" while it is offered, then "ClaimGiftBoxScreen", or
+  // "ClaimLifeGiftBoxScreen" for a gift of lives, which end by calling OnClaimEnd.
+  Handle<Animator> chestAnimator2;
+  // What the gift box holds, each with its amount.
+  Handle<Node> adRewardRow;
   Handle<VanuButton> adClaimButton;
   Handle<VanuButton> noThanksButton;
 

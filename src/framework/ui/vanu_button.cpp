@@ -44,10 +44,13 @@ void VanuButton::OnPointerDown(const PointerEvent&) {
   if (!IsInteractable()) return;
   Show("Pressed", kPressSeconds);
   _isPressed = true;
+  onPointerDown.Raise();
 }
 
 void VanuButton::OnPointerUp(const PointerEvent&) {
-  if (std::exchange(_isPressed, false)) ShowRest(kReleaseSeconds);
+  if (!std::exchange(_isPressed, false)) return;
+  ShowRest(kReleaseSeconds);
+  onPointerUp.Raise();
 }
 
 void VanuButton::OnPointerClick(const PointerEvent&) {

@@ -22,6 +22,10 @@ class VanuButton : public Button {
   HapticType hapticType = HapticType::Medium_Intensity;
   bool animated = true;
 
+  // For a look of its own: a press that the button takes, and its end, wherever the pointer is let go.
+  Event<> onPointerDown;
+  Event<> onPointerUp;
+
   void AddListener(Owner owner, Action action) { onClick.Subscribe(owner, std::move(action)); }
   void RemoveListener(Owner owner) { onClick.Unsubscribe(owner); }
   void ClearListeners() { onClick.Clear(); }

@@ -29,6 +29,16 @@ RopeElementData CaptureRope(const RopeElement& rope) {
   return data;
 }
 
+// The first colour that no rope on the board has yet, so that a new rope stands apart; gray once all are taken.
+MaterialType UnusedColor(const std::vector<Handle<RopeElement>>& ropes) {
+  for (const MaterialType color : EnumValues<MaterialType>()) {
+    if (std::ranges::find(ropes, color, [](const auto& rope) { return rope->materialType; }) == ropes.end()) {
+      return color;
+    }
+  }
+  return MaterialType::Gray;
+}
+
 }  // namespace
 
 void LevelEditorV2::OnStart() {
@@ -88,7 +98,7 @@ void LevelEditorV2::AddRope(int lengthId) {
   rope.flagMovable->GetNode().SetGlobalPosition(middle + half);
   rope.rope->Lay();
   rope.SetIds(ropeElements.empty() ? 0 : ropeElements.back()->elementId + 2);
-  rope.materialType = static_cast<MaterialType>(rope.elementId / 2 % static_cast<int>(MaterialType::Gray));
+  rope.materialType = UnusedColor(ropeElements);
   rope.UpdateColors();
 
   ropeElements.push_back(rope);
