@@ -14,6 +14,12 @@ void BuildTrack(Node& cell) {
   Node& art = cell.AddChild("Art").Scaled(1 / Track::kMapZoom);
   track.tailImage = AddImage(art, InHue("map/rope", Hue::Orange));
   track.tailImage->GetNode().Pivoted(kTop);
+  // The first level's rope runs on down behind the Play button, so that it never ends in the air.
+  Node* ropeEnd = &track.tailImage->GetNode();
+  for (int i = 0; i < 2; ++i) {
+    track.groundRope.emplace_back(AddImage(*ropeEnd, InHue("map/rope", Hue::Yellow)));
+    ropeEnd = &track.groundRope.back()->GetNode().At(kBottom, 0, 0).Pivoted(kTop);
+  }
   Node& contents = art.AddChild("Contents");
   track.contents = contents;
 
