@@ -37,7 +37,7 @@ void BuildTrack(Node& cell) {
     track.cardSprites.emplace_back(PlateOf(AddTag(level, look.label, look.hue, {240, 64})).At(kBottom, 0, 8));
   }
 
-  Node& climber = AddImage(level, "board/climber_yellow", {140, 175}).GetNode().At(kTop, 0, -30).Pivoted(kBottom);
+  Node& climber = AddImage(level, "board/climber_yellow", {128, 160}).GetNode().At(kTop, 0, -40).Pivoted(kBottom);
   Animate(climber, Clip("Arrive")
                        .MoveY(climber, {{0, -120}, {0.25f, 50, Ease::OutQuad}, {0.42f, 0, Ease::InQuad}})
                        .With(PopIn(climber)));
