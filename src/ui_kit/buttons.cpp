@@ -69,7 +69,8 @@ VanuButton& AddRoundButton(Node& parent, std::string name, std::string_view icon
 VanuButton& AddCloseButton(Node& parent) { return AddRoundButton(parent, "Close", "icons/close", Hue::Red, 140); }
 
 VanuButton& AddTextButton(Node& parent, std::string name, std::string text, const TextStyle& style) {
-  constexpr Vec2 kSize(640, 110);
+  // As tall as the least touch target, though the words are smaller.
+  constexpr Vec2 kSize(640, 130);
   VanuButton& button = AddBlankButton(parent, std::move(name), kSize);
   AddText(FaceOf(button), std::move(text), style, kSize);
   return button;

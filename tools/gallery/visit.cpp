@@ -8,6 +8,7 @@
 #include "driver/play.h"
 #include "driver/sight.h"
 #include "engine/core/strings.h"
+#include "framework/screens/screen_manager.h"
 #include "framework/version/version_helper.h"
 
 namespace belay::gallery {
@@ -85,6 +86,14 @@ void RunOutOfTime(Driver& game) {
       "the time to run out", [] { return !TopScreen().empty(); }, kLongestLevelSeconds);
 }
 
+// For a screen that play never opens: shown as the game would show it, over whatever is open.
+void Open(Driver& game, const std::string& name) {
+  const std::optional<ScreenType> type = ParseEnum<ScreenType>(name);
+  if (!type) throw std::runtime_error("no such screen: " + name);
+  ScreenManager::ShowScreen(*type);
+  game.UntilScreen(name);
+}
+
 }  // namespace
 
 std::vector<Visit> ParseVisits(std::string_view text) {
@@ -111,6 +120,8 @@ void PlayVisit(const Visit& visit, const std::filesystem::path& folder) {
       photographer.Shoot(visit.name + "-" + rest);
     } else if (word == "reach") {
       Reach(game, rest);
+    } else if (word == "open") {
+      Open(game, rest);
     } else if (word == "lose") {
       RunOutOfTime(game);
     } else {

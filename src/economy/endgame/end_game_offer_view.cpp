@@ -17,7 +17,7 @@ namespace {
 
 constexpr Vec2 kButtonSize(840, 200);
 // From the coin balance down to "No thanks", which must never slip under the ad banner.
-constexpr float kFullHeight = 2440;
+constexpr float kFullHeight = 2460;
 constexpr Color kNoThanksColor = Color::Hex(0xacffea);
 
 struct ReasonRow {

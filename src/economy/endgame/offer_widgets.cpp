@@ -20,8 +20,9 @@ CoinButton AddCoinButton(Node& parent, std::string name, Vec2 size) {
 
 void AddCoinBalance(Node& screen) {
   if (SceneHandler::GetCurrentScene() != SceneType::Game) return;
-  Text& coins = AddCounter(AddSafeArea(screen), "items/currency_1", "");
-  PlateOf(coins).Docked(kTopLeft, 70, -60);
+  // Exactly over the level's own coin bar, which the dimmer darkens, so that no second one shows around it.
+  Text& coins = AddCounter(AddSafeArea(screen), "items/currency_1", "", {270, 92});
+  PlateOf(coins).Docked(kTopLeft, 52, -90);
   coins.GetNode().Add<InventoryTracker>(InventoryItemType::Currency1);
 }
 

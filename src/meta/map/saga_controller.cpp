@@ -14,9 +14,18 @@ constexpr int kCurrentIndex = SagaController::UPPER_LEVEL_COUNT - 1;
 constexpr float kRestFraction = 0.59f;
 constexpr float kAfterWinRise = 0.09f;
 constexpr float kAnimationSeconds = 0.5f;
+// In list units, from the bottom of the view (the foot of the Play button) to the current cell's middle: enough for
+// the level below it, tag and tick included, to stay clear of the Play button and its tag on a short display.
+constexpr float kLeastRestHeight = 1300;
+// Room below the first level, so that it can be scrolled up clear of the Play button.
+constexpr float kFirstLevelClearance = 300;
 
 // Unlike the flow's own test, this counts a challenge level too.
 bool HasJustWon() { return SceneHandler::GetSceneLoadParameter<bool>(SceneLoadParametersKeys::AfterWin); }
+
+float RestFraction(const RecyclingList& list) {
+  return std::min(kRestFraction, 1 - kLeastRestHeight / list.GetNode().Size().y);
+}
 
 }  // namespace
 
@@ -27,10 +36,11 @@ void SagaController::OnStart() {
     _data.push_back({level, level - current, LevelHelper::GetLevelType(level)});
   }
   // The first levels have too few below them to reach their place.
-  scroller->bottomPadding = static_cast<float>(std::max(3 - current, 0)) * Track::kHeight;
+  scroller->bottomPadding =
+      std::max(static_cast<float>(std::max(3 - current, 0)) * Track::kHeight, kFirstLevelClearance);
   scroller->SetSource(*this);
-  scroller->JumpTo(kCurrentIndex,
-                   {.viewFraction = kRestFraction - (HasJustWon() ? kAfterWinRise : 0), .cellFraction = 0.5f});
+  scroller->JumpTo(kCurrentIndex, {.viewFraction = RestFraction(*scroller) - (HasJustWon() ? kAfterWinRise : 0),
+                                   .cellFraction = 0.5f});
   playButton->UpdateVisuals();
   if (!HasJustWon()) return;
   _activeLevelTrack = scroller->CellAt(kCurrentIndex)->Get<Track>();
@@ -45,7 +55,7 @@ Node& SagaController::GetCellView(RecyclingList& list, int index) {
 
 void SagaController::PlayProgressAnimation(Action onComplete) {
   playButton->PlayProgressAnimation();
-  scroller->JumpTo(kCurrentIndex, {kRestFraction, 0.5f, kAnimationSeconds, Ease::OutExpo});
+  scroller->JumpTo(kCurrentIndex, {RestFraction(*scroller), 0.5f, kAnimationSeconds, Ease::OutExpo});
   if (_activeLevelTrack) _activeLevelTrack->PlayProgressAnimation(0, kAnimationSeconds);
   CallAfter(
       this, kAnimationSeconds, [onComplete] { Invoke(onComplete); }, TimeBase::Real);

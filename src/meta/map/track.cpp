@@ -38,6 +38,7 @@ void Track::Prepare(int levelId, int diff, LevelType levelType) {
   levelText->SetText(std::to_string(levelId));
   PrepareForProgressAnimation(diff);
   tailImage->SetSprite(ui_kit::InHue("map/rope", diff < 1 ? Hue::Yellow : Hue::Orange));
+  for (const Handle<Image>& rope : groundRope) rope->GetNode().SetActive(levelId == 1);
   passedMark->SetActive(diff < 0);
   for (size_t i = 0; i < cardSprites.size(); ++i) cardSprites[i]->SetActive(static_cast<size_t>(levelType) == i + 1);
 

@@ -28,6 +28,8 @@ class Track : public Component {
   // Over the plate, to fade the look it had into the one it has.
   Handle<Image> formerStatusImage;
   Handle<Image> tailImage;
+  // Below the tail, shown only under the first level.
+  std::vector<Handle<Image>> groundRope;
   // The glow and the climber.
   std::vector<Handle<Node>> currentObjects;
   Handle<Node> passedMark;

@@ -14,6 +14,12 @@ void BuildTrack(Node& cell) {
   Node& art = cell.AddChild("Art").Scaled(1 / Track::kMapZoom);
   track.tailImage = AddImage(art, InHue("map/rope", Hue::Orange));
   track.tailImage->GetNode().Pivoted(kTop);
+  // The first level's rope runs on down behind the Play button, so that it never ends in the air.
+  Node* ropeEnd = &track.tailImage->GetNode();
+  for (int i = 0; i < 2; ++i) {
+    track.groundRope.emplace_back(AddImage(*ropeEnd, InHue("map/rope", Hue::Yellow)));
+    ropeEnd = &track.groundRope.back()->GetNode().At(kBottom, 0, 0).Pivoted(kTop);
+  }
   Node& contents = art.AddChild("Contents");
   track.contents = contents;
 
@@ -31,7 +37,7 @@ void BuildTrack(Node& cell) {
     track.cardSprites.emplace_back(PlateOf(AddTag(level, look.label, look.hue, {240, 64})).At(kBottom, 0, 8));
   }
 
-  Node& climber = AddImage(level, "board/climber_yellow", {140, 175}).GetNode().At(kTop, 0, -30).Pivoted(kBottom);
+  Node& climber = AddImage(level, "board/climber_yellow", {128, 160}).GetNode().At(kTop, 0, -40).Pivoted(kBottom);
   Animate(climber, Clip("Arrive")
                        .MoveY(climber, {{0, -120}, {0.25f, 50, Ease::OutQuad}, {0.42f, 0, Ease::InQuad}})
                        .With(PopIn(climber)));
