@@ -134,9 +134,10 @@ void BuildSagaChestScreen(Node& root) {
   screen.adStep = adStep;
   AddGiftBox(screen, adStep);
   screen.adClaimButton = AddAdButton(adStep, "WatchAd", "Claim");
-  screen.adClaimButton->GetNode().At(0, -560);
+  // High enough that "No thanks" stays clear of the map's Play button beneath.
+  screen.adClaimButton->GetNode().At(0, -430);
   screen.noThanksButton = AddTextButton(adStep, "NoThanks", "No thanks", Outlined(60));
-  screen.noThanksButton->GetNode().At(0, -770);
+  screen.noThanksButton->GetNode().At(0, -590);
   Animate(adStep, PopIn(adStep));
 }
 
