@@ -149,7 +149,7 @@ TEST_F(Tournaments, ADamagedLeagueRecordEndsItsLeagueInThePlayersFavour) {
   EXPECT_EQ(TournamentHelper::GetActiveTournamentStatus(), TournamentStatus::Won);
   TournamentHelper::TryStartNewTournament(false);
   EXPECT_EQ(League().TournamentType, Tournament3);
-  EXPECT_THAT(Log::Errors(), testing::ElementsAre(HasSubstr("league record")));
+  EXPECT_THAT(Log::Errors(), testing::ElementsAre(HasSubstr("saved LeaguePersistedData")));
 }
 
 TEST(LeagueFile, AFaultyMemberOrEntryCostsOnlyItself) {

@@ -29,8 +29,10 @@ const LeaguePersistedData& TournamentDataHelper::GetPersistedData() {
   std::optional<LeaguePersistedData>& league = GetState().league;
   if (league) return *league;
 
-  const std::string text = PersistenceManager::Get(PersistedTypes::LeaguePersistedData);
-  if (!text.empty()) league = TryFromJson<LeaguePersistedData>(text, "The league record");
+  constexpr auto kItem = PersistedTypes::LeaguePersistedData;
+  const std::string text = PersistenceManager::Get(kItem);
+  if (!text.empty()) league = TryFromJson<LeaguePersistedData>(text, fmt::format("The saved {}", kItem.Key));
+  if (text.empty() && PersistenceManager::IsStored(kItem)) PersistenceManager::ReportDamaged(kItem.Key, "it is empty");
   if (!league) {
     LeaguePersistedData fresh;
     fresh.JoinTimeSeconds = DateTimeUtils::GetSecondsSinceEpochLocal();
