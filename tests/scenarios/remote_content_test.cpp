@@ -87,13 +87,17 @@ TEST_F(RemoteContentScenario, AChangedLevelComesFromARealServerAndStaysWhenThatI
 
   _scenario.allowErrors = true;
   fs::resize_file(_store / kCatalogFileName, 20);
-  _scenario.Launch(withServer({"HEAD .gz", "GET .gz"}));
+  _scenario.Launch([&](Driver& game) {
+    withServer({"HEAD .gz", "GET .gz"})(game);
+    EXPECT_THAT(Log::Errors(), testing::Contains(testing::HasSubstr(kCatalogFileName)));
+  });
 
   for (const fs::directory_entry& entry : fs::directory_iterator(_store)) {
     if (entry.path().extension() == ".bundle") fs::resize_file(entry.path(), 20);
   }
   _scenario.Launch([&](Driver& game) {
     withServer({"GET .bundle"})(game);
+    EXPECT_THAT(Log::Errors(), testing::Contains(testing::HasSubstr(".bundle")));
     driver::Play(game, 1);
     EXPECT_EQ(Reported("level_start", "catalog_version"), "2");
     EXPECT_EQ(std::stof(Reported("level_success", "time_limit")), ShippedLevel().levelTime + 1);
