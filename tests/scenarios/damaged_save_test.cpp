@@ -163,6 +163,18 @@ TEST_F(DamagedSave, SenselessCountersLeaveAGameThatGoesOn) {
   }
 }
 
+// The queue of analytics events that await the backend, cut short or overwritten.
+TEST_F(DamagedSave, ADamagedEventQueueIsReportedAndTheGameGoesOn) {
+  const fs::path queue = "server_analytics";
+  const std::string bytes = ReadFile(Folder() / queue).value();
+  ASSERT_GT(bytes.size(), 1000);
+  for (const std::string& damaged : {bytes.substr(0, bytes.size() / 2), std::string(bytes.size(), '\x5a')}) {
+    ExpectGameGoesOn(
+        queue, [&](const fs::path& folder) { WriteFile(folder / queue, damaged); },
+        [&](const fs::path& folder) { return ReadFile(folder / queue).value_or("(deleted)"); });
+  }
+}
+
 // Counters of the wrong kind, or beyond what the game counts in, are damage, which is reported.
 TEST_F(DamagedSave, CountersOfTheWrongKindAreReportedAndTheGameGoesOn) {
   for (const Database::Cell& value : std::initializer_list<Database::Cell>{0.5, "text", int64_t{1} << 40}) {
