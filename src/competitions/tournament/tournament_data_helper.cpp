@@ -65,7 +65,12 @@ const TournamentEventData* TournamentDataHelper::GetEventData(std::optional<Tour
 
   const auto [entry, isNew] = GetState().files.try_emplace(EventDataPath(*type, *difficulty, league.LeagueType));
   auto& [path, file] = *entry;
-  if (isNew) file = Resources::Load<TournamentEventData>(path);
+  if (isNew) {
+    file = Resources::Load<TournamentEventData>(path);
+    for (const std::string& fault : file ? file->Faults : std::vector<std::string>{}) {
+      Log::Error("[league] {} has a faulty entry, which is skipped: {}", path, fault);
+    }
+  }
   if (file) return &*file;
 
   if (isNew) Log::Error("League Event Data not found for {}-{}. Starting migration", *difficulty, league.LeagueId);
