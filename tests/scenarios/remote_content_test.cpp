@@ -129,6 +129,18 @@ TEST_F(RemoteContentScenario, LoadingWaitsForANamedCatalogAndAHalfFetchedOneDoes
   });
 }
 
+TEST_F(RemoteContentScenario, AServerThatOnlySendsDamageIsGivenUpForTheBuiltInContent) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(Publish("2", 1))) {
+    if (entry.path().extension() == ".bundle") WriteFile(entry.path(), "damaged");
+  }
+  _scenario.allowErrors = true;
+  _scenario.Launch([](Driver& game) {
+    driver::EnterLevel(game);
+    EXPECT_EQ(Level().levelTimeRemaining, ShippedLevel().levelTime);
+    EXPECT_THAT(Log::Errors(), testing::Contains(testing::HasSubstr("this run plays the built-in content")));
+  });
+}
+
 TEST_F(RemoteContentScenario, NeitherAVersionNorABundleKeyCanLeadOutOfItsFolder) {
   Name("../../elsewhere");
   _scenario.allowErrors = true;
