@@ -11,6 +11,17 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 endif()
 
+if(BELAY_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    message(FATAL_ERROR "BELAY_FUZZ needs clang: configure with the fuzz preset")
+  endif()
+  # Every library is instrumented, so that the fuzzer sees coverage and the sanitizers see faults inside them.
+  # Clang 14 cannot emit the function check for a coroutine.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # Rope levels and trophy counts must come out the same on every machine.
 add_compile_options(-ffp-contract=off)
 

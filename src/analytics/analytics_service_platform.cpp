@@ -58,7 +58,7 @@ void AnalyticsServicePlatform::Save() {
 }
 
 void AnalyticsServicePlatform::SendEvent(std::string_view eventName, const Parameters& parameters, const Parameters&) {
-  QueuedEvent& event = _eventList.emplace_back(std::string(eventName));
+  QueuedEvent& event = _eventList.emplace_back(QueuedEvent{std::string(eventName)});
   for (const auto& [key, value] : parameters) event.parameters.Set(key, ToServiceValue(value));
 }
 
@@ -91,7 +91,8 @@ void AnalyticsServicePlatform::LoadEventList() {
     const auto restored = FromJson<std::vector<QueuedEvent>>(*text);
     _eventList.insert(_eventList.begin(), restored.begin(), restored.end());
   } catch (const JsonError& error) {
-    Log::Warning("[analytics] LoadEventList: {}", error.what());
+    Log::Error("[analytics] The queued events in {} are malformed, and are dropped: {}",
+               QueueFile().filename().string(), error.what());
   }
 }
 

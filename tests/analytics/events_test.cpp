@@ -80,6 +80,7 @@ TEST_F(AnalyticsEvents, AnUnwellServiceOrADamagedQueueNeverHoldsUpTheLaunch) {
       StepSeconds(11);
       EXPECT_TRUE(Initializer::IsInitCompleted(InitializableType::AnalyticsService));
       EXPECT_THAT(ReceivedEventNames(Service::analytics), IsEmpty());
+      EXPECT_THAT(Log::Errors(), testing::Contains(testing::HasSubstr("vanu_anx_service are malformed")));
     });
   }
 }

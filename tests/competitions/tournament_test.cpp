@@ -149,7 +149,7 @@ TEST_F(Tournaments, ADamagedLeagueRecordEndsItsLeagueInThePlayersFavour) {
   EXPECT_EQ(TournamentHelper::GetActiveTournamentStatus(), TournamentStatus::Won);
   TournamentHelper::TryStartNewTournament(false);
   EXPECT_EQ(League().TournamentType, Tournament3);
-  EXPECT_THAT(Log::Errors(), testing::ElementsAre(HasSubstr("league record")));
+  EXPECT_THAT(Log::Errors(), testing::ElementsAre(HasSubstr("saved LeaguePersistedData")));
 }
 
 TEST(LeagueFile, AFaultyMemberOrEntryCostsOnlyItself) {
@@ -160,6 +160,8 @@ TEST(LeagueFile, AFaultyMemberOrEntryCostsOnlyItself) {
   EXPECT_EQ(std::get<Tournament2Bot>(file.BotInfo[0]).ConstantProgressTrophy, 10);
   EXPECT_EQ(std::get<Tournament2Bot>(file.BotInfo[0]).ProgressBuffAmount, 7);
   EXPECT_EQ(file.EndInfoAt(3).CoinRewardAmount, 9);
+  EXPECT_THAT(file.Faults,
+              testing::ElementsAre(HasSubstr("Id: expected"), HasSubstr("Dragon"), HasSubstr("not an object")));
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ TEST_F(PreferenceStore, KeepsTypesAndOnlyWholeFrames) {
     EXPECT_EQ(Preferences::GetString("digits"), "12");
     EXPECT_EQ(Preferences::GetString("awkward"), awkward);
     EXPECT_FALSE(Preferences::HasKey("deleted"));
-    EXPECT_THAT(Log::Errors(), IsEmpty());
+    // Reading a key as another type is damage, and is reported.
+    EXPECT_THAT(Log::Errors(), testing::ElementsAre(testing::HasSubstr("saved real holds a fraction")));
   });
 }
 

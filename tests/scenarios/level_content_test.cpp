@@ -27,13 +27,21 @@ struct Catalog {
 bool OffersRetry() { return ShowsText("Route Closed") && CanTap("Retry") && CanTap("Home"); }
 
 TEST(LevelContentScenario, ALevelThatCannotLoadStartsNothingAndCanBeTriedAgain) {
+  // Missing, truncated, of the wrong type, empty, garbage, and well formed but senseless.
   const std::pair<std::string, std::optional<std::string>> faults[] = {
       {"MainLevels1/level3.txt", std::nullopt},
       {"MainLevels1/level3.txt", "{\"width\":"},
+      {"MainLevels1/level3.txt", R"({"width":"5","height":[]})"},
+      {"MainLevels1/level3.txt", ""},
+      {"MainLevels1/level3.txt", "\x01\xfe<html>"},
+      {"MainLevels1/level3.txt", R"({"width":5,"height":5})"},
       {"MainLevels1/LevelsInfo.json", "[}"},
+      {"MainLevels1/LevelsInfo.json", R"({"LevelCount":"many"})"},
+      {"MainLevels1/LevelsInfo.json", ""},
       {"MainLevels1/LevelsInfo.json", R"({"LoopStartLevel":1,"LevelCount":5,"LevelsInfo":[]})"}};
   for (const auto& fault : faults) {
     SCOPED_TRACE(fault.second.value_or("missing"));
+    const std::string file = std::filesystem::path(fault.first).filename();
     // A level before the damaged one leaves a text in memory that must not be played again.
     const int levelsBefore = fault.first.ends_with(".txt") ? 1 : 0;
     LevelScenario scenario(3 - levelsBefore);
@@ -46,7 +54,7 @@ TEST(LevelContentScenario, ALevelThatCannotLoadStartsNothingAndCanBeTriedAgain) 
       driver::PressOnUntil(game, "the failure", OffersRetry);
       EXPECT_EQ(SentEvents("level_start").size(), levelsBefore);
       EXPECT_EQ(InventoryHelper::GetInventoryItem(InventoryItemType::Life), lives);
-      EXPECT_FALSE(Log::Errors().empty());
+      EXPECT_THAT(Log::Errors(), testing::Contains(testing::HasSubstr(file)));
 
       catalog.replaced.clear();
       driver::Play(game, 1);

@@ -87,13 +87,17 @@ TEST_F(RemoteContentScenario, AChangedLevelComesFromARealServerAndStaysWhenThatI
 
   _scenario.allowErrors = true;
   fs::resize_file(_store / kCatalogFileName, 20);
-  _scenario.Launch(withServer({"HEAD .gz", "GET .gz"}));
+  _scenario.Launch([&](Driver& game) {
+    withServer({"HEAD .gz", "GET .gz"})(game);
+    EXPECT_THAT(Log::Errors(), testing::Contains(testing::HasSubstr(kCatalogFileName)));
+  });
 
   for (const fs::directory_entry& entry : fs::directory_iterator(_store)) {
     if (entry.path().extension() == ".bundle") fs::resize_file(entry.path(), 20);
   }
   _scenario.Launch([&](Driver& game) {
     withServer({"GET .bundle"})(game);
+    EXPECT_THAT(Log::Errors(), testing::Contains(testing::HasSubstr(".bundle")));
     driver::Play(game, 1);
     EXPECT_EQ(Reported("level_start", "catalog_version"), "2");
     EXPECT_EQ(std::stof(Reported("level_success", "time_limit")), ShippedLevel().levelTime + 1);
@@ -122,6 +126,18 @@ TEST_F(RemoteContentScenario, LoadingWaitsForANamedCatalogAndAHalfFetchedOneDoes
     expectHeld(game);
     Publish("3", 2);
     ExpectLevel(game, 2, "3");
+  });
+}
+
+TEST_F(RemoteContentScenario, AServerThatOnlySendsDamageIsGivenUpForTheBuiltInContent) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(Publish("2", 1))) {
+    if (entry.path().extension() == ".bundle") WriteFile(entry.path(), "damaged");
+  }
+  _scenario.allowErrors = true;
+  _scenario.Launch([](Driver& game) {
+    driver::EnterLevel(game);
+    EXPECT_EQ(Level().levelTimeRemaining, ShippedLevel().levelTime);
+    EXPECT_THAT(Log::Errors(), testing::Contains(testing::HasSubstr("this run plays the built-in content")));
   });
 }
 

@@ -43,7 +43,12 @@ void SkipIfMalformed(const Action& read) {
   try {
     read();
   } catch (const JsonError& error) {
-    Log::Warning("JSON parse error: {}", error.what());
+    // Once a run: the record is read for every event.
+    static bool reported = false;
+    if (!std::exchange(reported, true)) {
+      Log::Error("[segmentation] The saved {} is malformed, and keeps what can be read: {}",
+                 PersistedTypes::PlayerSegmentData.Key, error.what());
+    }
   }
 }
 
@@ -107,7 +112,12 @@ std::optional<SegmentData> SegmentationHelper::TryGetSegmentDataForUser(SegmentG
 SegmentGroupData SegmentationHelper::GetSegmentData() {
   const std::string text = PersistenceManager::Get(PersistedTypes::PlayerSegmentData);
   SegmentGroupData data;
-  if (text.empty()) return data;
+  if (text.empty()) {
+    if (PersistenceManager::IsStored(PersistedTypes::PlayerSegmentData)) {
+      PersistenceManager::ReportDamaged(PersistedTypes::PlayerSegmentData.Key, "it is empty");
+    }
+    return data;
+  }
   SkipIfMalformed([&] {
     for (auto& [name, history] : FromJson<SalvagedRecord>(text).Segments) {
       if (const auto group = ParseEnum<SegmentGroup>(name)) data.Segments[*group] = std::move(history.entries);
@@ -118,7 +128,8 @@ SegmentGroupData SegmentationHelper::GetSegmentData() {
 
 void SegmentationHelper::UpdateSegmentGroupData(SegmentGroup segmentGroup, PlayerSegment segment, int level, int time) {
   SegmentGroupData data = GetSegmentData();
-  EnteredInThisRun()[{segmentGroup, segment}] = data.Segments[segmentGroup].emplace_back(segment, level, time);
+  EnteredInThisRun()[{segmentGroup, segment}] =
+      data.Segments[segmentGroup].emplace_back(SegmentData{segment, level, time});
   PersistenceManager::SetRecord(PersistedTypes::PlayerSegmentData, data);
 }
 

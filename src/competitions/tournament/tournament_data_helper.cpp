@@ -29,8 +29,10 @@ const LeaguePersistedData& TournamentDataHelper::GetPersistedData() {
   std::optional<LeaguePersistedData>& league = GetState().league;
   if (league) return *league;
 
-  const std::string text = PersistenceManager::Get(PersistedTypes::LeaguePersistedData);
-  if (!text.empty()) league = TryFromJson<LeaguePersistedData>(text, "The league record");
+  constexpr auto kItem = PersistedTypes::LeaguePersistedData;
+  const std::string text = PersistenceManager::Get(kItem);
+  if (!text.empty()) league = TryFromJson<LeaguePersistedData>(text, fmt::format("The saved {}", kItem.Key));
+  if (text.empty() && PersistenceManager::IsStored(kItem)) PersistenceManager::ReportDamaged(kItem.Key, "it is empty");
   if (!league) {
     LeaguePersistedData fresh;
     fresh.JoinTimeSeconds = DateTimeUtils::GetSecondsSinceEpochLocal();
@@ -63,7 +65,12 @@ const TournamentEventData* TournamentDataHelper::GetEventData(std::optional<Tour
 
   const auto [entry, isNew] = GetState().files.try_emplace(EventDataPath(*type, *difficulty, league.LeagueType));
   auto& [path, file] = *entry;
-  if (isNew) file = Resources::Load<TournamentEventData>(path);
+  if (isNew) {
+    file = Resources::Load<TournamentEventData>(path);
+    for (const std::string& fault : file ? file->Faults : std::vector<std::string>{}) {
+      Log::Error("[league] {} has a faulty entry, which is skipped: {}", path, fault);
+    }
+  }
   if (file) return &*file;
 
   if (isNew) Log::Error("League Event Data not found for {}-{}. Starting migration", *difficulty, league.LeagueId);

@@ -9,34 +9,38 @@ constexpr const char* kTypeKey = "$type";
 // In the order of AnyTournamentBot's alternatives.
 constexpr const char* kTypeNames[] = {"Tournament1Bot", "Tournament2Bot", "Tournament3Bot"};
 
-void WarnOf(std::string_view error) { Log::Warning("JSON parse error: {}", error); }
+using Faults = std::vector<std::string>;
 
 // Member by member, so that a faulty one costs only itself.
 template <Record T>
-void ReadLeniently(const Json& object, T& record) {
+void ReadLeniently(const Json& object, T& record, Faults& faults) {
   for (const auto& [key, value] : object.items()) {
     try {
       record.ReadFields(Json{{key, value}});
     } catch (const JsonError& error) {
-      WarnOf(error.what());
+      faults.emplace_back(error.what());
     }
   }
 }
 
 template <class Bot>
-Bot ReadBot(const Json& object) {
+Bot ReadBot(const Json& object, Faults& faults) {
   Bot bot;
-  ReadLeniently<TournamentBotData>(object, bot);
-  if constexpr (!std::is_same_v<Bot, Tournament1Bot>) ReadLeniently(object, bot);
+  ReadLeniently<TournamentBotData>(object, bot, faults);
+  if constexpr (!std::is_same_v<Bot, Tournament1Bot>) ReadLeniently(object, bot, faults);
   return bot;
 }
 
-void ForEachEntry(const Json& file, const char* list, const std::function<void(const Json&)>& read) {
+void ForEachEntry(const Json& file, const char* list, Faults& faults, const std::function<void(const Json&)>& read) {
   const auto entries = file.find(list);
   if (entries == file.end() || entries->is_null()) return;
-  if (!entries->is_array()) return WarnOf(fmt::format("{} is not a list", list));
+  if (!entries->is_array()) return faults.push_back(fmt::format("{} is not a list", list));
   for (const Json& entry : *entries) {
-    entry.is_object() ? read(entry) : WarnOf(fmt::format("an entry of {} is not an object", list));
+    if (entry.is_object()) {
+      read(entry);
+    } else {
+      faults.push_back(fmt::format("an entry of {} is not an object", list));
+    }
   }
 }
 
@@ -57,19 +61,21 @@ EndInfo TournamentEventData::EndInfoAt(int index) const {
 
 void ReadJson(const Json& json, TournamentEventData& data) {
   if (!json.is_object()) throw JsonError("not an object");
-  ForEachEntry(json, "BotInfo", [&](const Json& entry) {
+  data.Faults.clear();
+  ForEachEntry(json, "BotInfo", data.Faults, [&](const Json& entry) {
     const Json type = entry.value(kTypeKey, Json());
     if (type == kTypeNames[0]) {
-      data.BotInfo.emplace_back(ReadBot<Tournament1Bot>(entry));
+      data.BotInfo.emplace_back(ReadBot<Tournament1Bot>(entry, data.Faults));
     } else if (type == kTypeNames[1]) {
-      data.BotInfo.emplace_back(ReadBot<Tournament2Bot>(entry));
+      data.BotInfo.emplace_back(ReadBot<Tournament2Bot>(entry, data.Faults));
     } else if (type == kTypeNames[2]) {
-      data.BotInfo.emplace_back(ReadBot<Tournament3Bot>(entry));
+      data.BotInfo.emplace_back(ReadBot<Tournament3Bot>(entry, data.Faults));
     } else {
-      WarnOf("unknown bot type " + type.dump());
+      data.Faults.push_back("unknown bot type " + type.dump());
     }
   });
-  ForEachEntry(json, "EndInfo", [&](const Json& entry) { ReadLeniently(entry, data.EndInfo.emplace_back()); });
+  ForEachEntry(json, "EndInfo", data.Faults,
+               [&](const Json& entry) { ReadLeniently(entry, data.EndInfo.emplace_back(), data.Faults); });
 }
 
 void WriteJson(Json& json, const TournamentEventData& data) {

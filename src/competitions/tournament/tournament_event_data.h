@@ -57,12 +57,14 @@ struct EndInfo {
 struct TournamentEventData {
   std::vector<AnyTournamentBot> BotInfo;
   std::vector<competitions::EndInfo> EndInfo;
+  // What was skipped in reading, for whoever loaded the file to report. Never written.
+  std::vector<std::string> Faults;
 
   // By 0-based place. One past the table takes its last row; with no table nothing is won or lost.
   competitions::EndInfo EndInfoAt(int index) const;
 };
 
-// A faulty member or entry is logged as a warning and skipped.
+// A faulty member or entry is skipped, and noted in Faults.
 void ReadJson(const Json& json, TournamentEventData& data);
 void WriteJson(Json& json, const TournamentEventData& data);
 

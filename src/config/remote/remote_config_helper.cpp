@@ -23,9 +23,11 @@ const RemoteConfigData* Data() {
   return record.Get();
 }
 
-void OnValidationFailEvent(const std::string& key, const std::string& error, RemoteConfigSource source) {
+void OnValidationFailEvent(const std::string& key, const std::string& fileName, const std::string& error,
+                           RemoteConfigSource source) {
   sdk::CrashReporter::Log("Remote config validation failed: " + key);
-  Log::Error("Remote config validation failed: {} - {} - {}", key, error, source);
+  Log::Error("[remote config] The {} copy of {} ({}) is unusable, and is passed over: {}", source, key, fileName,
+             error);
   Analytics::SendEvent("remote_config_validation_failed", {{"key", key},
                                                            {"user_id", VanuIdHelper::GetID()},
                                                            {"main_level_index", Hooks().levelIndex()},
@@ -79,7 +81,7 @@ std::optional<std::string> RemoteConfigHelper::GetText(const std::string& key, c
     } catch (const std::exception& failure) {
       error = failure.what();
     }
-    OnValidationFailEvent(key, error, source);
+    OnValidationFailEvent(key, fileName, error, source);
     return false;
   };
 

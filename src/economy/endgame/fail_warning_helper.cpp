@@ -35,8 +35,9 @@ void Insert(std::vector<Warning>& warnings, Warning warning) {
 
 std::vector<const Warning*> PassingQuitWarnings() {
   std::vector<const Warning*> passing;
-  for (const Warning& warning : Registered().quit | std::views::reverse) {
-    if (warning.check()) passing.push_back(&warning);
+  const std::vector<Warning>& quit = Registered().quit;
+  for (auto warning = quit.rbegin(); warning != quit.rend(); ++warning) {
+    if (warning->check()) passing.push_back(&*warning);
   }
   return passing;
 }

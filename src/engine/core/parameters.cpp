@@ -13,6 +13,9 @@ template <class... Cases>
 struct Overloaded : Cases... {
   using Cases::operator()...;
 };
+// Clang before 17 deduces no aggregate's arguments by itself.
+template <class... Cases>
+Overloaded(Cases...) -> Overloaded<Cases...>;
 
 std::string TimeSpanText(TimeSpan span) {
   constexpr int64_t kTicksPerSecond = 10'000'000;

@@ -38,6 +38,21 @@ const T* Find(std::string_view key) {
   return entry != State().values.end() ? std::get_if<T>(&entry->second) : nullptr;
 }
 
+// As Find, for a reader that expects that type: a stored value of another kind is damage, reported once per key.
+template <class T>
+const T* FindExpected(std::string_view key, std::string_view expected) {
+  const auto entry = State().values.find(key);
+  if (entry == State().values.end()) return nullptr;
+  const T* value = std::get_if<T>(&entry->second);
+  static std::set<std::string, std::less<>> reported;
+  if (!value && reported.emplace(key).second) {
+    constexpr const char* kKinds[] = {"nothing", "a whole number", "a fraction", "text"};
+    Log::Error("[storage] The saved {} holds {} where {} belongs, and reads as its default", key,
+               kKinds[entry->second.index()], expected);
+  }
+  return value;
+}
+
 void Put(std::string_view key, Cell value) {
   Cell& stored = State().values[std::string(key)];
   if (stored == value) return;
@@ -123,17 +138,23 @@ bool Preferences::Open(const std::filesystem::path& folder) {
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) {
-  const auto* value = Find<int64_t>(key);
+  const auto* value = FindExpected<int64_t>(key, "a whole number");
+  if (value && !std::in_range<int>(*value)) {
+    Log::Error("[storage] The saved {} is {}, beyond a 32-bit number, and reads as its default", key, *value);
+    return fallback;
+  }
   return value ? static_cast<int>(*value) : fallback;
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) {
-  const auto* value = Find<double>(key);
+  // A whole number is a fine fraction: SQLite stores 2.0 as one.
+  if (const auto* whole = Find<int64_t>(key)) return static_cast<float>(*whole);
+  const auto* value = FindExpected<double>(key, "a number");
   return value ? static_cast<float>(*value) : fallback;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
-  const auto* value = Find<std::string>(key);
+  const auto* value = FindExpected<std::string>(key, "text");
   return value ? *value : std::string(fallback);
 }
 

@@ -15,7 +15,7 @@ class Preferences {
   // False when another copy of the game has the folder. Any other trouble is logged and the game can go on.
   static bool Open(const std::filesystem::path& folder);
 
-  // A key that holds another type reads as the fallback.
+  // A key that holds another type, or an integer beyond 32 bits, reads as the fallback, and is logged as damage.
   static int GetInt(std::string_view key, int fallback = 0);
   static float GetFloat(std::string_view key, float fallback = 0);
   static std::string GetString(std::string_view key, std::string_view fallback = {});

@@ -40,8 +40,9 @@ std::optional<ContentCatalog> LoadStoredCatalog() {
   try {
     return ContentCatalog::Load(StoreFolder() / kCatalogFileName);
   } catch (const std::exception& exception) {
-    LogContentError("Failed to load remote catalog.");
-    Log::Exception(exception);
+    // Damaged data, not a fault of the game: the next attempt fetches the catalog anew.
+    LogContentError(
+        fmt::format("The stored {} is unusable, and is fetched anew: {}", kCatalogFileName, exception.what()));
     return std::nullopt;
   }
 }
@@ -107,7 +108,10 @@ Routine CatalogDownload::FetchCatalogText(std::string* text) {
 
 Routine CatalogDownload::DownloadNewBundles(const ContentCatalog* catalog, bool* succeeded) {
   for (const ContentBundle& bundle : catalog->Bundles) {
-    if (IsShipped(bundle) || bundle.Unpack(ReadFile(Locate(bundle)).value_or(""))) continue;
+    if (IsShipped(bundle)) continue;
+    const std::optional<std::string> stored = ReadFile(Locate(bundle));
+    if (stored && bundle.Unpack(*stored)) continue;
+    if (stored) LogContentError(fmt::format("The stored {} is damaged, and is fetched anew", bundle.Key));
     const std::string url = fmt::format("{}/{}", _url, bundle.Key);
     HttpResponse response;
     co_await Request(Method::Get, url, &response);

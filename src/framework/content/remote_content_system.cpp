@@ -13,6 +13,9 @@ namespace {
 
 constexpr float kRetryStepSeconds = 0.5f;
 constexpr int kMostRetrySteps = 5;
+// Real time after which a catalog that still cannot be had is given up for the run, so that a server that keeps
+// answering with damage cannot hold the player at the loading screen for good.
+constexpr double kGiveUpSeconds = 30;
 
 std::string& ChosenVersion() {
   static std::string version;
@@ -29,12 +32,18 @@ std::string RemoteVersion() {
 Routine LoadRemoteCatalog(std::string version) {
   CatalogDownload download(version);
   ChosenVersion() = version;
+  const double start = Time::SinceStart(TimeBase::Real);
   for (int steps = 1;; steps = std::min(steps + 1, kMostRetrySteps)) {
     try {
       co_await download.Attempt();
       if (download.Result()) co_return ContentLoader::UseCatalog(version, download.Result());
     } catch (const std::exception& exception) {
       Log::Exception(exception);
+    }
+    if (Time::SinceStart(TimeBase::Real) - start > kGiveUpSeconds) {
+      co_return LogContentError(
+          fmt::format("Catalog {} could not be loaded in {} seconds: this run plays the built-in content", version,
+                      kGiveUpSeconds));
     }
     LogContentError("Error while initializing bundles. Retrying...");
     co_await Seconds(static_cast<float>(steps) * kRetryStepSeconds, TimeBase::Real);

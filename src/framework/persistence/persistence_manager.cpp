@@ -44,10 +44,14 @@ void PersistenceManager::ResetAllData() {
   Application::Quit();
 }
 
+bool PersistenceManager::IsStored(const PersistedItem<std::string>& item) { return Preferences::HasKey(item.Key); }
+
 void PersistenceManager::ReportMalformed(std::string_view key, const JsonError& error) {
   // Once per key: some records are read in every frame.
   static std::set<std::string> reported;
-  if (reported.emplace(key).second) Log::Error("[persistence] The saved {} is malformed: {}", key, error.what());
+  if (reported.emplace(key).second) {
+    Log::Error("[persistence] The saved {} is malformed, and reads as new: {}", key, error.what());
+  }
 }
 
 }  // namespace belay::inline framework

@@ -32,11 +32,13 @@ class PersistenceManager {
   static void Set(const PersistedItem<float>& item, float value);
   static void Set(const PersistedItem<std::string>& item, std::string_view value);
 
-  // A record or container kept as JSON. Text that is empty, or malformed (which is logged), reads as the item's
-  // default, or as T{} when the item has none.
+  // A record or container kept as JSON. Text that is malformed or stored empty (which is logged), reads as the
+  // item's default, or as T{} when the item has none.
   template <class T>
   static T GetRecord(const PersistedItem<std::string>& item) {
-    for (const std::string& text : {Get(item), std::string(item.DefaultValue)}) {
+    const std::string stored = Get(item);
+    if (stored.empty() && IsStored(item)) ReportMalformed(item.Key, JsonError("it is empty"));
+    for (const std::string& text : {stored, std::string(item.DefaultValue)}) {
       if (text.empty()) continue;
       try {
         return FromJson<T>(text);
@@ -52,11 +54,18 @@ class PersistenceManager {
     Set(item, ToJson(record));
   }
 
+  // Whether the save holds the item, even as empty text.
+  static bool IsStored(const PersistedItem<std::string>& item);
   static bool GetFortuneWheelTutorialShown();
+  // As ReportMalformed, for a record that a feature reads by itself.
+  static void ReportDamaged(std::string_view key, std::string_view error) {
+    ReportMalformed(key, JsonError(std::string(error)));
+  }
   // Deletes every key and quits.
   static void ResetAllData();
 
  private:
+  // Logs, once per key, that a saved record is damaged and what it reads as instead.
   static void ReportMalformed(std::string_view key, const JsonError& error);
 };
 

@@ -35,7 +35,12 @@ std::optional<std::string> FindProblem(const std::string& text) {
 }  // namespace
 
 SeasonalEventPersistedData SeasonalEventData::GetPersistedData() {
-  if (PersistenceManager::Get(SeasonalEventPersistedItem).empty()) ResetEvent();
+  if (PersistenceManager::Get(SeasonalEventPersistedItem).empty()) {
+    if (PersistenceManager::IsStored(SeasonalEventPersistedItem)) {
+      PersistenceManager::ReportDamaged(SeasonalEventPersistedItem.Key, "it is empty");
+    }
+    ResetEvent();
+  }
   auto data = PersistenceManager::GetRecord<SeasonalEventPersistedData>(SeasonalEventPersistedItem);
   data.ShownPhases.resize(kSeasonalPhaseCount);
   return data;
