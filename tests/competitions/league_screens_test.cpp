@@ -155,6 +155,20 @@ TEST_F(LeagueScreens, OnlyTheMostUrgentBannerIsShown) {
   EXPECT_EQ(banners[0]->name, "5 prepared");
 }
 
+TEST_F(LeagueScreens, APopUpRaisedForABannerKeepsItsTeamClearOfTheCoinCounter) {
+  TournamentHelper::TryStartNewTournament(true);
+  Parameters offers;
+  OfferSuccessBanner(offers, "banner_race", {1, [](Node& root) { root.Named("Race"); }});
+  GameEventHubHelper::TriggerEvent(GameEventType::LevelSuccess, offers);
+  ShowWin(1);
+  StepSeconds(2);
+  const LeagueLevelSuccessScreen& screen = Find<LeagueLevelSuccessScreen>();
+  const Node& climber = *screen.cornerClimber;
+  const float teamTop = climber.CanvasBounds().max.y - climber.offset.y + LeagueLevelSuccessScreen::kCheerJumpHeight;
+  EXPECT_LT(teamTop, screen.coinCounterIcon->Parent()->CanvasBounds().min.y);
+  EXPECT_GT(screen.claimButton->GetNode().CanvasBounds().min.y, screen.bannerSlot->CanvasBounds().max.y);
+}
+
 TEST_F(LeagueScreens, TheLongestBoardScrollsToThePlayerWithOnlyTheRowsInSightAlive) {
   StartWeeklyLeague();
   WallClock::Shift(6 * kDay);

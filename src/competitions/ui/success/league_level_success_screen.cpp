@@ -27,6 +27,7 @@ constexpr float kCoinDelayAfterTrophyCollect = 0.5f;
 constexpr float kEndDelay = 0.1f;
 constexpr float kCoinSizeMultiply = 1.5f;
 constexpr float kCoinAnimationSpeedMultiplier = 10;
+constexpr float kCounterGap = 12;
 // The pop-up's height on the display, by how many of the ad banner and a feature's banner lie below it.
 constexpr float kViewportPositions[] = {0.46f, 0.475f, 0.54f};
 
@@ -98,6 +99,7 @@ void LeagueLevelSuccessScreen::ShowBannerAndPlacePopup() {
   const bool hasAdBanner = !AdManagerAdapter::IsNoAd() && ConfigSystem::GetBool(ConfigKey::BannerEnabled);
   const std::optional<SuccessBannerOffer> offer = BestBannerOffer();
   popup->At({0.5f, kViewportPositions[hasAdBanner + offer.has_value()]}, 0, 0);
+  _teamDrop = 0;
 
   bannerSlot->DestroyChildren();
   if (!offer) return;
@@ -106,6 +108,18 @@ void LeagueLevelSuccessScreen::ShowBannerAndPlacePopup() {
     const Node& banner = bannerSlot->Build("Banner", [&](Node& root) { offer->build(root.Sized(kSuccessBannerSize)); });
     if (auto* behaviour = banner.Get<ISuccessScreenBanner>()) behaviour->Prepare();
   });
+}
+
+// On a tall display the pop-up, raised above the banners, would carry its team into the coin counter. The pop-up
+// settles over its first frames, so this keeps watch rather than measuring once.
+void LeagueLevelSuccessScreen::OnLateUpdate() {
+  if (!cornerClimber) return;
+  // Measured at rest, wherever its leap has got to.
+  const float teamTop = cornerClimber->CanvasBounds().max.y - cornerClimber->offset.y + kCheerJumpHeight;
+  const float overlap = teamTop + kCounterGap - coinCounterIcon->Parent()->CanvasBounds().min.y;
+  const float drop = std::max(0.0f, _teamDrop + overlap);
+  popup->position.y += _teamDrop - drop;
+  _teamDrop = drop;
 }
 
 void LeagueLevelSuccessScreen::OnScreenOpenAnimationComplete() {

@@ -14,6 +14,8 @@ namespace belay::competitions {
 class LeagueLevelSuccessScreen : public BaseScreen {
  public:
   static constexpr int COIN_MULTIPLIER = 2;
+  // How high the cheering climbers leap above their place.
+  static constexpr float kCheerJumpHeight = 36;
 
   Handle<Node> popup;
   Handle<Node> bannerSlot;
@@ -32,11 +34,14 @@ class LeagueLevelSuccessScreen : public BaseScreen {
   Handle<BoardClimb> climb;
   Handle<Image> boardBackground;
   Handle<LeagueLeaderboardCargoGiftBox> giftBox;
+  // The climber that cheers beneath the coin counter, which a raised pop-up must not push into it.
+  Handle<Node> cornerClimber;
 
   static void RegisterToGameEventHub();
 
   void PrepareOnce() override;
   void Prepare(const BaseScreenParameters& parameters) override;
+  void OnLateUpdate() override;
 
   // Events of the clips.
   void OnScreenOpenAnimationComplete();
@@ -60,6 +65,8 @@ class LeagueLevelSuccessScreen : public BaseScreen {
   LeagueLevelSuccessScreenParameters _parameters;
   std::optional<meta::CurvedCollectData> _trophyFlight;
   Tween _counterPulse;
+  // How far the pop-up sits below its place to keep its team clear of the coin counter.
+  float _teamDrop = 0;
   bool _isClaimButtonClicked = false;
   bool _isTrophyAnimationOver = false;
   bool _isCoinAnimationOver = false;

@@ -15,18 +15,21 @@ using namespace ui_kit;
 constexpr float kBoardHeight = 700;
 constexpr Vec2 kButtonSize{430, 210};
 
-// Three climbers, jumping for joy in turn.
-void AddCheeringTeam(Node& stage, float height) {
-  const auto add = [&](Hue hue, float x, float size, float period) {
+// Three climbers, jumping for joy in turn. Answers the one on the left.
+Node& AddCheeringTeam(Node& stage, float height) {
+  constexpr float kJump = LeagueLevelSuccessScreen::kCheerJumpHeight;
+  const auto add = [&](Hue hue, float x, float size, float period) -> Node& {
     Node& climber = AddImage(stage, InHue("board/climber_cheer", hue), Vec2(0.8f, 1) * size).GetNode();
     climber.At(x * height, (size - height) / 2);
     Animate(
         climber,
-        Clip("Jump").MoveY(climber, {{0, 0}, {period / 2, 36, Ease::OutQuad}, {period, 0, Ease::InQuad}}).Looping());
+        Clip("Jump").MoveY(climber, {{0, 0}, {period / 2, kJump, Ease::OutQuad}, {period, 0, Ease::InQuad}}).Looping());
+    return climber;
   };
-  add(Hue::Blue, -0.66f, height * 0.84f, 0.62f);
+  Node& left = add(Hue::Blue, -0.66f, height * 0.84f, 0.62f);
   add(Hue::Red, 0.66f, height * 0.84f, 0.7f);
   add(Hue::Yellow, 0, height, 0.54f);
+  return left;
 }
 
 void AddHeroTeam(const Popup& popup) {
@@ -40,7 +43,7 @@ void AddBoard(LeagueLevelSuccessScreen& screen, const Popup& popup) {
   Node& stage = popup.panel.AddChild("Team").At(kTop, 0, 190);
   stage.ignoresLayout = true;
   stage.SetSiblingIndex(0);
-  AddCheeringTeam(stage, 330);
+  screen.cornerClimber = AddCheeringTeam(stage, 330);
 
   Node& well = AddWell(popup.content, {kPopupInnerWidth + 30, kBoardHeight});
   screen.boardBackground = well.Get<Image>();
