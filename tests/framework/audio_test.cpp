@@ -68,6 +68,24 @@ TEST(AudioManager, StoppingPicksThePlayingSourceAndTheSwitchSilencesALoop) {
   EXPECT_THAT(Playing(), ElementsAre());
 }
 
+TEST(AudioManager, SourcesArePooledAndReusedOnceIdle) {
+  AudioManager::Init();
+  const auto sources = [] { return Node::Top().GetAllInChildren<AudioSource>().size(); };
+  AudioManager::PlayAudio(AudioType::Button);
+  AudioManager::PlayAudio(AudioType::Crash);
+  EXPECT_EQ(sources(), 2u);
+  StepSeconds(1);
+  AudioManager::PlayAudio(AudioType::ClimberPick);
+  EXPECT_EQ(sources(), 2u);
+  EXPECT_THAT(Playing(), ElementsAre("ClimberPick"));
+
+  AudioManager::SetAudioOn(false);
+  AudioManager::PlayAudio(AudioType::Button);
+  AudioManager::PlayAudio(AudioType::Crash);
+  EXPECT_EQ(sources(), 2u);
+  EXPECT_THAT(Playing(), ElementsAre());
+}
+
 TEST(AudioManager, OneTrackPlaysThroughSwitchesAndAContinueInsideTheFade) {
   AudioManager::Init();
   Scenes::Register("Game", [](Node&) {});
