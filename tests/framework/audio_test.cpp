@@ -1,4 +1,5 @@
 #include "engine/audio/audio_source.h"
+#include "engine/audio/loudness.h"
 #include "engine/scene/scenes.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/events/game_event_hub.h"
@@ -19,21 +20,37 @@ std::vector<std::string> Playing() {
   return clips;
 }
 
-TEST(Sounds, EveryOneIsAudibleUnclippedAndFreeOfClicksAtItsEdges) {
+// Level-matched: an effect may sit a little under the others when its peak would otherwise pass the ceiling.
+TEST(Sounds, EveryOneIsAudibleUnclippedLevelledAndFreeOfClicksAtItsEdges) {
   std::vector<std::string> clips{"MenuMusic", "LevelMusic"};
   for (AudioType type : EnumValues<AudioType>()) {
     if (type != AudioType::None) clips.push_back(EnumName(type));
   }
+  std::map<std::string, float> effects;
   for (const std::string& clip : clips) {
-    const std::vector<int16_t> samples = LoadClip(clip).samples;
-    ASSERT_FALSE(samples.empty()) << clip;
+    const Wave wave = LoadClip(clip);
+    const std::vector<int16_t>& samples = wave.samples;
+    ASSERT_GT(samples.size(), 1u) << clip;
     const auto [low, high] = std::ranges::minmax(samples);
     EXPECT_THAT(std::max(-low, +high), testing::AllOf(testing::Gt(5000), testing::Lt(30000))) << clip;
-    // A loop's seam, or an effect's way in from silence and out again.
-    const int edge = clip.ends_with("Music") ? samples.front() - samples.back()
-                                             : std::abs(samples.front()) + std::abs(samples.back());
-    EXPECT_LT(std::abs(edge), 400) << clip;
+    if (!clip.ends_with("Music")) {
+      // In from silence and out to it again.
+      EXPECT_LT(std::abs(samples.front()) + std::abs(samples.back()), 400) << clip;
+      std::vector<float> scaled(samples.begin(), samples.end());
+      for (float& sample : scaled) sample /= 32768;
+      effects[clip] = Loudness(scaled, wave.sampleRate);
+      continue;
+    }
+    // The seam is a step like any other in the loop.
+    std::vector<int> steps(samples.size() - 1);
+    for (size_t i = 0; i + 1 < samples.size(); ++i) steps[i] = std::abs(samples[i + 1] - samples[i]);
+    std::ranges::nth_element(steps, steps.begin() + std::ssize(steps) * 9 / 10);
+    EXPECT_LE(std::abs(samples.front() - samples.back()), steps[steps.size() * 9 / 10]) << clip;
   }
+  std::vector<float> levels;
+  for (const auto& [clip, level] : effects) levels.push_back(level);
+  std::ranges::nth_element(levels, levels.begin() + std::ssize(levels) / 2);
+  for (const auto& [clip, level] : effects) EXPECT_NEAR(level, levels[levels.size() / 2], 3.5) << clip;
 }
 
 TEST(AudioManager, StoppingPicksThePlayingSourceAndTheSwitchSilencesALoop) {
@@ -48,6 +65,24 @@ TEST(AudioManager, StoppingPicksThePlayingSourceAndTheSwitchSilencesALoop) {
   AudioManager::PlayAudio(AudioType::Crash, true);
   AudioManager::SetAudioOn(false);
   AudioManager::PlayAudio(AudioType::Crash);
+  EXPECT_THAT(Playing(), ElementsAre());
+}
+
+TEST(AudioManager, SourcesArePooledAndReusedOnceIdle) {
+  AudioManager::Init();
+  const auto sources = [] { return Node::Top().GetAllInChildren<AudioSource>().size(); };
+  AudioManager::PlayAudio(AudioType::Button);
+  AudioManager::PlayAudio(AudioType::Crash);
+  EXPECT_EQ(sources(), 2u);
+  StepSeconds(1);
+  AudioManager::PlayAudio(AudioType::ClimberPick);
+  EXPECT_EQ(sources(), 2u);
+  EXPECT_THAT(Playing(), ElementsAre("ClimberPick"));
+
+  AudioManager::SetAudioOn(false);
+  AudioManager::PlayAudio(AudioType::Button);
+  AudioManager::PlayAudio(AudioType::Crash);
+  EXPECT_EQ(sources(), 2u);
   EXPECT_THAT(Playing(), ElementsAre());
 }
 

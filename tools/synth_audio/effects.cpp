@@ -36,7 +36,8 @@ std::map<std::string, Recipe> Recipes() {
       {"SuccessHit", {{Thump, {-14}, 0.16f}, {Bell, {7, 12}, 0.4f, 0, 0.01f, 0.5f}}},
       {"GrandPrize", Fanfare({-5, 0, 4, 7}, {0, 7, 12, 16}, 0.09f, 0.9f)},
 
-      {"ClimberPick", {{Bubble, {0}, 0.11f}}},
+      // A lift: two notes stepping up, under a soft upward blip.
+      {"ClimberPick", {{Pluck, {0, 7}, 0.12f, 0.04f}, {Bubble, {12}, 0.08f, 0, 0, 0.35f}}},
       {"ClimberDrop", {{Thump, {-10}, 0.12f}, {Marimba, {-5}, 0.14f, 0, 0, 0.6f}}},
       {"ClimbCorrect", {{Marimba, {4, 7, 12}, 0.28f, 0.06f}}},
       {"ClimberDisappear", {{Rise, {0}, 0.26f, 0, 0, 0.5f}, {Bell, {12, 16, 19}, 0.4f, 0.06f, 0.08f}}},

@@ -49,20 +49,31 @@ Timbre TimbreOf(Instrument instrument) {
   return {};
 }
 
-// A state-variable band-pass over white noise.
+// White noise through two state-variable band-passes in a row: one alone lets a hiss through far above its pitch.
 class NoiseBand {
  public:
   float Next(float hertz) {
     const float tuning = 2 * std::sin(std::min(hertz, kSampleRate / 7.0f) * kTurn / 2 / kSampleRate);
-    _low += tuning * _band;
-    _band += tuning * (_source.Range(-1.0f, 1.0f) - _low - 0.6f * _band);
-    return _band;
+    // Twice over, for as much noise in the band as a single stage with its resonance let through.
+    return 2 * _outer.Next(_inner.Next(_source.Range(-1.0f, 1.0f), tuning), tuning);
   }
 
  private:
+  struct Stage {
+    float Next(float input, float tuning) {
+      low += tuning * band;
+      band += tuning * (input - low - kDamping * band);
+      return band * kDamping;
+    }
+    // A resonance of one at the centre, so that two stages ring no louder than one.
+    static constexpr float kDamping = 0.6f;
+    float low = 0;
+    float band = 0;
+  };
+
   belay::Random _source{7};
-  float _low = 0;
-  float _band = 0;
+  Stage _inner;
+  Stage _outer;
 };
 
 float Ramp(float fraction) {

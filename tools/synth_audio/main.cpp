@@ -6,26 +6,20 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/audio/loudness.h"
 #include "score.h"
 
 namespace synth {
 namespace {
 
-constexpr float kLoudness = 0.16f;
+// Every clip is levelled to the same loudness, unless that would take its peak above the ceiling.
+constexpr float kLoudness = -13;
 constexpr float kHighestPeak = 0.7f;
 
-// Matches clips by their loudest twentieth of a second, which is near enough what the ear does.
 float LevellingGain(const Samples& samples) {
-  constexpr size_t kWindow = kSampleRate / 20;
-  double energy = 0;
-  double loudest = 0;
-  float peak = 0;
-  for (size_t i = 0; i < samples.size(); ++i) {
-    energy += samples[i] * samples[i] - (i >= kWindow ? samples[i - kWindow] * samples[i - kWindow] : 0);
-    loudest = std::max(loudest, energy);
-    peak = std::max(peak, std::abs(samples[i]));
-  }
-  return std::min(kLoudness / static_cast<float>(std::sqrt(loudest / kWindow)), kHighestPeak / peak);
+  const float peak = std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); });
+  const float gain = std::pow(10.0f, (kLoudness - belay::Loudness(samples, kSampleRate)) / 20);
+  return std::min(gain, kHighestPeak / std::abs(peak));
 }
 
 bool WriteWave(const std::filesystem::path& path, const Samples& samples) {

@@ -5,14 +5,40 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <chrono>
 #include <map>
+#include <vector>
 
 #include "engine/platform/application.h"
 
 namespace belay::inline engine {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constinit ALCdevice* device = nullptr;
+
+// Cutting a voice off mid-swing clicks. So it is turned down first, which the mixer ramps smoothly, and let go once
+// that ramp has surely been played.
+constexpr auto kFadeTime = std::chrono::milliseconds(100);
+
+struct Fading {
+  ALuint source;
+  Clock::time_point silentAt;
+};
+
+std::vector<Fading>& FadingVoices() {
+  static std::vector<Fading> voices;
+  return voices;
+}
+
+void LetGoOfSilentVoices(Clock::time_point now) {
+  std::erase_if(FadingVoices(), [now](const Fading& voice) {
+    if (voice.silentAt > now) return false;
+    alDeleteSources(1, &voice.source);
+    return true;
+  });
+}
 
 ALuint BufferOf(const std::string& clip) {
   static std::map<std::string, ALuint> buffers;
@@ -27,6 +53,7 @@ ALuint BufferOf(const std::string& clip) {
 }
 
 void Close() {
+  LetGoOfSilentVoices(Clock::time_point::max());
   ALCcontext* context = alcGetCurrentContext();
   alcMakeContextCurrent(nullptr);
   alcDestroyContext(context);
@@ -46,6 +73,7 @@ void AudioDevice::Open() {
   Application::OnPause.Subscribe(kForever, [](bool paused) {
     if (device) paused ? alcDevicePauseSOFT(device) : alcDeviceResumeSOFT(device);
   });
+  Application::OnSettled.Subscribe(kForever, [] { LetGoOfSilentVoices(Clock::now()); });
   Application::OnQuit.Subscribe(kForever, Close);
 }
 
@@ -66,8 +94,10 @@ void AudioDevice::SetVolume(Voice voice, float volume) {
 }
 
 void AudioDevice::Release(Voice voice) {
+  if (!device || voice == Voice::None) return;
   const auto source = static_cast<ALuint>(voice);
-  if (device && voice != Voice::None) alDeleteSources(1, &source);
+  alSourcef(source, AL_GAIN, 0);
+  FadingVoices().push_back({source, Clock::now() + kFadeTime});
 }
 
 }  // namespace belay::inline engine

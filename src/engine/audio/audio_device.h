@@ -21,6 +21,7 @@ class AudioDevice {
 
   static Voice Start(const std::string& clip, float volume, float pitch, bool loop);
   static void SetVolume(Voice voice, float volume);
+  // Silences it within a few milliseconds, without a click, and frees it soon after.
   static void Release(Voice voice);
 };
 

@@ -76,7 +76,7 @@ AudioSource& GetAvailableSource(PlayType type, Span span) {
     player = {parent.AddChild(fmt::format("AudioPlayer({}, {})", type, span))};
   }
   for (const auto& source : player.sources) {
-    if (source->IsPlaying()) continue;
+    if (!source || source->IsPlaying()) continue;
     // A fade of what it last played must not stop what it plays next.
     KillTweens(source);
     return *source;
