@@ -58,6 +58,36 @@ TEST(Purchases, AKillAtAnyStageLeavesItGrantedOnce) {
   }
 }
 
+TEST(Purchases, AnAnswerLostOrOvertakenStillGrantsOnce) {
+  // The store books the payment, then its answer is lost, or the game looks at the books before it arrives.
+  struct Case {
+    std::vector<std::string> afterPaying;
+    const char* outcome;
+  };
+  for (const auto& [afterPaying, outcome] :
+       {Case{{"service store silent"}, "PurchaseFail"}, Case{{"pause", "resume"}, "PurchaseSuccess"}}) {
+    SCOPED_TRACE(outcome);
+    Shopper player;
+    player.Launch([&](Driver& game) {
+      OpenShop(game);
+      Order(game, "Coin1/Buy");
+      game.Tap("ConfirmPurchase");
+      for (const std::string& command : afterPaying) game.Run(command);
+      game.UntilScreen(outcome);
+      game.TapWhenReady("Continue");
+      game.Run("service store ok");
+      game.Until("the grant", [] { return OwnedCoins() > kStartCoins; });
+      game.Wait(15);
+      EXPECT_EQ(OwnedCoins(), kStartCoins + kSmallPack);
+    });
+    player.Launch([](Driver& game) {
+      ReachMenu(game);
+      EXPECT_EQ(OwnedCoins(), kStartCoins + kSmallPack);
+      EXPECT_EQ(IAPHelper::GetPurchaseCountForItem(IAPItemType::coin_1), 1);
+    });
+  }
+}
+
 TEST(Purchases, OneThatCouldNotBeSavedIsDeliveredAgain) {
   Shopper player;
   const auto alterSave = [&](const char* statement) {
