@@ -5,6 +5,7 @@
 #include "economy/purchases/subscription_helper.h"
 #include "economy/shop/special_offer_helper.h"
 #include "engine/storage/database.h"
+#include "framework/time/date_time_utils.h"
 #include "shopping.h"
 
 namespace belay::test {
@@ -203,13 +204,21 @@ TEST(Subscriptions, PayEveryWeekSinceThePurchaseUntilTheyEnd) {
   }
 }
 
-TEST(Subscriptions, ARepeatedRecordIsPaidOnceAndItsEndSparesOtherNoAds) {
+TEST(Subscriptions, EachPlanIsPaidEachWeekOnceAndItsEndSparesOtherNoAds) {
   Shopper().Launch([](Driver& game) {
     ReachMenu(game);
     using enum IAPItemType;
     SubscriptionHelper::SetPersistedData({0, {{limited_sub, 0}, {limited_sub, 1}, {lifetime_sub, 0}}});
     SubscriptionHelper::ProcessSubscriptionsOnInit({{limited_sub, 20 * kDay}});
     EXPECT_EQ(OwnedCoins(), kStartCoins + 2 * kWeeklyCoins);
+
+    // A second plan bought ten days into the first leaves the first one's ended week to be paid.
+    const int now = DateTimeUtils::GetSecondsSinceEpochUTC();
+    SubscriptionHelper::SetPersistedData({now - 10 * kDay, {{limited_sub, now - 10 * kDay}}});
+    SubscriptionHelper::ProcessSubscriptionPurchase(lifetime_sub, false, {});
+    const int coinsAfterPurchase = OwnedCoins();
+    SubscriptionHelper::ProcessSubscriptionsOnInit({{limited_sub, now}, {lifetime_sub, now}});
+    EXPECT_EQ(OwnedCoins(), coinsAfterPurchase + kWeeklyCoins);
 
     InventoryHelper::SetInventoryItem(NoAds, 1);
     SubscriptionHelper::RemoveSubscription(limited_sub);

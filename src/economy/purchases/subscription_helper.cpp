@@ -78,9 +78,9 @@ bool SubscriptionHelper::ShouldShowSubscriptionFlow() {
 void SubscriptionHelper::ProcessSubscriptionPurchase(IAPItemType id, bool isRestore, const IAPTrack& track) {
   if (isRestore && IsSubscriptionActive(id)) return;
   SubscriptionPersistedData data = GetPersistedData();
-  data.LastRewardCollectTime = DateTimeUtils::GetSecondsSinceEpochUTC();
+  // The collection time stays: another plan may have weeks ended and not yet paid, and this one's start is now.
   std::erase_if(data.Items, [id](const SubscriptionPersistedDataItem& item) { return item.Id == id; });
-  data.Items.push_back({id, data.LastRewardCollectTime, track.CurrentPurchaseUuid});
+  data.Items.push_back({id, DateTimeUtils::GetSecondsSinceEpochUTC(), track.CurrentPurchaseUuid});
   SetPersistedData(data);
 
   if (isRestore) return;
