@@ -161,24 +161,30 @@ TEST(Purchases, PricesArriveWhenASilentStoreComesBack) {
   });
 }
 
-TEST(Purchases, ALostSaveGetsNoAdsBackButNotTheCoins) {
-  Shopper player;
-  player.options.tunables = {"SubscriptionEnabled=false"};
-  player.Launch([](Driver& game) {
-    OpenShop(game);
-    Buy(game, "SpecialOffer1/Buy");
-  });
-  for (const char* file : {"preferences.db", "preferences.db-wal", "preferences.db-shm"}) {
-    std::filesystem::remove(player.options.dataFolder / file);
+TEST(Purchases, ALostSaveGetsNoAdsAndAPlanBackButNotTheCoins) {
+  for (const auto& [subscriptions, button] :
+       {std::pair{"SubscriptionEnabled=false", "SpecialOffer1/Buy"}, {"SubscriptionEnabled=true", "BuyMonthly"}}) {
+    SCOPED_TRACE(button);
+    const bool plan = std::string_view(button) == "BuyMonthly";
+    Shopper player;
+    player.options.tunables = {subscriptions};
+    player.Launch([&](Driver& game) {
+      OpenShop(game);
+      Buy(game, button);
+    });
+    for (const char* file : {"preferences.db", "preferences.db-wal", "preferences.db-shm"}) {
+      std::filesystem::remove(player.options.dataFolder / file);
+    }
+    player.options.preferences = {"MainLevelIndex=5"};
+    player.Launch([&](Driver& game) {
+      ReachMenu(game);
+      EXPECT_EQ(Owned(NoAds), 1);
+      EXPECT_EQ(OwnedCoins(), kStartCoins);
+      EXPECT_EQ(SpecialOfferHelper::IsNoAdsBought(), !plan);
+      EXPECT_EQ(SubscriptionHelper::IsSubscriptionActive(IAPItemType::limited_sub), plan);
+      EXPECT_EQ(LTVTracker::GetIAPRevenueForCurrency("USD"), 0);
+    });
   }
-  player.options.preferences = {"MainLevelIndex=5"};
-  player.Launch([](Driver& game) {
-    ReachMenu(game);
-    EXPECT_EQ(Owned(NoAds), 1);
-    EXPECT_EQ(OwnedCoins(), kStartCoins);
-    EXPECT_TRUE(SpecialOfferHelper::IsNoAdsBought());
-    EXPECT_EQ(LTVTracker::GetIAPRevenueForCurrency("USD"), 0);
-  });
 }
 
 TEST(Subscriptions, PayEveryWeekSinceThePurchaseUntilTheyEnd) {
