@@ -4,6 +4,7 @@
 #include "economy/purchases/ltv_tracker.h"
 #include "economy/purchases/subscription_helper.h"
 #include "economy/shop/special_offer_helper.h"
+#include "engine/core/resources.h"
 #include "engine/storage/database.h"
 #include "framework/time/date_time_utils.h"
 #include "shopping.h"
@@ -232,6 +233,21 @@ TEST(Subscriptions, EachPlanIsPaidEachWeekOnceAndItsEndSparesOtherNoAds) {
     SpecialOfferHelper::SetSpecialOfferStep(0);
     SubscriptionHelper::RemoveSubscription(lifetime_sub);
     EXPECT_EQ(Owned(NoAds), 1) << "the no-ads offer remains";
+
+    // Another catalogue may sell no-ads in a bundle too.
+    IAPData catalogue = Resources::Load<IAPData>(IAPHelper::IAPDataFileName()).value();
+    std::ranges::find(catalogue.Items, starter_pack, &IAPDataItem::EnumValue)->Rewards.push_back({NoAds, 1});
+    Resources::Override(IAPHelper::IAPDataFileName(), ToJson(catalogue));
+    IAPHelper::ResetDataCache();
+    SpecialOfferHelper::SetSpecialOfferSteps(std::vector<bool>(SpecialOfferHelper::STEP_COUNT));
+    for (bool bundleBought : {false, true}) {
+      const std::string bundle = IAPHelper::FindItem(starter_pack)->GetNameWithPrefix();
+      if (bundleBought) LTVTracker::RecordIAP({.Product = {bundle, "0.99", "USD"}});
+      InventoryHelper::SetInventoryItem(NoAds, 1);
+      SubscriptionHelper::SetPersistedData({now, {{limited_sub, now}}});
+      SubscriptionHelper::RemoveSubscription(limited_sub);
+      EXPECT_EQ(Owned(NoAds), bundleBought ? 1 : 0);
+    }
   });
 }
 
