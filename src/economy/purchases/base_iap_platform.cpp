@@ -119,11 +119,7 @@ bool HasEnded(const StoreTransaction& transaction) {
 }
 
 void DeliverMissing(const std::vector<StoreTransaction>& transactions) {
-  std::vector<std::string> granted = GrantedIds();
-  std::erase_if(granted,
-                [&](const std::string& id) { return !std::ranges::count(transactions, id, &StoreTransaction::id); });
-  PersistenceManager::SetRecord(kGrantedTransactions, granted);
-
+  const std::vector<std::string> granted = GrantedIds();
   for (const StoreTransaction& transaction : transactions) {
     if (std::ranges::count(granted, transaction.id)) {
       StartRoutine(kForever, ConfirmOnceSaved(transaction));
@@ -131,6 +127,15 @@ void DeliverMissing(const std::vector<StoreTransaction>& transactions) {
       Deliver(transaction);
     }
   }
+}
+
+// Ids that the store no longer lists are done with. Only at the first look, when no purchase of this run can be missing
+// from a list that was made a moment before it.
+void ForgetSettled(const std::vector<StoreTransaction>& transactions) {
+  std::vector<std::string> granted = GrantedIds();
+  std::erase_if(granted,
+                [&](const std::string& id) { return !std::ranges::count(transactions, id, &StoreTransaction::id); });
+  PersistenceManager::SetRecord(kGrantedTransactions, granted);
 }
 
 // A subscription that has ended is still paid up to its last second.
@@ -172,6 +177,7 @@ void Connect() {
   sdk::Store::Connect([](const sdk::StoreAccount& account) {
     if (State().products) return;
     State().products = account.products;
+    ForgetSettled(account.transactions);
     DeliverMissing(account.transactions);
     SettleSubscriptions(account.transactions);
     BaseIAPPlatform::OnPricesKnown.Raise();
