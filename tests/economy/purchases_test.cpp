@@ -3,10 +3,12 @@
 #include "economy/purchases/iap_helper.h"
 #include "economy/purchases/ltv_tracker.h"
 #include "economy/purchases/subscription_helper.h"
+#include "economy/purchases/subscription_screen.h"
 #include "economy/shop/special_offer_helper.h"
 #include "engine/core/resources.h"
 #include "engine/storage/database.h"
 #include "framework/time/date_time_utils.h"
+#include "gameplay/progress/level_helper.h"
 #include "shopping.h"
 
 namespace belay::test {
@@ -209,6 +211,34 @@ TEST(Subscriptions, PayEveryWeekSinceThePurchaseUntilTheyEnd) {
       EXPECT_EQ(SubscriptionHelper::IsSubscriptionActive(IAPItemType::limited_sub), visit.first < 30);
     });
   }
+}
+
+TEST(Subscriptions, AreOfferedAfterAWinOnScheduleToPlayersWhoSeeAds) {
+  Shopper player;
+  player.options.tunables = {"LimitedTimeOfferEnabled=false"};
+  player.Launch([](Driver& game) {
+    ReachMenu(game);
+    std::vector<int> schedule;
+    for (int level = 1; level <= 42; ++level) {
+      gameplay::LevelHelper::SetLevelIndex(level);
+      if (SubscriptionHelper::ShouldShowSubscriptionFlow()) schedule.push_back(level);
+    }
+    EXPECT_THAT(schedule, testing::ElementsAre(11, 14, 17, 23, 29, 35, 41));
+
+    gameplay::LevelHelper::SetLevelIndex(23);
+    const auto offered = [&](bool afterWin) {
+      bool completed = false;
+      SubscriptionFlowItem(afterWin).Process([&] { completed = true; });
+      const bool open = IsScreenOpen("SubscriptionScreen");
+      if (open) game.TapWhenReady("Close");
+      EXPECT_TRUE(completed);
+      return open;
+    };
+    EXPECT_FALSE(offered(false));
+    EXPECT_TRUE(offered(true));
+    InventoryHelper::SetInventoryItem(NoAds, 1);
+    EXPECT_FALSE(offered(true));
+  });
 }
 
 TEST(Subscriptions, EachPlanIsPaidEachWeekOnceAndItsEndSparesOtherNoAds) {
