@@ -3,8 +3,12 @@
 #include "economy/purchases/iap_helper.h"
 #include "economy/purchases/ltv_tracker.h"
 #include "economy/purchases/subscription_helper.h"
+#include "economy/purchases/subscription_screen.h"
 #include "economy/shop/special_offer_helper.h"
+#include "engine/core/resources.h"
 #include "engine/storage/database.h"
+#include "framework/time/date_time_utils.h"
+#include "gameplay/progress/level_helper.h"
 #include "shopping.h"
 
 namespace belay::test {
@@ -55,6 +59,36 @@ TEST(Purchases, AKillAtAnyStageLeavesItGrantedOnce) {
         EXPECT_EQ(SegmentationHelper::IAPSegment(), PlayerSegment::Payer);
       });
     }
+  }
+}
+
+TEST(Purchases, AnAnswerLostOrOvertakenStillGrantsOnce) {
+  // The store books the payment, then its answer is lost, or the game looks at the books before it arrives.
+  struct Case {
+    std::vector<std::string> afterPaying;
+    const char* outcome;
+  };
+  for (const auto& [afterPaying, outcome] :
+       {Case{{"service store silent"}, "PurchaseFail"}, Case{{"pause", "resume"}, "PurchaseSuccess"}}) {
+    SCOPED_TRACE(outcome);
+    Shopper player;
+    player.Launch([&](Driver& game) {
+      OpenShop(game);
+      Order(game, "Coin1/Buy");
+      game.Tap("ConfirmPurchase");
+      for (const std::string& command : afterPaying) game.Run(command);
+      game.UntilScreen(outcome);
+      game.TapWhenReady("Continue");
+      game.Run("service store ok");
+      game.Until("the grant", [] { return OwnedCoins() > kStartCoins; });
+      game.Wait(15);
+      EXPECT_EQ(OwnedCoins(), kStartCoins + kSmallPack);
+    });
+    player.Launch([](Driver& game) {
+      ReachMenu(game);
+      EXPECT_EQ(OwnedCoins(), kStartCoins + kSmallPack);
+      EXPECT_EQ(IAPHelper::GetPurchaseCountForItem(IAPItemType::coin_1), 1);
+    });
   }
 }
 
@@ -130,24 +164,30 @@ TEST(Purchases, PricesArriveWhenASilentStoreComesBack) {
   });
 }
 
-TEST(Purchases, ALostSaveGetsNoAdsBackButNotTheCoins) {
-  Shopper player;
-  player.options.tunables = {"SubscriptionEnabled=false"};
-  player.Launch([](Driver& game) {
-    OpenShop(game);
-    Buy(game, "SpecialOffer1/Buy");
-  });
-  for (const char* file : {"preferences.db", "preferences.db-wal", "preferences.db-shm"}) {
-    std::filesystem::remove(player.options.dataFolder / file);
+TEST(Purchases, ALostSaveGetsNoAdsAndAPlanBackButNotTheCoins) {
+  for (const auto& [subscriptions, button] :
+       {std::pair{"SubscriptionEnabled=false", "SpecialOffer1/Buy"}, {"SubscriptionEnabled=true", "BuyMonthly"}}) {
+    SCOPED_TRACE(button);
+    const bool plan = std::string_view(button) == "BuyMonthly";
+    Shopper player;
+    player.options.tunables = {subscriptions};
+    player.Launch([&](Driver& game) {
+      OpenShop(game);
+      Buy(game, button);
+    });
+    for (const char* file : {"preferences.db", "preferences.db-wal", "preferences.db-shm"}) {
+      std::filesystem::remove(player.options.dataFolder / file);
+    }
+    player.options.preferences = {"MainLevelIndex=5"};
+    player.Launch([&](Driver& game) {
+      ReachMenu(game);
+      EXPECT_EQ(Owned(NoAds), 1);
+      EXPECT_EQ(OwnedCoins(), kStartCoins);
+      EXPECT_EQ(SpecialOfferHelper::IsNoAdsBought(), !plan);
+      EXPECT_EQ(SubscriptionHelper::IsSubscriptionActive(IAPItemType::limited_sub), plan);
+      EXPECT_EQ(LTVTracker::GetIAPRevenueForCurrency("USD"), 0);
+    });
   }
-  player.options.preferences = {"MainLevelIndex=5"};
-  player.Launch([](Driver& game) {
-    ReachMenu(game);
-    EXPECT_EQ(Owned(NoAds), 1);
-    EXPECT_EQ(OwnedCoins(), kStartCoins);
-    EXPECT_TRUE(SpecialOfferHelper::IsNoAdsBought());
-    EXPECT_EQ(LTVTracker::GetIAPRevenueForCurrency("USD"), 0);
-  });
 }
 
 TEST(Subscriptions, PayEveryWeekSinceThePurchaseUntilTheyEnd) {
@@ -173,7 +213,35 @@ TEST(Subscriptions, PayEveryWeekSinceThePurchaseUntilTheyEnd) {
   }
 }
 
-TEST(Subscriptions, ARepeatedRecordIsPaidOnceAndItsEndSparesOtherNoAds) {
+TEST(Subscriptions, AreOfferedAfterAWinOnScheduleToPlayersWhoSeeAds) {
+  Shopper player;
+  player.options.tunables = {"LimitedTimeOfferEnabled=false"};
+  player.Launch([](Driver& game) {
+    ReachMenu(game);
+    std::vector<int> schedule;
+    for (int level = 1; level <= 42; ++level) {
+      gameplay::LevelHelper::SetLevelIndex(level);
+      if (SubscriptionHelper::ShouldShowSubscriptionFlow()) schedule.push_back(level);
+    }
+    EXPECT_THAT(schedule, testing::ElementsAre(11, 14, 17, 23, 29, 35, 41));
+
+    gameplay::LevelHelper::SetLevelIndex(23);
+    const auto offered = [&](bool afterWin) {
+      bool completed = false;
+      SubscriptionFlowItem(afterWin).Process([&] { completed = true; });
+      const bool open = IsScreenOpen("SubscriptionScreen");
+      if (open) game.TapWhenReady("Close");
+      EXPECT_TRUE(completed);
+      return open;
+    };
+    EXPECT_FALSE(offered(false));
+    EXPECT_TRUE(offered(true));
+    InventoryHelper::SetInventoryItem(NoAds, 1);
+    EXPECT_FALSE(offered(true));
+  });
+}
+
+TEST(Subscriptions, EachPlanIsPaidEachWeekOnceAndItsEndSparesOtherNoAds) {
   Shopper().Launch([](Driver& game) {
     ReachMenu(game);
     using enum IAPItemType;
@@ -181,12 +249,35 @@ TEST(Subscriptions, ARepeatedRecordIsPaidOnceAndItsEndSparesOtherNoAds) {
     SubscriptionHelper::ProcessSubscriptionsOnInit({{limited_sub, 20 * kDay}});
     EXPECT_EQ(OwnedCoins(), kStartCoins + 2 * kWeeklyCoins);
 
+    // A second plan bought ten days into the first leaves the first one's ended week to be paid.
+    const int now = DateTimeUtils::GetSecondsSinceEpochUTC();
+    SubscriptionHelper::SetPersistedData({now - 10 * kDay, {{limited_sub, now - 10 * kDay}}});
+    SubscriptionHelper::ProcessSubscriptionPurchase(lifetime_sub, false, {});
+    const int coinsAfterPurchase = OwnedCoins();
+    SubscriptionHelper::ProcessSubscriptionsOnInit({{limited_sub, now}, {lifetime_sub, now}});
+    EXPECT_EQ(OwnedCoins(), coinsAfterPurchase + kWeeklyCoins);
+
     InventoryHelper::SetInventoryItem(NoAds, 1);
     SubscriptionHelper::RemoveSubscription(limited_sub);
     EXPECT_EQ(Owned(NoAds), 1) << "the lifetime plan remains";
     SpecialOfferHelper::SetSpecialOfferStep(0);
     SubscriptionHelper::RemoveSubscription(lifetime_sub);
     EXPECT_EQ(Owned(NoAds), 1) << "the no-ads offer remains";
+
+    // Another catalogue may sell no-ads in a bundle too.
+    IAPData catalogue = Resources::Load<IAPData>(IAPHelper::IAPDataFileName()).value();
+    std::ranges::find(catalogue.Items, starter_pack, &IAPDataItem::EnumValue)->Rewards.push_back({NoAds, 1});
+    Resources::Override(IAPHelper::IAPDataFileName(), ToJson(catalogue));
+    IAPHelper::ResetDataCache();
+    SpecialOfferHelper::SetSpecialOfferSteps(std::vector<bool>(SpecialOfferHelper::STEP_COUNT));
+    for (bool bundleBought : {false, true}) {
+      const std::string bundle = IAPHelper::FindItem(starter_pack)->GetNameWithPrefix();
+      if (bundleBought) LTVTracker::RecordIAP({.Product = {bundle, "0.99", "USD"}});
+      InventoryHelper::SetInventoryItem(NoAds, 1);
+      SubscriptionHelper::SetPersistedData({now, {{limited_sub, now}}});
+      SubscriptionHelper::RemoveSubscription(limited_sub);
+      EXPECT_EQ(Owned(NoAds), bundleBought ? 1 : 0);
+    }
   });
 }
 

@@ -4,6 +4,7 @@
 #include "economy/purchases/subscription_helper.h"
 #include "engine/core/random.h"
 #include "engine/core/routine.h"
+#include "engine/platform/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/storage/preferences.h"
@@ -37,6 +38,8 @@ struct Platform {
   std::optional<IAPTrack> request;
   Handle<Node> overlay;
   Lifetime wait;
+  // A look at the store's books that is under way.
+  Lifetime recheck;
 };
 
 Platform& State() {
@@ -69,12 +72,16 @@ void FailRequest() {
   Invoke(request.OnPurchaseComplete, IAPResultType::Fail);
 }
 
+void Recheck();
+
 Routine GiveUpOnSilence() {
   for (float waited = 0; waited < kPatienceSeconds; waited += Time::DeltaTime(TimeBase::Real)) {
     co_await NextFrame();
     if (sdk::Store::IsSheetOpen()) waited = 0;
   }
   FailRequest();
+  // The player may have paid before the store fell silent.
+  Recheck();
 }
 
 // Until it is confirmed the store delivers a purchase again at each start, so a grant that was never saved is not lost.
@@ -84,12 +91,15 @@ Routine ConfirmOnceSaved(StoreTransaction transaction) {
   sdk::Store::Confirm(transaction.id);
 }
 
-void Grant(const StoreTransaction& transaction, const IAPTrack& track) {
+// False when this transaction was granted before: the store may tell of one purchase more than once.
+bool Grant(const StoreTransaction& transaction, const IAPTrack& track) {
   std::vector<std::string> granted = GrantedIds();
+  if (std::ranges::count(granted, transaction.id)) return false;
   granted.push_back(transaction.id);
   PersistenceManager::SetRecord(kGrantedTransactions, granted);
   StartRoutine(kForever, ConfirmOnceSaved(transaction));
   BaseIAPPlatform::ProcessItemBought(track);
+  return true;
 }
 
 // For a purchase that nobody is waiting for. One that the catalogue lacks stays with the store until it is back.
@@ -97,11 +107,11 @@ void Deliver(const StoreTransaction& transaction) {
   const IAPDataItem* item = IAPHelper::FindItem(transaction.productId);
   const sdk::StoreProduct* product = FindProduct(transaction.productId);
   if (!item || !product) return Log::Error("[store] {} is paid for but not on sale", transaction.productId);
-  Grant(transaction, {.CurrentPurchaseUuid = NewGuid(),
-                      .PurchaseSource = transaction.payload,
-                      .Product = *product,
-                      .IsRestore = transaction.confirmed,
-                      .BoughtItem = *item});
+  (void)Grant(transaction, {.CurrentPurchaseUuid = NewGuid(),
+                            .PurchaseSource = transaction.payload,
+                            .Product = *product,
+                            .IsRestore = transaction.confirmed,
+                            .BoughtItem = *item});
 }
 
 bool HasEnded(const StoreTransaction& transaction) {
@@ -109,11 +119,7 @@ bool HasEnded(const StoreTransaction& transaction) {
 }
 
 void DeliverMissing(const std::vector<StoreTransaction>& transactions) {
-  std::vector<std::string> granted = GrantedIds();
-  std::erase_if(granted,
-                [&](const std::string& id) { return !std::ranges::count(transactions, id, &StoreTransaction::id); });
-  PersistenceManager::SetRecord(kGrantedTransactions, granted);
-
+  const std::vector<std::string> granted = GrantedIds();
   for (const StoreTransaction& transaction : transactions) {
     if (std::ranges::count(granted, transaction.id)) {
       StartRoutine(kForever, ConfirmOnceSaved(transaction));
@@ -121,6 +127,15 @@ void DeliverMissing(const std::vector<StoreTransaction>& transactions) {
       Deliver(transaction);
     }
   }
+}
+
+// Ids that the store no longer lists are done with. Only at the first look, when no purchase of this run can be missing
+// from a list that was made a moment before it.
+void ForgetSettled(const std::vector<StoreTransaction>& transactions) {
+  std::vector<std::string> granted = GrantedIds();
+  std::erase_if(granted,
+                [&](const std::string& id) { return !std::ranges::count(transactions, id, &StoreTransaction::id); });
+  PersistenceManager::SetRecord(kGrantedTransactions, granted);
 }
 
 // A subscription that has ended is still paid up to its last second.
@@ -142,12 +157,27 @@ void SettleSubscriptions(const std::vector<StoreTransaction>& transactions) {
   }
 }
 
+// A payment whose answer was lost on the way is still on the store's books. Looking there again grants it now rather
+// than at the next start; until the store answers, it looks again now and then.
+void Recheck() {
+  if (!State().products) return;
+  State().recheck.Renew();
+  const Owner pending = State().recheck;
+  CallAfter(pending, kReconnectSeconds, Recheck, TimeBase::Real);
+  sdk::Store::Connect([pending](const sdk::StoreAccount& account) {
+    if (!pending.IsAlive()) return;
+    State().recheck.Renew();
+    DeliverMissing(account.transactions);
+  });
+}
+
 void Connect() {
   if (State().products) return;
   CallAfter(kForever, kReconnectSeconds, Connect, TimeBase::Real);
   sdk::Store::Connect([](const sdk::StoreAccount& account) {
     if (State().products) return;
     State().products = account.products;
+    ForgetSettled(account.transactions);
     DeliverMissing(account.transactions);
     SettleSubscriptions(account.transactions);
     BaseIAPPlatform::OnPricesKnown.Raise();
@@ -158,6 +188,10 @@ void Connect() {
 
 void BaseIAPPlatform::Init() {
   Initializer::RegisterInitializationCompleteCallback(InitializableType::Config, Connect);
+  // The player may have finished paying in the store while the game was away.
+  Application::OnPause.Subscribe(kForever, [](bool paused) {
+    if (!paused) Recheck();
+  });
 }
 
 void BaseIAPPlatform::Purchase(IAPTrack request) {
@@ -171,9 +205,16 @@ void BaseIAPPlatform::Purchase(IAPTrack request) {
   StartRoutine(State().wait, GiveUpOnSilence());
 
   const auto onResult = [wait = Owner(State().wait)](std::optional<StoreTransaction> transaction) {
-    if (transaction && wait.IsAlive()) return Grant(*transaction, TakeRequest());
-    if (transaction) return Deliver(*transaction);
-    if (wait.IsAlive()) FailRequest();
+    if (!transaction) {
+      if (wait.IsAlive()) FailRequest();
+      return;
+    }
+    if (!wait.IsAlive()) return Deliver(*transaction);
+    const IAPTrack request = TakeRequest();
+    if (Grant(*transaction, request)) return;
+    // A look at the store's books got there first and granted it.
+    HideOverlay();
+    Invoke(request.OnPurchaseComplete, IAPResultType::Success);
   };
   sdk::Store::Purchase({product->id, request.BoughtItem.ProductType, request.PurchaseSource}, onResult);
 }

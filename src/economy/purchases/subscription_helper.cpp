@@ -1,6 +1,8 @@
 #include "economy/purchases/subscription_helper.h"
 
 #include "config/config_system.h"
+#include "economy/purchases/iap_helper.h"
+#include "economy/purchases/ltv_tracker.h"
 #include "economy/shop/special_offer_helper.h"
 #include "engine/core/resources.h"
 #include "framework/game_hooks.h"
@@ -37,6 +39,15 @@ void QueueForRewardScreen(const std::vector<RewardData>& rewards) {
   if (rewards.empty()) return;
   rewardsToGive.insert(rewardsToGive.end(), rewards.begin(), rewards.end());
   meta::RewardScreenHelper::SetRewardData(meta::RewardScreenType::SubscriptionWeeklyRewards, rewardsToGive);
+}
+
+// Whatever the catalogue of the day sells with no-ads in it, outside the plans.
+bool OwnsNoAdsOutsideAPlan() {
+  if (SpecialOfferHelper::IsNoAdsBought()) return true;
+  return std::ranges::any_of(LTVTracker::GetIAPRecords(), [](const PurchaseRecord& record) {
+    const IAPDataItem* item = IAPHelper::FindItem(record.productId);
+    return item && !item->IsSubscription() && item->Grants(InventoryItemType::NoAds);
+  });
 }
 
 }  // namespace
@@ -78,9 +89,9 @@ bool SubscriptionHelper::ShouldShowSubscriptionFlow() {
 void SubscriptionHelper::ProcessSubscriptionPurchase(IAPItemType id, bool isRestore, const IAPTrack& track) {
   if (isRestore && IsSubscriptionActive(id)) return;
   SubscriptionPersistedData data = GetPersistedData();
-  data.LastRewardCollectTime = DateTimeUtils::GetSecondsSinceEpochUTC();
+  // The collection time stays: another plan may have weeks ended and not yet paid, and this one's start is now.
   std::erase_if(data.Items, [id](const SubscriptionPersistedDataItem& item) { return item.Id == id; });
-  data.Items.push_back({id, data.LastRewardCollectTime, track.CurrentPurchaseUuid});
+  data.Items.push_back({id, DateTimeUtils::GetSecondsSinceEpochUTC(), track.CurrentPurchaseUuid});
   SetPersistedData(data);
 
   if (isRestore) return;
@@ -119,7 +130,7 @@ void SubscriptionHelper::RemoveSubscription(IAPItemType id) {
   SubscriptionPersistedData data = GetPersistedData();
   if (!std::erase_if(data.Items, [id](const SubscriptionPersistedDataItem& item) { return item.Id == id; })) return;
   SetPersistedData(data);
-  if (data.Items.empty() && !SpecialOfferHelper::IsNoAdsBought()) {
+  if (data.Items.empty() && !OwnsNoAdsOutsideAPlan()) {
     InventoryHelper::SetInventoryItem(InventoryItemType::NoAds, 0);
   }
 }
