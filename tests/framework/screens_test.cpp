@@ -72,11 +72,23 @@ TEST_F(Shell, TheMainCanvasReturnsWithTheLastFullScreen) {
   EXPECT_TRUE(IsMainCanvasShown());
 }
 
-TEST_F(Shell, AScreenThatCannotBePreparedDoesNotStayInTheWay) {
+// Breaks after its completion has been taken.
+struct BrokenScreen : OnCompleteScreen {
+  void Prepare(const BaseScreenParameters& parameters) override {
+    OnCompleteScreen::Prepare(parameters);
+    throw std::runtime_error("broken screen");
+  }
+};
+
+TEST_F(Shell, AScreenThatCannotBeShownNeitherStaysInTheWayNorKeepsItsCallerWaiting) {
+  RegisterScreen(ScreenType::RateUsScreen, [](Node& root) { root.Add<BrokenScreen>(); });
+  int completions = 0;
   ScreenManager::ShowScreen(kPage, BaseScreenParameters());
-  ScreenManager::ShowScreen(ScreenType::FortuneWheelScreen);
+  ScreenManager::ShowScreen(ScreenType::FortuneWheelScreen, [&] { ++completions; });
+  ScreenManager::ShowScreen(ScreenType::RateUsScreen, [&] { ++completions; });
   EXPECT_THAT(ScreenManager::OpenScreens(), IsEmpty());
   EXPECT_TRUE(IsMainCanvasShown());
+  EXPECT_EQ(completions, 2);
 }
 
 TEST_F(Shell, ASceneChangeWaitsForItsBlockersAndShutsOutAllElse) {

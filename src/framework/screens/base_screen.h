@@ -11,10 +11,14 @@ namespace belay::inline framework {
 // What a caller hands to a screen; each screen that needs input derives a record of its own.
 struct BaseScreenParameters {
   virtual ~BaseScreenParameters() = default;
+  // When the screen cannot be shown at all, a record that carries a completion runs it, so that whoever waits for the
+  // screen to close (the menu's pop-ups, the end of a level) goes on without it.
+  virtual void OnNotShown() const {}
 };
 
 struct OnCompleteScreenParameters : BaseScreenParameters {
   explicit OnCompleteScreenParameters(Action onComplete = {}) : onComplete(std::move(onComplete)) {}
+  void OnNotShown() const override { Invoke(onComplete); }
 
   Action onComplete;
 };

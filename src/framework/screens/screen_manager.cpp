@@ -132,8 +132,9 @@ void ScreenManager::Init() {
 
 void ScreenManager::ShowScreen(ScreenType type, const BaseScreenParameters& parameters, const std::string& custom,
                                const std::string& source) {
-  BaseScreen* screen = SceneHandler::IsSceneLoadInProgress() ? nullptr : PooledInstance(type);
-  if (!screen) return;
+  if (SceneHandler::IsSceneLoadInProgress()) return;
+  BaseScreen* screen = PooledInstance(type);
+  if (!screen) return parameters.OnNotShown();
 
   Parameters event = PopupParameters(type);
   event.SetAll({{"custom", custom}, {"source", source}, {"popup_id", PutOnTop(type, *screen).ID}});
@@ -148,6 +149,7 @@ void ScreenManager::ShowScreen(ScreenType type, const BaseScreenParameters& para
     // Left open, a half-prepared screen would trap the player behind it.
     Log::Exception(exception);
     screen->BaseScreen::HideScreen();
+    parameters.OnNotShown();
   }
 
   // Preparing may have hidden it again, or begun a scene load.
