@@ -72,12 +72,15 @@ TEST_F(Shell, TheMainCanvasReturnsWithTheLastFullScreen) {
   EXPECT_TRUE(IsMainCanvasShown());
 }
 
-// Breaks after its completion has been taken.
+// Its first copy breaks after it has taken its completion.
 struct BrokenScreen : OnCompleteScreen {
+  void PrepareOnce() override { wired = ++copies > 1; }
   void Prepare(const BaseScreenParameters& parameters) override {
     OnCompleteScreen::Prepare(parameters);
-    throw std::runtime_error("broken screen");
+    if (!wired) throw std::runtime_error("broken screen");
   }
+  static inline int copies = 0;
+  bool wired = false;
 };
 
 TEST_F(Shell, AScreenThatCannotBeShownNeitherStaysInTheWayNorKeepsItsCallerWaiting) {
@@ -89,6 +92,9 @@ TEST_F(Shell, AScreenThatCannotBeShownNeitherStaysInTheWayNorKeepsItsCallerWaiti
   EXPECT_THAT(ScreenManager::OpenScreens(), IsEmpty());
   EXPECT_TRUE(IsMainCanvasShown());
   EXPECT_EQ(completions, 2);
+
+  ScreenManager::ShowScreen(ScreenType::RateUsScreen);
+  EXPECT_THAT(ScreenManager::OpenScreens(), ElementsAre(ScreenType::RateUsScreen)) << "built afresh";
 }
 
 TEST_F(Shell, ASceneChangeWaitsForItsBlockersAndShutsOutAllElse) {

@@ -146,9 +146,11 @@ void ScreenManager::ShowScreen(ScreenType type, const BaseScreenParameters& para
     if (!std::exchange(State().pool[type].preparedOnce, true)) screen->PrepareOnce();
     screen->Prepare(parameters);
   } catch (const std::exception& exception) {
-    // Left open, a half-prepared screen would trap the player behind it.
+    // Left open, a half-prepared screen would trap the player behind it; kept, it would come back half wired.
     Log::Exception(exception);
     screen->BaseScreen::HideScreen();
+    screen->GetNode().Destroy();
+    State().pool.erase(type);
     parameters.OnNotShown();
   }
 
