@@ -97,6 +97,14 @@ TEST_F(Shell, AScreenThatCannotBeShownNeitherStaysInTheWayNorKeepsItsCallerWaiti
   EXPECT_THAT(ScreenManager::OpenScreens(), ElementsAre(ScreenType::RateUsScreen)) << "built afresh";
 }
 
+TEST_F(Shell, AScreenClosesEvenWhenItsCompletionThrows) {
+  ScreenManager::ShowScreen(kPopup, [] { throw std::runtime_error("broken completion"); });
+  Screen(kPopup).TriggerOnComplete();
+  Screen(kPopup).HideScreen();
+  EXPECT_THAT(ScreenManager::OpenScreens(), IsEmpty());
+  EXPECT_THAT(Log::Errors(), testing::Contains("broken completion"));
+}
+
 TEST_F(Shell, ASceneChangeWaitsForItsBlockersAndShutsOutAllElse) {
   int closed = 0;
   ScreenManager::OnScreenClosed.Subscribe(kForever, [&](ScreenType) { ++closed; });

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/event.h"
+#include "engine/core/log.h"
 #include "engine/scene/node.h"
 
 namespace belay::inline framework {
@@ -47,8 +48,10 @@ class BaseScreen : public Component {
 class OnCompleteScreen : public BaseScreen {
  public:
   void Prepare(const BaseScreenParameters& parameters) override;
-  // At most once per show.
-  void TriggerOnComplete() { InvokeOnce(OnComplete); }
+  // At most once per show. A completion that throws is logged, so that the screen still closes after it.
+  void TriggerOnComplete() {
+    CallGuarded([this] { InvokeOnce(OnComplete); });
+  }
 
  protected:
   Action OnComplete;
