@@ -72,11 +72,37 @@ TEST_F(Shell, TheMainCanvasReturnsWithTheLastFullScreen) {
   EXPECT_TRUE(IsMainCanvasShown());
 }
 
-TEST_F(Shell, AScreenThatCannotBePreparedDoesNotStayInTheWay) {
+// Its first copy breaks after it has taken its completion.
+struct BrokenScreen : OnCompleteScreen {
+  void PrepareOnce() override { wired = ++copies > 1; }
+  void Prepare(const BaseScreenParameters& parameters) override {
+    OnCompleteScreen::Prepare(parameters);
+    if (!wired) throw std::runtime_error("broken screen");
+  }
+  static inline int copies = 0;
+  bool wired = false;
+};
+
+TEST_F(Shell, AScreenThatCannotBeShownNeitherStaysInTheWayNorKeepsItsCallerWaiting) {
+  RegisterScreen(ScreenType::RateUsScreen, [](Node& root) { root.Add<BrokenScreen>(); });
+  int completions = 0;
   ScreenManager::ShowScreen(kPage, BaseScreenParameters());
-  ScreenManager::ShowScreen(ScreenType::FortuneWheelScreen);
+  ScreenManager::ShowScreen(ScreenType::FortuneWheelScreen, [&] { ++completions; });
+  ScreenManager::ShowScreen(ScreenType::RateUsScreen, [&] { ++completions; });
   EXPECT_THAT(ScreenManager::OpenScreens(), IsEmpty());
   EXPECT_TRUE(IsMainCanvasShown());
+  EXPECT_EQ(completions, 2);
+
+  ScreenManager::ShowScreen(ScreenType::RateUsScreen);
+  EXPECT_THAT(ScreenManager::OpenScreens(), ElementsAre(ScreenType::RateUsScreen)) << "built afresh";
+}
+
+TEST_F(Shell, AScreenClosesEvenWhenItsCompletionThrows) {
+  ScreenManager::ShowScreen(kPopup, [] { throw std::runtime_error("broken completion"); });
+  Screen(kPopup).TriggerOnComplete();
+  Screen(kPopup).HideScreen();
+  EXPECT_THAT(ScreenManager::OpenScreens(), IsEmpty());
+  EXPECT_THAT(Log::Errors(), testing::Contains("broken completion"));
 }
 
 TEST_F(Shell, ASceneChangeWaitsForItsBlockersAndShutsOutAllElse) {

@@ -93,6 +93,8 @@ struct LevelRaceClaimScreenParameters : BaseScreenParameters {
   // Already granted, and held for display.
   std::vector<RewardData> rewards;
   Action onComplete;
+
+  void OnNotShown() const override { Invoke(onComplete); }
 };
 
 class LevelRaceClaimScreen : public BaseScreen {

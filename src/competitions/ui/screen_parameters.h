@@ -9,11 +9,15 @@ namespace belay::competitions {
 struct LeagueLeaderboradScreenParameters : BaseScreenParameters {
   bool showInfoButton = false;
   Action onFlowComplete;
+
+  void OnNotShown() const override { Invoke(onFlowComplete); }
 };
 
 struct LeagueRankScreenParameters : BaseScreenParameters {
   bool isFromInfo = false;
   Action onFlowComplete;
+
+  void OnNotShown() const override { Invoke(onFlowComplete); }
 };
 
 struct TournamentIntroScreenParameters : BaseScreenParameters {
@@ -21,6 +25,11 @@ struct TournamentIntroScreenParameters : BaseScreenParameters {
   bool IsFromInfo = false;
   Action onFlowComplete;
   Action onScreenClose;
+
+  void OnNotShown() const override {
+    Invoke(onScreenClose);
+    Invoke(onFlowComplete);
+  }
 };
 
 using LeagueResultScreenParameters = OnCompleteScreenParameters;

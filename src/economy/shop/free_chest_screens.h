@@ -12,6 +12,8 @@ namespace belay::economy {
 struct FreeChestScreenParameters : BaseScreenParameters {
   std::vector<RewardData> rewards;
   Action onComplete;
+
+  void OnNotShown() const override { Invoke(onComplete); }
 };
 
 // Shows a chest's first two rewards, and releases the held display of them all when it is closed.

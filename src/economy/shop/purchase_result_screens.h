@@ -13,6 +13,8 @@ struct PurchaseRestoreScreenMessageParameters : BaseScreenParameters {
 
 struct PurchaseFailedScreenParameters : BaseScreenParameters {
   Action onClose;
+
+  void OnNotShown() const override { Invoke(onClose); }
 };
 
 class PurchaseSuccessScreen : public OnCompleteScreen {

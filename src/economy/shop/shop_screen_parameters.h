@@ -14,6 +14,8 @@ struct ShopScreenParameters : BaseScreenParameters {
   Action onScreenClosed;
   bool hideScreenAfterPurchase = false;
   std::vector<ShopItemType> shouldHideItems;
+
+  void OnNotShown() const override { Invoke(onScreenClosed); }
 };
 
 }  // namespace belay::economy

@@ -13,6 +13,8 @@ struct SpecialOfferScreenParameters : BaseScreenParameters {
   // After a purchase it runs twice: at once, and when the success screen is closed.
   Action onComplete;
   std::string source;
+
+  void OnNotShown() const override { Invoke(onComplete); }
 };
 
 // The pop-up of one step.

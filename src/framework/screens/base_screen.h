@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/event.h"
+#include "engine/core/log.h"
 #include "engine/scene/node.h"
 
 namespace belay::inline framework {
@@ -11,10 +12,14 @@ namespace belay::inline framework {
 // What a caller hands to a screen; each screen that needs input derives a record of its own.
 struct BaseScreenParameters {
   virtual ~BaseScreenParameters() = default;
+  // When the screen cannot be shown at all, a record that carries a completion runs it, so that whoever waits for the
+  // screen to close (the menu's pop-ups, the end of a level) goes on without it.
+  virtual void OnNotShown() const {}
 };
 
 struct OnCompleteScreenParameters : BaseScreenParameters {
   explicit OnCompleteScreenParameters(Action onComplete = {}) : onComplete(std::move(onComplete)) {}
+  void OnNotShown() const override { Invoke(onComplete); }
 
   Action onComplete;
 };
@@ -43,8 +48,10 @@ class BaseScreen : public Component {
 class OnCompleteScreen : public BaseScreen {
  public:
   void Prepare(const BaseScreenParameters& parameters) override;
-  // At most once per show.
-  void TriggerOnComplete() { InvokeOnce(OnComplete); }
+  // At most once per show. A completion that throws is logged, so that the screen still closes after it.
+  void TriggerOnComplete() {
+    CallGuarded([this] { InvokeOnce(OnComplete); });
+  }
 
  protected:
   Action OnComplete;

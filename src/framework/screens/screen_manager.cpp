@@ -132,8 +132,9 @@ void ScreenManager::Init() {
 
 void ScreenManager::ShowScreen(ScreenType type, const BaseScreenParameters& parameters, const std::string& custom,
                                const std::string& source) {
-  BaseScreen* screen = SceneHandler::IsSceneLoadInProgress() ? nullptr : PooledInstance(type);
-  if (!screen) return;
+  if (SceneHandler::IsSceneLoadInProgress()) return;
+  BaseScreen* screen = PooledInstance(type);
+  if (!screen) return parameters.OnNotShown();
 
   Parameters event = PopupParameters(type);
   event.SetAll({{"custom", custom}, {"source", source}, {"popup_id", PutOnTop(type, *screen).ID}});
@@ -145,9 +146,12 @@ void ScreenManager::ShowScreen(ScreenType type, const BaseScreenParameters& para
     if (!std::exchange(State().pool[type].preparedOnce, true)) screen->PrepareOnce();
     screen->Prepare(parameters);
   } catch (const std::exception& exception) {
-    // Left open, a half-prepared screen would trap the player behind it.
+    // Left open, a half-prepared screen would trap the player behind it; kept, it would come back half wired.
     Log::Exception(exception);
     screen->BaseScreen::HideScreen();
+    screen->GetNode().Destroy();
+    State().pool.erase(type);
+    parameters.OnNotShown();
   }
 
   // Preparing may have hidden it again, or begun a scene load.

@@ -17,6 +17,8 @@ struct HyperChargeInGameScreenParameters : BaseScreenParameters {
   std::vector<HyperChargeTargetPositionItem> targetPositionItems;
   Action onComplete;
   bool is2D = false;
+
+  void OnNotShown() const override { Invoke(onComplete); }
 };
 
 }  // namespace belay::live_events

@@ -9,6 +9,8 @@ namespace belay::live_events {
 
 struct LimitedTimeOfferScreenParameters : BaseScreenParameters {
   Action OnComplete;
+
+  void OnNotShown() const override { Invoke(OnComplete); }
 };
 
 // Picking, then all cards face up, then buying. Every show lays the table anew from the saved record.

@@ -13,6 +13,8 @@ struct SeasonalEventScreenParameters : BaseScreenParameters {
   // Also fills the bar from empty.
   bool IsFromFlow = false;
   Action OnComplete;
+
+  void OnNotShown() const override { Invoke(OnComplete); }
 };
 
 // A stage's rewards, hung on the bar at its points.

@@ -14,16 +14,22 @@ struct WinStreakEventScreenParameters : BaseScreenParameters {
   bool isFirstOpen = false;
   Action onComplete;
   SceneType sceneAfterEnd = SceneType::None;
+
+  void OnNotShown() const override { Invoke(onComplete); }
 };
 
 struct WinStreakEventIntroScreenParameters : BaseScreenParameters {
   std::string source;
   Action onComplete;
+
+  void OnNotShown() const override { Invoke(onComplete); }
 };
 
 struct WinStreakEventRewardScreenParameters : BaseScreenParameters {
   WinStreakRewardData rewardData;
   Action onComplete;
+
+  void OnNotShown() const override { Invoke(onComplete); }
 };
 
 // Each of the event's screen types is followed by its Night twin.

@@ -17,6 +17,8 @@ struct RewardScreenParameters : BaseScreenParameters {
   // Once: in the menu when the last reward has landed, elsewhere at the tap.
   Action onComplete;
   Action onClaimClick;
+
+  void OnNotShown() const override { Invoke(onComplete); }
 };
 
 // The bundles that are waiting for the reward screen. The depositor credits them, delayed; the screen releases them.
