@@ -157,9 +157,9 @@ void LeagueLevelSuccessScreen::PlayCoinAnimation() {
 }
 
 void LeagueLevelSuccessScreen::OnCoinArrived(int index) {
-  const auto [type, amount] = _parameters._rewardData;
+  const int amount = _parameters._rewardData.Amount;
   const int step = amount / kFlyingCoinCount;
-  InventoryHelper::ReduceDelayed(type, index == kFlyingCoinCount - 1 ? amount - index * step : step);
+  ReleaseCoins(index == kFlyingCoinCount - 1 ? amount - index * step : step);
   if (index % 2 == 0) AudioManager::PlayAudio(AudioType::RewardCoinHitToBar);
 
   Node& icon = *coinCounterIcon;
@@ -168,6 +168,12 @@ void LeagueLevelSuccessScreen::OnCoinArrived(int index) {
   _counterPulse = Sequence(icon)
                       .Append(TweenScale(icon, kCoinSizeMultiply, swell))
                       .Append(TweenScale(icon, 1, 1 / kCoinAnimationSpeedMultiplier));
+}
+
+void LeagueLevelSuccessScreen::ReleaseCoins(int amount) {
+  const int share = std::min(amount, _parameters._rewardData.Amount - _releasedCoins);
+  InventoryHelper::ReduceDelayed(_parameters._rewardData.Type, share);
+  _releasedCoins += share;
 }
 
 void LeagueLevelSuccessScreen::OnCoinMultiplierButtonClicked() {
@@ -232,7 +238,7 @@ void LeagueLevelSuccessScreen::CloseScreen(bool isTrophyAnimation) {
 }
 
 void LeagueLevelSuccessScreen::OnEndFlowComplete() {
-  InventoryHelper::ReduceDelayed(_parameters._rewardData.Type, _parameters._rewardData.Amount);
+  ReleaseCoins(_parameters._rewardData.Amount);
   CallAfter(this, kEndDelay, [] { GameEventHubHelper::TriggerEvent(GameEventType::LevelSuccessFlowComplete); });
 }
 
