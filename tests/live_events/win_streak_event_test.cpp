@@ -67,6 +67,21 @@ TEST_F(WinStreakEventScenario, TheDayRunSharesItsPotsAndTheNightRunFollows) {
   });
 }
 
+TEST_F(WinStreakEventScenario, LeavingTheIntroAsTheTicketTearsStillStartsTheRun) {
+  options.preferences.push_back("inventory_SkipAdTicket=1");
+  Launch([](Driver& game) {
+    driver::Play(game, 1);
+    PressOnUntilScreen(game, "WinStreakEventIntroScreen");
+    game.TapWhenReady("WatchAd");
+    game.Wait(0.5f);
+    game.Tap("Close");
+    game.Wait(2);
+    EXPECT_EQ(State(), EventState::InFirst);
+    EXPECT_EQ(InventoryHelper::GetInventoryItem(InventoryItemType::SkipAdTicket), 0);
+    EXPECT_FALSE(IsScreenOpen("WinStreakEventStartScreen"));
+  });
+}
+
 TEST_F(WinStreakEventScenario, QuittingLosesTheRunAndTheMenuOffersAnother) {
   Launch([](Driver& game) {
     JoinFirstRun(game);

@@ -56,9 +56,13 @@ void WinStreakEventIntroScreen::StartButtonClick() {
   if (!NeedsAd()) return StartRun();
   const economy::AdCallerInfo caller{
       fmt::format("win_streak_event_{}_{}", eventStage == EventStage::Night ? 2 : 1, _source), ""};
-  economy::AdManagerAdapter::ShowRewardedAd(caller, [self = Handle<WinStreakEventIntroScreen>(this)](auto result) {
-    if (self && result != economy::AdShowResult::Failed) self->StartRun();
-  });
+  economy::AdManagerAdapter::ShowRewardedAd(
+      caller, [self = Handle<WinStreakEventIntroScreen>(this), source = _source](auto result) {
+        if (result == economy::AdShowResult::Failed) return;
+        // The intro can be left while a skip ticket tears: the run it paid for starts all the same, out of sight.
+        if (self && self->isScreenActive) return self->StartRun();
+        Helper::StartEvent(source);
+      });
 }
 
 void WinStreakEventIntroScreen::StartRun() {
