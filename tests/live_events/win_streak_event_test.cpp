@@ -1,4 +1,5 @@
 #include "driver/board.h"
+#include "driver/counters.h"
 #include "driver/play.h"
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
@@ -144,6 +145,21 @@ TEST_F(WinStreakEventScenario, RunsLapseAfterADayAndCompletedStagesAtMidnight) {
       EXPECT_EQ(State(), to) << EnumName(from) << " after " << hours;
       WallClock::Shift(-hours * kHour);
     }
+  });
+}
+
+TEST_F(WinStreakEventScenario, APotWonAsTheRunLapsesIsPaidAndShown) {
+  Launch([](Driver& game) {
+    UseShortRun(9, 0.5f);
+    JoinFirstRun(game);
+    const int coins = InventoryHelper::GetInventoryItem(InventoryItemType::Currency1);
+    driver::Play(game, 1);
+    game.Run(fmt::format("clock {}", 25 * 3600));
+    game.Wait(2.5f);
+    ASSERT_EQ(State(), EventState::NotParticipated);
+    PressOnUntil(game, "the menu", driver::IsMenuQuiet);
+    EXPECT_GE(InventoryHelper::GetInventoryItem(InventoryItemType::Currency1), coins + 200);
+    driver::CheckCounters(game);
   });
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/resources.h"
 #include "framework/debug/debug_options.h"
 #include "framework/events/game_controller_data.h"
+#include "framework/inventory/inventory_helper.h"
 #include "framework/persistence/persistence_manager.h"
 #include "framework/scenes/scene_handler.h"
 #include "framework/services/timer_helper.h"
@@ -66,6 +67,9 @@ void OnSecondPass() {
 }
 
 void OnSceneUnload(SceneType) {
+  if (const int coins = std::exchange(Helper::UnshownRewardCoins, 0)) {
+    InventoryHelper::ReduceDelayed(InventoryItemType::Currency1, coins);
+  }
   Service().isStage2Enabled = ConfigSystem::GetBool(ConfigKey::WinStreakEventNightEnabled);
   Helper::IsEnable =
       ConfigSystem::GetBool(ConfigKey::WinStreakEventDayEnabled) && LevelHelper::GetLevelIndex() > kLastHiddenLevel;

@@ -37,6 +37,9 @@ class WinStreakEventHelper {
   // The Day stage was just completed, so the Night intro is due.
   static inline constinit bool ShoudShowWSE2PopUp = false;
   static inline constinit std::vector<BotInfo> LastDroppedBots;
+  // Coins of a won step that the counter holds back for the reward screen. The level's scene lets go of them if the
+  // screen never came, as when the run lapsed on the level-complete screen.
+  static inline constinit int UnshownRewardCoins = 0;
 
   static void Init();
 

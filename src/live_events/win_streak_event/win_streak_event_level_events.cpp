@@ -74,8 +74,10 @@ void OnLevelSuccessDistribute(const Parameters& parameters) {
     Helper::CompleteStage();
   }
   if (Helper::IsStepHasReward(step)) {
-    InventoryHelper::AddInventoryItem(InventoryItemType::Currency1, Helper::GetWinStreakEventReward().Share(),
-                                      "win_streak_event", std::to_string(step), true);
+    const int share = Helper::GetWinStreakEventReward().Share();
+    InventoryHelper::AddInventoryItem(InventoryItemType::Currency1, share, "win_streak_event", std::to_string(step),
+                                      true);
+    Helper::UnshownRewardCoins += share;
   }
   SendWinEvent(drop);
 }

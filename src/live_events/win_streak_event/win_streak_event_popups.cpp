@@ -122,7 +122,7 @@ void WinStreakEventRewardScreen::Prepare(const BaseScreenParameters& parameters)
   halfReward->SetActive(!isBig);
   winnerText->SetText(
       fmt::format("You're sharing the {} Prize with {} winners!", isBig ? "Grand" : "Halfway", pot.WinnerCount()));
-  InventoryHelper::ReduceDelayed(InventoryItemType::Currency1, pot.Share());
+  InventoryHelper::ReduceDelayed(InventoryItemType::Currency1, std::exchange(Helper::UnshownRewardCoins, 0));
   rewardAmountText->SetText(std::to_string(pot.Share()));
 
   userAvatarVisual->SetUserVisuals();
