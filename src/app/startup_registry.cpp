@@ -16,6 +16,7 @@
 #include "config/remote/remote_config_fetcher.h"
 #include "config/remote/remote_config_helper.h"
 #include "economy/ads/ad_manager.h"
+#include "economy/ads/bid_floor_manager.h"
 #include "economy/ads/external_networks_adapter.h"
 #include "economy/ads/header_bidding_ad_manager.h"
 #include "economy/ads/skip_ad_ticket_adapter.h"
@@ -38,6 +39,7 @@
 #include "framework/screens/screen_manager.h"
 #include "framework/sdk_keys/sdk_key_manager.h"
 #include "framework/services/focus_helper.h"
+#include "framework/services/routine_helper.h"
 #include "framework/services/timer_helper.h"
 #include "framework/version/force_update.h"
 #include "framework/version/version_helper.h"
@@ -56,6 +58,7 @@
 #include "meta/flow/menu_flow_manager_base.h"
 #include "meta/map/enter_gameplay_helper.h"
 #include "meta/presentation/curved_collect2.h"
+#include "meta/settings/rate_us.h"
 
 namespace belay::app {
 namespace {
@@ -108,10 +111,12 @@ constexpr Row kRows[] = {
     {economy::SpecialOfferHelper::Init},
     {ScreenManager::Init},
     {meta::EnterGameplayHelper::Init},
+    {meta::RateUsManager::Init},
     {economy::LTVTracker::RegisterToEvents},
     {economy::BaseIAPPlatform::Init},
     {economy::AdManagerExternalNetworksAdapter::AddSelf},
     {economy::AdManager::AddSelf},
+    {economy::BidFloorManager::AddSelf},
     {economy::HeaderBiddingAdManager::AddSelf},
     {AudioManager::Init},
     {meta::CurvedCollect2Manager::Init},
@@ -121,6 +126,7 @@ constexpr Row kRows[] = {
     {ServerAnalyticsPlatform::AddSelf},
     {SegmentationHelper::RegisterToGameEventHub},
     {PlaytimeCounter::AddSelf},
+    {VANUMainThreadDispatcher::Initialize},
     {InGameAppKillChecker::Init},
     {live_events::MultiplierManager::Init},
     {live_events::WinStreakPreBoosterHelper::Init},

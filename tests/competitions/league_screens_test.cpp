@@ -76,6 +76,9 @@ TEST_P(LevelComplete, EndsOnceWithEveryCoinShownWheneverItIsClaimed) {
   Set(ConfigKey::LevelSuccessCoinMultiplierEnabled, GetParam().doubling ? "true" : "false");
   if (GetParam().tournament) TournamentHelper::TryStartNewTournament(true);
   WallClock::Shift(kHour / 2);
+  // Another feature's coins, still on their way to the counter: this screen must release its own coins only.
+  constexpr int kHeldElsewhere = 285;
+  InventoryHelper::AddInventoryItem({kCoins, kHeldElsewhere}, "win_streak_event", "", true);
   ShowWin(3);
   StepSeconds(GetParam().claimAfter);
   EXPECT_EQ(ends, 0);
@@ -83,9 +86,10 @@ TEST_P(LevelComplete, EndsOnceWithEveryCoinShownWheneverItIsClaimed) {
   EXPECT_FALSE(driver::CanTap("Claim") || driver::CanTap("WatchAd"));
   StepSeconds(1.5f);
   EXPECT_EQ(ends, 1);
-  EXPECT_EQ(HeldCoins(), 0);
+  EXPECT_EQ(HeldCoins(), kHeldElsewhere);
   StepSeconds(6);
   EXPECT_EQ(ends, 1);
+  EXPECT_EQ(HeldCoins(), kHeldElsewhere);
 }
 
 INSTANTIATE_TEST_SUITE_P(, LevelComplete,

@@ -1,4 +1,5 @@
 #include "competitions/level_race/level_race_helper.h"
+#include "driver/counters.h"
 #include "driver/play.h"
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
@@ -129,6 +130,25 @@ TEST_F(LevelRaceScenario, ASwitchedOffRaceIsNeverOffered) {
       EXPECT_NE(event.parameters.Get<std::string>("popup_name"), "LevelRaceIntroScreen");
     }
   });
+}
+
+TEST_F(LevelRaceScenario, LeavingTheIntroAsTheTicketTearsStillEntersTheRace) {
+  for (const std::vector<const char*>& leaving : {std::vector{"Close"}, std::vector{"Close", "Play"}}) {
+    Scenario player;
+    player.options.tunables = options.tunables;
+    player.options.preferences = {"MainLevelIndex=20", "LevelRaceEnterCount=1", "inventory_SkipAdTicket=1"};
+    player.Launch([&](Driver& game) {
+      PressOnUntil(game, "the menu", driver::IsMenuQuiet);
+      game.TapWhenReady("LevelRace");
+      game.TapWhenReady("WatchAd");
+      game.Wait(0.5f);
+      for (const char* button : leaving) game.TapWhenReady(button);
+      game.Wait(2);
+      EXPECT_TRUE(Race::IsJoined());
+      EXPECT_EQ(InventoryHelper::GetInventoryItem(InventoryItemType::SkipAdTicket), 0);
+      EXPECT_FALSE(IsScreenOpen("LevelRaceLeaderboardScreen"));
+    });
+  }
 }
 
 }  // namespace

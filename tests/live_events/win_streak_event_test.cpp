@@ -68,19 +68,18 @@ TEST_F(WinStreakEventScenario, TheDayRunSharesItsPotsAndTheNightRunFollows) {
   });
 }
 
-// The run lapses while the level-complete screen waits, so no reward screen comes to show the share.
-TEST_F(WinStreakEventScenario, AShareWonAsTheRunLapsesStillReachesTheShownCoins) {
+TEST_F(WinStreakEventScenario, LeavingTheIntroAsTheTicketTearsStillStartsTheRun) {
+  options.preferences.push_back("inventory_SkipAdTicket=1");
   Launch([](Driver& game) {
-    UseShortRun(9, 0.5f);
-    JoinFirstRun(game);
-    driver::EnterLevel(game);
-    driver::Solve(game);
-    game.UntilButton("Claim");
-    WallClock::Shift(25 * 3600);
-    game.Wait(2.5f);
-    game.Tap("Claim");
-    PressOnUntil(game, "a quiet menu", driver::IsMenuQuiet);
-    EXPECT_NO_THROW(driver::CheckCounters(game));
+    driver::Play(game, 1);
+    PressOnUntilScreen(game, "WinStreakEventIntroScreen");
+    game.TapWhenReady("WatchAd");
+    game.Wait(0.5f);
+    game.Tap("Close");
+    game.Wait(2);
+    EXPECT_EQ(State(), EventState::InFirst);
+    EXPECT_EQ(InventoryHelper::GetInventoryItem(InventoryItemType::SkipAdTicket), 0);
+    EXPECT_FALSE(IsScreenOpen("WinStreakEventStartScreen"));
   });
 }
 
@@ -146,6 +145,21 @@ TEST_F(WinStreakEventScenario, RunsLapseAfterADayAndCompletedStagesAtMidnight) {
       EXPECT_EQ(State(), to) << EnumName(from) << " after " << hours;
       WallClock::Shift(-hours * kHour);
     }
+  });
+}
+
+TEST_F(WinStreakEventScenario, APotWonAsTheRunLapsesIsPaidAndShown) {
+  Launch([](Driver& game) {
+    UseShortRun(9, 0.5f);
+    JoinFirstRun(game);
+    const int coins = InventoryHelper::GetInventoryItem(InventoryItemType::Currency1);
+    driver::Play(game, 1);
+    game.Run(fmt::format("clock {}", 25 * 3600));
+    game.Wait(2.5f);
+    ASSERT_EQ(State(), EventState::NotParticipated);
+    PressOnUntil(game, "the menu", driver::IsMenuQuiet);
+    EXPECT_GE(InventoryHelper::GetInventoryItem(InventoryItemType::Currency1), coins + 200);
+    driver::CheckCounters(game);
   });
 }
 

@@ -32,14 +32,16 @@ bool AnswersTo(const Node& node, std::string_view name) {
   return steps.empty();
 }
 
-// Tries the middle first, then further out, since part of a button may be covered.
+// Tries the middle first, then further out, since part of a button may be covered. A finger lands on a pixel, so the
+// display's outer edges are out of reach: a button that shows a mere sliver there cannot be pressed.
 std::optional<Vec2> ReachablePoint(const NodeView& view, const Views& views) {
   const Rect area = VisiblePart(view);
   if (area.IsEmpty()) return std::nullopt;
+  const Rect pixels{{1, 1}, Display::Size() - 1.0f};
   for (float y : {0.5f, 0.25f, 0.75f, 0.05f, 0.95f}) {
     for (float x : {0.5f, 0.25f, 0.75f}) {
       const Vec2 point = glm::round(area.At({x, y}));
-      if (PointerEvents::PressTargetAt(point, views) == view.node) return FlipY(point);
+      if (pixels.Contains(point) && PointerEvents::PressTargetAt(point, views) == view.node) return FlipY(point);
     }
   }
   return std::nullopt;

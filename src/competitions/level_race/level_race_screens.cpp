@@ -30,6 +30,13 @@ std::string ChestAmountText(const RewardData& reward) {
   return std::ranges::count(kCounted, reward.Type) > 0 ? fmt::format("x{}", reward.Amount) : "";
 }
 
+// What joining is, with or without the intro on show.
+void Enter() {
+  LevelRaceHelper::Participate();
+  PersistenceManager::Set(kEnterCount, PersistenceManager::Get(kEnterCount) + 1);
+  AnalyticsManager::SendEvent("level_race", LevelRaceHelper::GetEvtParameters(false));
+}
+
 }  // namespace
 
 void LevelRaceIntroScreen::PrepareOnce() {
@@ -53,14 +60,16 @@ void LevelRaceIntroScreen::Prepare(const BaseScreenParameters& parameters) {
 void LevelRaceIntroScreen::OnAdButtonClicked() {
   const economy::AdCallerInfo caller{"level_race", std::to_string(PersistenceManager::Get(kEnterCount) + 1)};
   economy::AdManagerAdapter::ShowRewardedAd(caller, [self = Handle<LevelRaceIntroScreen>(this)](auto result) {
-    if (self && result != economy::AdShowResult::Failed) self->Join();
+    if (result == economy::AdShowResult::Failed) return;
+    // A skip ticket is spent as it starts to tear, and the intro can be left before the tear ends: the entry it
+    // paid for stands, only the board is not brought up.
+    if (self && self->isScreenActive) return self->Join();
+    Enter();
   });
 }
 
 void LevelRaceIntroScreen::Join() {
-  LevelRaceHelper::Participate();
-  PersistenceManager::Set(kEnterCount, PersistenceManager::Get(kEnterCount) + 1);
-  AnalyticsManager::SendEvent("level_race", LevelRaceHelper::GetEvtParameters(false));
+  Enter();
   HideScreen();
   ScreenManager::ShowScreen(ScreenType::LevelRaceLeaderboardScreen, std::exchange(OnComplete, nullptr));
 }

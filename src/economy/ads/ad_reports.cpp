@@ -5,9 +5,9 @@
 
 #include "analytics/analytics_manager.h"
 #include "economy/purchases/ltv_tracker.h"
-#include "engine/core/main_thread.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
+#include "framework/services/routine_helper.h"
 #include "sdk/attribution.h"
 
 namespace belay::economy {
@@ -76,7 +76,7 @@ void AdReports::OnAdRevenuePaid(AdType type, const sdk::AdInfo& adInfo) {
                               {"ad_format", adInfo.adFormat},
                               {"value", adInfo.revenue},
                               {"currency", "USD"}};
-  PostToMainThread([impression] {
+  VANUMainThreadDispatcher::ExecuteOnMainThread([impression] {
     AnalyticsManager::SendEvent("ad_impression", impression);
     AnalyticsManager::SendEvent("custom_ad_impression", impression);
   });

@@ -27,6 +27,8 @@ Action TakeNext() {
 
 }  // namespace
 
+void MakeMainThreadQueue() { Posted(); }
+
 void PostToMainThread(Action action) {
   const std::scoped_lock lock(Posted().mutex);
   if (action) Posted().actions.push_back(std::move(action));

@@ -31,6 +31,8 @@ void RoutineHelper::DoWithFrameDelay(int frames, Action action) {
 
 void RoutineHelper::RegisterToTimer(Action action) { GeneralCoroutineRunner::Run(EveryFrame(std::move(action))); }
 
+void VANUMainThreadDispatcher::Initialize() { MakeMainThreadQueue(); }
+
 void VANUMainThreadDispatcher::ExecuteOnMainThread(Action action) {
   // The log belongs to the main thread too.
   PostToMainThread(action ? std::move(action) : [] { Log::Warning("Trying to execute null action"); });

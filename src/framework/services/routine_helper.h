@@ -23,8 +23,11 @@ class RoutineHelper {
   static void RegisterToTimer(Action action);
 };
 
+// The game's way onto the main thread. Its queue is the frame's own, which runs what was posted before anything else.
 class VANUMainThreadDispatcher {
  public:
+  // Makes the queue, once, before any worker or outside service can post to it.
+  static void Initialize();
   // From any thread.
   static void ExecuteOnMainThread(Action action);
 };

@@ -35,8 +35,6 @@ struct ServiceState {
   std::map<EventStage, EventData> eventDatas;
   Event<int> timeTracker;
   bool isStage2Enabled = false;
-  // Memory only, as the inventory's held amounts are.
-  int heldShare = 0;
 };
 
 ServiceState& Service() {
@@ -69,6 +67,9 @@ void OnSecondPass() {
 }
 
 void OnSceneUnload(SceneType) {
+  if (const int coins = std::exchange(Helper::UnshownRewardCoins, 0)) {
+    InventoryHelper::ReduceDelayed(InventoryItemType::Currency1, coins);
+  }
   Service().isStage2Enabled = ConfigSystem::GetBool(ConfigKey::WinStreakEventNightEnabled);
   Helper::IsEnable =
       ConfigSystem::GetBool(ConfigKey::WinStreakEventDayEnabled) && LevelHelper::GetLevelIndex() > kLastHiddenLevel;
@@ -100,7 +101,6 @@ void WinStreakEventHelper::Init() {
   WinStreakEventAdapter::WinAnimationScreenType = [] {
     return InStage(ScreenType::WinStreakEventScreen, GetEventStage());
   };
-  WinStreakEventAdapter::ReleaseWonShare = ReleaseWonShare;
   OnSecondPass();
   TimerHelper::RegisterToTimer(kForever, OnSecondPass);
   RegisterToLevelEvents();
@@ -215,16 +215,6 @@ WinStreakRewardData WinStreakEventHelper::GetWinStreakEventReward() {
   return {isHalfway ? WinStreakEventRewardType::Half : WinStreakEventRewardType::Big,
           GetStepRewardData(Run().WinCount).reward.value_or(RewardData()).Amount,
           {Run().Bots().begin(), Run().Bots().end()}};
-}
-
-void WinStreakEventHelper::HoldWonShare(int share) {
-  InventoryHelper::AddInventoryItem(InventoryItemType::Currency1, share, "win_streak_event",
-                                    std::to_string(Run().WinCount), true);
-  Service().heldShare += share;
-}
-
-void WinStreakEventHelper::ReleaseWonShare() {
-  InventoryHelper::ReduceDelayed(InventoryItemType::Currency1, std::exchange(Service().heldShare, 0));
 }
 
 bool WinStreakEventHelper::ShouldShowWinAnimation() {

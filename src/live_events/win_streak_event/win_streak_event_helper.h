@@ -37,6 +37,9 @@ class WinStreakEventHelper {
   // The Day stage was just completed, so the Night intro is due.
   static inline constinit bool ShoudShowWSE2PopUp = false;
   static inline constinit std::vector<BotInfo> LastDroppedBots;
+  // Coins of a won step that the counter holds back for the reward screen. The level's scene lets go of them if the
+  // screen never came, as when the run lapsed on the level-complete screen.
+  static inline constinit int UnshownRewardCoins = 0;
 
   static void Init();
 
@@ -63,9 +66,6 @@ class WinStreakEventHelper {
   static bool IsStepWinAnimationShow(int step);
   // The pot of the step that the player is on.
   static WinStreakRewardData GetWinStreakEventReward();
-  // A won share is held off the shown coins until its reward screen, or until it is clear that none will come.
-  static void HoldWonShare(int share);
-  static void ReleaseWonShare();
 
   static bool ShouldShowWinAnimation();
   static bool ShouldShowStageBanner() { return !ShouldShowWinAnimation(); }

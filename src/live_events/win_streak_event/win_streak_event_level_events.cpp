@@ -73,7 +73,12 @@ void OnLevelSuccessDistribute(const Parameters& parameters) {
     Helper::ShouldShowInGameAnimationAfterDataSetConsumable = true;
     Helper::CompleteStage();
   }
-  if (Helper::IsStepHasReward(step)) Helper::HoldWonShare(Helper::GetWinStreakEventReward().Share());
+  if (Helper::IsStepHasReward(step)) {
+    const int share = Helper::GetWinStreakEventReward().Share();
+    InventoryHelper::AddInventoryItem(InventoryItemType::Currency1, share, "win_streak_event", std::to_string(step),
+                                      true);
+    Helper::UnshownRewardCoins += share;
+  }
   SendWinEvent(drop);
 }
 

@@ -56,9 +56,13 @@ void WinStreakEventIntroScreen::StartButtonClick() {
   if (!NeedsAd()) return StartRun();
   const economy::AdCallerInfo caller{
       fmt::format("win_streak_event_{}_{}", eventStage == EventStage::Night ? 2 : 1, _source), ""};
-  economy::AdManagerAdapter::ShowRewardedAd(caller, [self = Handle<WinStreakEventIntroScreen>(this)](auto result) {
-    if (self && result != economy::AdShowResult::Failed) self->StartRun();
-  });
+  economy::AdManagerAdapter::ShowRewardedAd(
+      caller, [self = Handle<WinStreakEventIntroScreen>(this), source = _source](auto result) {
+        if (result == economy::AdShowResult::Failed) return;
+        // The intro can be left while a skip ticket tears: the run it paid for starts all the same, out of sight.
+        if (self && self->isScreenActive) return self->StartRun();
+        Helper::StartEvent(source);
+      });
 }
 
 void WinStreakEventIntroScreen::StartRun() {
@@ -118,7 +122,7 @@ void WinStreakEventRewardScreen::Prepare(const BaseScreenParameters& parameters)
   halfReward->SetActive(!isBig);
   winnerText->SetText(
       fmt::format("You're sharing the {} Prize with {} winners!", isBig ? "Grand" : "Halfway", pot.WinnerCount()));
-  Helper::ReleaseWonShare();
+  InventoryHelper::ReduceDelayed(InventoryItemType::Currency1, std::exchange(Helper::UnshownRewardCoins, 0));
   rewardAmountText->SetText(std::to_string(pot.Share()));
 
   userAvatarVisual->SetUserVisuals();

@@ -2,6 +2,7 @@
 
 #include "analytics/analytics_manager.h"
 #include "engine/core/routine.h"
+#include "engine/scene/scenes.h"
 #include "framework/screens/screen_manager.h"
 #include "gameplay/progress/level_helper.h"
 #include "sdk/store_review.h"
@@ -21,7 +22,19 @@ bool Succeeded(sdk::ReviewErrorCode code) {
   return code == sdk::ReviewErrorCode::NoError;
 }
 
+Handle<RateUsManager>& TheInstance() {
+  static Handle<RateUsManager> instance;
+  return instance;
+}
+
 }  // namespace
+
+void RateUsManager::Init() {
+  if (TheInstance()) return;
+  TheInstance() = Scenes::PersistentRoot().AddChild("RateUsManager").Add<RateUsManager>();
+}
+
+Handle<RateUsManager> RateUsManager::Instance() { return TheInstance(); }
 
 bool RateUsManager::ShouldShowRateUs() {
   return (gameplay::LevelHelper::GetLevelIndex() - kStartLevel - 1) % kFrequency == 0 &&
@@ -29,8 +42,12 @@ bool RateUsManager::ShouldShowRateUs() {
 }
 
 void RateUsManager::RequestStoreReview(Action onComplete) {
+  if (!Instance()) {
+    Log::Error("The rate-us manager was never made; the review is skipped");
+    return Invoke(onComplete);
+  }
   const RoutineHandle waiting = CallAfter(
-      kForever, kStorePatience, [onComplete] { Invoke(onComplete); }, TimeBase::Real);
+      Instance(), kStorePatience, [onComplete] { Invoke(onComplete); }, TimeBase::Real);
   sdk::StoreReview::RequestReviewFlow([waiting, onComplete](sdk::ReviewErrorCode requested) {
     if (!waiting.IsRunning()) return;
     waiting.Stop();

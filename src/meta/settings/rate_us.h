@@ -6,8 +6,13 @@
 
 namespace belay::meta {
 
-class RateUsManager {
+// Lives on a persistent object, so that a review the menu asked for outlives the menu.
+class RateUsManager : public Component {
  public:
+  // Makes the persistent object, once.
+  static void Init();
+  static Handle<RateUsManager> Instance();
+
   // At level 7 and every 30 levels on, until the player has been to the store's review.
   static bool ShouldShowRateUs();
   // Completes whether the store answers, refuses or stays silent.

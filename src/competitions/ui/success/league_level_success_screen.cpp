@@ -171,9 +171,9 @@ void LeagueLevelSuccessScreen::PlayCoinAnimation() {
 }
 
 void LeagueLevelSuccessScreen::OnCoinArrived(int index) {
-  const auto [type, amount] = _parameters._rewardData;
+  const int amount = _parameters._rewardData.Amount;
   const int step = amount / kFlyingCoinCount;
-  InventoryHelper::ReduceDelayed(type, index == kFlyingCoinCount - 1 ? amount - index * step : step);
+  ReleaseCoins(index == kFlyingCoinCount - 1 ? amount - index * step : step);
   if (index % 2 == 0) AudioManager::PlayAudio(AudioType::RewardCoinHitToBar);
 
   Node& icon = *coinCounterIcon;
@@ -182,6 +182,12 @@ void LeagueLevelSuccessScreen::OnCoinArrived(int index) {
   _counterPulse = Sequence(icon)
                       .Append(TweenScale(icon, kCoinSizeMultiply, swell))
                       .Append(TweenScale(icon, 1, 1 / kCoinAnimationSpeedMultiplier));
+}
+
+void LeagueLevelSuccessScreen::ReleaseCoins(int amount) {
+  const int share = std::min(amount, _parameters._rewardData.Amount - _releasedCoins);
+  InventoryHelper::ReduceDelayed(_parameters._rewardData.Type, share);
+  _releasedCoins += share;
 }
 
 void LeagueLevelSuccessScreen::OnCoinMultiplierButtonClicked() {
@@ -241,15 +247,12 @@ void LeagueLevelSuccessScreen::OnClaimButtonClicked() {
 void LeagueLevelSuccessScreen::CloseScreen(bool isTrophyAnimation) {
   (isTrophyAnimation ? _isTrophyAnimationOver : _isCoinAnimationOver) = true;
   if (!_isCoinAnimationOver || (climb && !_isTrophyAnimationOver) || std::exchange(_isEndFlowTriggered, true)) return;
-  if (!WinStreakEventAdapter::ShouldShowWinAnimation()) {
-    WinStreakEventAdapter::ReleaseWonShare();
-    return OnEndFlowComplete();
-  }
+  if (!WinStreakEventAdapter::ShouldShowWinAnimation()) return OnEndFlowComplete();
   CallAfter(this, kEndDelay, [this] { WinStreakEventAdapter::ShowWinAnimation([this] { OnEndFlowComplete(); }); });
 }
 
 void LeagueLevelSuccessScreen::OnEndFlowComplete() {
-  InventoryHelper::ReduceDelayed(_parameters._rewardData.Type, _parameters._rewardData.Amount);
+  ReleaseCoins(_parameters._rewardData.Amount);
   CallAfter(this, kEndDelay, [] { GameEventHubHelper::TriggerEvent(GameEventType::LevelSuccessFlowComplete); });
 }
 

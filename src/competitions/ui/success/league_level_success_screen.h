@@ -61,6 +61,8 @@ class LeagueLevelSuccessScreen : public BaseScreen {
   void OnClaimButtonClicked();
   void CloseScreen(bool isTrophyAnimation);
   void OnEndFlowComplete();
+  // Up to the reward in all, however the coins' arrivals and the end interleave.
+  void ReleaseCoins(int amount);
 
   LeagueLevelSuccessScreenParameters _parameters;
   std::optional<meta::CurvedCollectData> _trophyFlight;
@@ -71,6 +73,8 @@ class LeagueLevelSuccessScreen : public BaseScreen {
   bool _isTrophyAnimationOver = false;
   bool _isCoinAnimationOver = false;
   bool _isEndFlowTriggered = false;
+  // What the counter has been let show. The end releases the rest, as the flight can be cut short.
+  int _releasedCoins = 0;
 };
 
 // Without a type, the variant that has no board.
