@@ -5,6 +5,7 @@
 #include "framework/inventory/inventory_helper.h"
 #include "gameplay/controller/game_controller.h"
 #include "gameplay/progress/level_helper.h"
+#include "support/level_scenario.h"
 #include "support/scenario.h"
 
 namespace belay::test {
@@ -135,6 +136,34 @@ TEST_F(LivesAndFails, TheLastLifeLeadsToTheLifeScreenAndARefillBackIntoTheLevel)
     game.Until("the level", driver::IsBoardReady);
     EXPECT_EQ(Owned(Currency1), 200);
     EXPECT_EQ(Lives::GetLifeAmount(), 5);
+  });
+}
+
+TEST_F(LivesAndFails, WithoutALifeOnlyTheLifeScreenOpensAndItKnowsWhereItWasOpened) {
+  const auto expectOnlyTheLifeScreenFor = [](Driver& game, const char* source) {
+    game.UntilScreen("LifeScreen");
+    EXPECT_FALSE(IsScreenOpen("ConnectionProblems"));
+    game.Tap("WatchAd");
+    game.Wait(0.5f);
+    EXPECT_EQ(Reported("ad_start", "trigger_id"), source);
+  };
+  // The analytics posts fail while offline.
+  device.allowErrors = true;
+  device.Launch([&](Driver& game) {
+    ReachMenu(game);
+    InventoryHelper::SetInventoryItem(Life, 0);
+    game.Run("service network fail");
+    game.Tap("Play");
+    expectOnlyTheLifeScreenFor(game, "life_play_button");
+    game.Run("service network ok");
+    game.Tap("Close");
+
+    StartLevelWith(game, 1, 0);
+    RunOutOfTime(game);
+    Decline(game);
+    game.Run("service network fail");
+    game.TapWhenReady("Retry");
+    expectOnlyTheLifeScreenFor(game, "life_fail_retry");
   });
 }
 
