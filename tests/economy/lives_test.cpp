@@ -84,6 +84,16 @@ TEST_F(LivesAndFails, TheRefillKeepsItsRemainderAndSurvivesAClockSetBack) {
     EXPECT_EQ(Lives::GetLifeAmount(), 3);
     EXPECT_LE(Lives::GetSecondsRemainingForLifeGain(), Lives::kSecondsRequiredForLifeGain);
   });
+  // And while the game was closed.
+  device.options.clock -= 86400;
+  device.Launch([](Driver& game) {
+    ReachMenu(game);
+    EXPECT_EQ(Lives::GetLifeAmount(), 3);
+    EXPECT_LE(Lives::GetSecondsRemainingForLifeGain(), Lives::kSecondsRequiredForLifeGain);
+    game.Run("clock 1800");
+    game.Wait(1);
+    EXPECT_EQ(Lives::GetLifeAmount(), 4);
+  });
 }
 
 TEST_F(LivesAndFails, NothingGainedDuringALevelMakesASixthLife) {
