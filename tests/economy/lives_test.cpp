@@ -137,6 +137,7 @@ TEST_F(LivesAndFails, TheLastLifeLeadsToTheLifeScreenAndARefillBackIntoTheLevel)
     Decline(game);
     game.TapWhenReady("Retry");
     game.UntilScreen("LifeScreen");
+    EXPECT_FALSE(IsScreenOpen("EndGameOfferScreen")) << "the life screen stands in for it";
 
     TapInTurn(game, {"UnlimitedLives/Buy", "Close"});
     driver::PressOnUntil(game, "the life screen", [] { return CanTap("Refill"); });
