@@ -129,6 +129,28 @@ TEST_F(LivesAndFails, ARestartPlaysOnTheBorrowedLifeWhetherOrNotAnotherIsHeld) {
   });
 }
 
+TEST_F(LivesAndFails, TheWarningsSpeakOfALifeOnlyWhileTheLevelHasOneAtStake) {
+  device.Launch([](Driver& game) {
+    ReachMenu(game);
+    InventoryHelper::AddInventoryItem(UnlimitedLifeTimed, 3, "test");
+    driver::EnterLevel(game);
+    game.Wait(4);
+    ASSERT_FALSE(Lives::HasUnlimitedLife());
+    EXPECT_FALSE(economy::FailWarningHelper::ShouldShowQuitWarning()) << "ran out during the level";
+    RunOutOfTime(game);
+    Decline(game);
+    EXPECT_EQ(Lives::GetLifeAmount(), 5);
+    game.TapWhenReady("Home");
+
+    StartLevelWith(game, 5, 0);
+    InventoryHelper::AddInventoryItem(UnlimitedLifeTimed, 600, "test");
+    EXPECT_EQ(economy::FailWarningHelper::GetQuitWarningString(), "You will lose one life.") << "bought during it";
+    RunOutOfTime(game);
+    Decline(game);
+    EXPECT_EQ(Lives::GetLifeAmount(), 4);
+  });
+}
+
 TEST_F(LivesAndFails, TheLastLifeLeadsToTheLifeScreenAndARefillBackIntoTheLevel) {
   device.options.tunables = {"LifeCoinCost=200"};
   device.Launch([](Driver& game) {

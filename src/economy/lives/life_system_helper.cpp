@@ -110,6 +110,8 @@ bool Lives::CanEnterGameplay() { return BorrowedLife() > 0 || CanEnterGameplayAf
 
 bool Lives::CanEnterGameplayAfterGivingUp() { return !IsLifeSystemActive() || HeldLives() > 0 || HasUnlimitedLife(); }
 
+bool Lives::DoesFailWarningExist() { return IsLifeSystemActive() && BorrowedLife() > 0; }
+
 void Lives::OnFailedToEnterGameplay() {
   const bool isInLevel = SceneHandler::GetCurrentScene() == SceneType::Game;
   ScreenManager::ShowScreen(
