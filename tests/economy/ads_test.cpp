@@ -123,6 +123,40 @@ TEST_F(Ads, TheShopGivesOneFreeTicket) {
   });
 }
 
+TEST(FreeTicket, IsOfferedFromItsLevelOnlyToThoseWhoBoughtNoTicketsBeforeIt) {
+  struct Case {
+    std::optional<int> boughtAtLevel;
+    int shopLevel;
+    bool isOffered;
+  };
+  for (const auto& [boughtAt, shopLevel, isOffered] :
+       {Case{{}, 36, false}, Case{{}, 37, true}, Case{30, 37, false}, Case{40, 41, true}}) {
+    SCOPED_TRACE(fmt::format("bought at {}, shop at {}", boughtAt.value_or(0), shopLevel));
+    Scenario device;
+    const auto openShopAt = [&](int level, const Scenario::Script& then) {
+      device.options.preferences = {fmt::format("MainLevelIndex={}", level)};
+      device.Launch([&](Driver& game) {
+        driver::PressOnUntil(game, "the menu", [] { return CanTap("Shop") && driver::OpenScreenNames().empty(); });
+        game.Tap("Shop");
+        game.Wait(0.5f);
+        then(game);
+      });
+    };
+    if (boughtAt) {
+      openShopAt(*boughtAt, [](Driver& game) {
+        game.ScrollTo("SkipAdTicket1/Buy");
+        game.TapWhenReady("SkipAdTicket1/Buy");
+        game.UntilButton("ConfirmPurchase");
+        game.Tap("ConfirmPurchase");
+        game.UntilScreen("PurchaseSuccess");
+      });
+    }
+    openShopAt(shopLevel, [isOffered = isOffered](Driver&) {
+      EXPECT_EQ(driver::FindButtonNode("FreeSkipAdTicket/Claim") != nullptr, isOffered);
+    });
+  }
+}
+
 TEST_F(Ads, InterstitialsKeepTheirIntervalAndTheirCapAfterAFail) {
   device.options.tunables = {"InterstitialFrequency=30", "MaxInterCountAfterFailPerLevel=1"};
   device.Launch([&](Driver& game) {

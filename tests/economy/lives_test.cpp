@@ -5,6 +5,7 @@
 #include "framework/inventory/inventory_helper.h"
 #include "gameplay/controller/game_controller.h"
 #include "gameplay/progress/level_helper.h"
+#include "support/level_scenario.h"
 #include "support/scenario.h"
 
 namespace belay::test {
@@ -83,6 +84,16 @@ TEST_F(LivesAndFails, TheRefillKeepsItsRemainderAndSurvivesAClockSetBack) {
     EXPECT_EQ(Lives::GetLifeAmount(), 3);
     EXPECT_LE(Lives::GetSecondsRemainingForLifeGain(), Lives::kSecondsRequiredForLifeGain);
   });
+  // And while the game was closed.
+  device.options.clock -= 86400;
+  device.Launch([](Driver& game) {
+    ReachMenu(game);
+    EXPECT_EQ(Lives::GetLifeAmount(), 3);
+    EXPECT_LE(Lives::GetSecondsRemainingForLifeGain(), Lives::kSecondsRequiredForLifeGain);
+    game.Run("clock 1800");
+    game.Wait(1);
+    EXPECT_EQ(Lives::GetLifeAmount(), 4);
+  });
 }
 
 TEST_F(LivesAndFails, NothingGainedDuringALevelMakesASixthLife) {
@@ -98,6 +109,48 @@ TEST_F(LivesAndFails, NothingGainedDuringALevelMakesASixthLife) {
   });
 }
 
+TEST_F(LivesAndFails, ARestartPlaysOnTheBorrowedLifeWhetherOrNotAnotherIsHeld) {
+  device.Launch([](Driver& game) {
+    for (const int held : {3, 1}) {
+      StartLevelWith(game, held, 0);
+      for (int restart = 0; restart < 2; ++restart) {
+        game.TapAt(driver::EndPoint(0));
+        game.Tap("Restart");
+        game.Until("the level again", driver::IsBoardReady);
+      }
+      EXPECT_EQ(Owned(Life), held - 1);
+      EXPECT_EQ(Lives::GetLifeAmount(), held);
+      RunOutOfTime(game);
+      Decline(game);
+      EXPECT_EQ(Lives::GetLifeAmount(), held - 1) << "giving up still costs the life";
+      game.TapWhenReady("Home");
+      game.UntilScene("Menu");
+    }
+  });
+}
+
+TEST_F(LivesAndFails, TheWarningsSpeakOfALifeOnlyWhileTheLevelHasOneAtStake) {
+  device.Launch([](Driver& game) {
+    ReachMenu(game);
+    InventoryHelper::AddInventoryItem(UnlimitedLifeTimed, 3, "test");
+    driver::EnterLevel(game);
+    game.Wait(4);
+    ASSERT_FALSE(Lives::HasUnlimitedLife());
+    EXPECT_FALSE(economy::FailWarningHelper::ShouldShowQuitWarning()) << "ran out during the level";
+    RunOutOfTime(game);
+    Decline(game);
+    EXPECT_EQ(Lives::GetLifeAmount(), 5);
+    game.TapWhenReady("Home");
+
+    StartLevelWith(game, 5, 0);
+    InventoryHelper::AddInventoryItem(UnlimitedLifeTimed, 600, "test");
+    EXPECT_EQ(economy::FailWarningHelper::GetQuitWarningString(), "You will lose one life.") << "bought during it";
+    RunOutOfTime(game);
+    Decline(game);
+    EXPECT_EQ(Lives::GetLifeAmount(), 4);
+  });
+}
+
 TEST_F(LivesAndFails, TheLastLifeLeadsToTheLifeScreenAndARefillBackIntoTheLevel) {
   device.options.tunables = {"LifeCoinCost=200"};
   device.Launch([](Driver& game) {
@@ -106,6 +159,7 @@ TEST_F(LivesAndFails, TheLastLifeLeadsToTheLifeScreenAndARefillBackIntoTheLevel)
     Decline(game);
     game.TapWhenReady("Retry");
     game.UntilScreen("LifeScreen");
+    EXPECT_FALSE(IsScreenOpen("EndGameOfferScreen")) << "the life screen stands in for it";
 
     TapInTurn(game, {"UnlimitedLives/Buy", "Close"});
     driver::PressOnUntil(game, "the life screen", [] { return CanTap("Refill"); });
@@ -115,6 +169,34 @@ TEST_F(LivesAndFails, TheLastLifeLeadsToTheLifeScreenAndARefillBackIntoTheLevel)
     game.Until("the level", driver::IsBoardReady);
     EXPECT_EQ(Owned(Currency1), 200);
     EXPECT_EQ(Lives::GetLifeAmount(), 5);
+  });
+}
+
+TEST_F(LivesAndFails, WithoutALifeOnlyTheLifeScreenOpensAndItKnowsWhereItWasOpened) {
+  const auto expectOnlyTheLifeScreenFor = [](Driver& game, const char* source) {
+    game.UntilScreen("LifeScreen");
+    EXPECT_FALSE(IsScreenOpen("ConnectionProblems"));
+    game.Tap("WatchAd");
+    game.Wait(0.5f);
+    EXPECT_EQ(Reported("ad_start", "trigger_id"), source);
+  };
+  // The analytics posts fail while offline.
+  device.allowErrors = true;
+  device.Launch([&](Driver& game) {
+    ReachMenu(game);
+    InventoryHelper::SetInventoryItem(Life, 0);
+    game.Run("service network fail");
+    game.Tap("Play");
+    expectOnlyTheLifeScreenFor(game, "life_play_button");
+    game.Run("service network ok");
+    game.Tap("Close");
+
+    StartLevelWith(game, 1, 0);
+    RunOutOfTime(game);
+    Decline(game);
+    game.Run("service network fail");
+    game.TapWhenReady("Retry");
+    expectOnlyTheLifeScreenFor(game, "life_fail_retry");
   });
 }
 

@@ -6,6 +6,7 @@
 #include "framework/inventory/inventory_helper.h"
 #include "framework/screens/screen_manager.h"
 #include "gameplay/progress/level_helper.h"
+#include "meta/map/menu_play_button.h"
 #include "meta/map/saga_controller.h"
 #include "meta/presentation/reward_screen_helper.h"
 #include "meta/profile/profile_helper.h"
@@ -61,6 +62,41 @@ TEST(MenuScenario, PlayNeedsAConnection) {
     game.Run("service network ok");
     driver::EnterLevel(game);
   });
+}
+
+TEST(MenuScenario, ThePlayButtonShowsTheNextLevelsClassAndGlowsWhileAnX2IsOwned) {
+  struct Case {
+    int level;
+    std::vector<bool> plates;
+    std::vector<bool> labels;
+  };
+  const Case cases[] = {{26, {true, false, false, false, false}, {false, false, false, false}},
+                        {28, {false, true, false, false, false}, {true, false, false, false}},
+                        {25, {false, false, true, false, false}, {false, true, false, false}},
+                        {30, {false, false, false, true, false}, {false, false, true, false}}};
+  const auto shown = [](const std::vector<Handle<Node>>& nodes) {
+    std::vector<bool> active;
+    for (const Handle<Node>& node : nodes) active.push_back(node->IsActive());
+    return active;
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.level);
+    Scenario player;
+    // A timed kind: its count runs to the stored end.
+    player.options.preferences.push_back("inventory_X2Multiplier=600");
+    player.options.preferences.push_back(fmt::format("inventory_X2Multiplier_end_time={}", player.options.clock + 600));
+    AtLevel(player, row.level).Launch([&](Driver& game) {
+      OpenMenu(game);
+      const MenuPlayButton& play = *Scenes::Root().Find("PlayButton")->Get<MenuPlayButton>();
+      EXPECT_EQ(play.levelText->GetText(), fmt::format("LEVEL {}", row.level));
+      EXPECT_EQ(play.levelNamesParent->IsActive(), row.level != 26);
+      EXPECT_EQ(shown(play.levelTypeVisuals), row.plates);
+      EXPECT_EQ(shown(play.levelTypeTexts), row.labels);
+      EXPECT_TRUE(play.x2VFX->IsActive());
+      InventoryHelper::SetInventoryItem(X2Multiplier, 0);
+      EXPECT_FALSE(play.x2VFX->IsActive());
+    });
+  }
 }
 
 TEST(MenuScenario, ProfileAndSwitchesSurviveARestart) {

@@ -222,7 +222,11 @@ void EndGameOfferScreen::GiveWayToNextScreen() {
 }
 
 void EndGameOfferScreen::OnRetry() {
-  if (!meta::EnterGameplayHelper::TryEnterGameplay()) return;
+  if (!meta::EnterGameplayHelper::TryEnterGameplay()) {
+    // The life screen takes over from here, back into the level or home, so this one need not show behind it.
+    if (!LifeSystemHelper::CanEnterGameplay()) HideScreen();
+    return;
+  }
   _isAcceptButtonClicked = true;
   AdManagerAdapter::ShowInterstitialAd(
       {"fail_retry"}, [](AdShowResult) { GameEventHubHelper::TriggerEvent(GameEventType::LevelRetry); });

@@ -7,6 +7,8 @@
 #include "economy/shop/shop_widgets.h"
 #include "engine/scene/templates.h"
 #include "framework/screens/screen_manager.h"
+#include "gameplay/progress/level_type.h"
+#include "meta/map/level_looks.h"
 #include "ui_kit/kit.h"
 
 namespace belay::economy {
@@ -36,15 +38,6 @@ constexpr ReasonRow kReasons[] = {
     {LevelFailReason::Pedestrian, "icons/warning", "Blocked!", "Clear the way and keep climbing", "Play on", "Play on",
      false},
 };
-
-struct LevelTypeRow {
-  const char* key;
-  const char* label;
-  Hue hue;
-};
-
-constexpr LevelTypeRow kLevelTypes[] = {
-    {"Medium", "TRICKY", Hue::Orange}, {"Hard", "HARD", Hue::Red}, {"SuperHard", "SUPER HARD", Hue::Purple}};
 
 // Lifts the panel by as much as it takes to keep it and the banner below it in the middle together.
 class KeepCentered : public Component {
@@ -102,10 +95,14 @@ void BuildEndGameOfferScreen(Node& root) {
   screen.LeaveButton->GetNode().At(kTopRight, -44, -20).ignoresLayout = true;
   AddOffer(screen, popup.content);
   AddRetryView(screen, popup.content);
-  for (const LevelTypeRow& row : kLevelTypes) {
-    Node& tag = PlateOf(AddTag(popup.panel, row.label, row.hue, {360, 80}));
-    tag.At(kTop, 0, 130).ignoresLayout = true;
-    screen.visuals[row.key] = tag;
+  // The same class labels as on the map's Play button; a normal level shows none.
+  for (const gameplay::LevelType type : {gameplay::LevelType::Medium, gameplay::LevelType::Hard,
+                                         gameplay::LevelType::SuperHard, gameplay::LevelType::SurvivorMode}) {
+    const meta::LevelLook& look = meta::kLevelLooks[static_cast<size_t>(type)];
+    Node& tag = PlateOf(AddTag(popup.panel, look.label, look.hue, {360, 80}));
+    // Just under the title, clear of the level plate behind the screen.
+    tag.At(kTop, 0, -130).ignoresLayout = true;
+    screen.visuals[EnumName(type)] = tag;
   }
 
   Node& below = AddColumn(popup.panel, 10).Named("Below").At(kBottom, 0, -40).Pivoted(kTop);

@@ -45,7 +45,8 @@ void Refill() {
 }
 
 void OnLevelStart(Parameters&) {
-  if (!Lives::IsLifeSystemActive() || Lives::HasUnlimitedLife()) return;
+  // A restart plays on the life that the level has already borrowed, whether or not another is held.
+  if (BorrowedLife() > 0 || !Lives::IsLifeSystemActive() || Lives::HasUnlimitedLife()) return;
   if (Lives::IsLifeFull()) SetCountdownStart(Now());
   InventoryHelper::TrySpendItem(InventoryItemType::Life, 1, "enter_gameplay");
   BorrowedLife() = 1;
@@ -108,6 +109,8 @@ int Lives::LifeCoinCost() { return ConfigSystem::GetInt(ConfigKey::LifeCoinCost)
 bool Lives::CanEnterGameplay() { return BorrowedLife() > 0 || CanEnterGameplayAfterGivingUp(); }
 
 bool Lives::CanEnterGameplayAfterGivingUp() { return !IsLifeSystemActive() || HeldLives() > 0 || HasUnlimitedLife(); }
+
+bool Lives::DoesFailWarningExist() { return IsLifeSystemActive() && BorrowedLife() > 0; }
 
 void Lives::OnFailedToEnterGameplay() {
   const bool isInLevel = SceneHandler::GetCurrentScene() == SceneType::Game;

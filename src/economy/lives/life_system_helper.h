@@ -35,7 +35,9 @@ class LifeSystemHelper {
   // As it will be once the borrowed life is gone.
   static bool CanEnterGameplayAfterGivingUp();
   static void OnFailedToEnterGameplay();
-  static bool DoesFailWarningExist() { return IsLifeSystemActive() && !HasUnlimitedLife(); }
+  // Whether giving up the level would cost a life: only one that the level borrowed is at stake, so unlimited lives
+  // that ran out during the level put none at risk, and ones bought during it do not save the borrowed one.
+  static bool DoesFailWarningExist();
 
   static void TryAddLife(int amount);
   static inline constinit Event<> OnLifeGain;

@@ -34,6 +34,8 @@ void MenuPlayButton::OnEnable() {
 
 void MenuPlayButton::OnStart() {
   button->AddListener(this, [this] { OnButtonClicked(); });
+  button->onPointerDown.Subscribe(this, [this] { PlayPressAnim(); });
+  button->onPointerUp.Subscribe(this, [this] { animator->Play("PlayButtonNormal"); });
   x2VFX->SetActive(InventoryHelper::GetInventoryItem(InventoryItemType::X2Multiplier) > 0);
 }
 
@@ -43,6 +45,8 @@ void MenuPlayButton::UpdateVisuals() {
   for (size_t i = 0; i < levelTypeVisuals.size(); ++i) levelTypeVisuals[i]->SetActive(i == type);
   for (size_t i = 0; i < levelTypeTexts.size(); ++i) levelTypeTexts[i]->SetActive(i + 1 == type);
 }
+
+void MenuPlayButton::PlayPressAnim() { animator->Play("PlayButtonPressed"); }
 
 void MenuPlayButton::PlayProgressAnimation() {
   if (gameplay::CurrentLevelType() != LevelType::Normal) animator->Play("UpdatePlayButtonVisuals");

@@ -24,6 +24,7 @@ class MenuPlayButton : public Component {
 
   void UpdateVisuals();
   void PlayProgressAnimation();
+  void PlayPressAnim();
   void OnX2MultiplierActivated(bool isAfterAnimation, bool isGoingToPlayButton);
 
  protected:

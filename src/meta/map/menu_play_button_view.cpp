@@ -30,6 +30,8 @@ MenuPlayButton& AddPlayButton(Node& parent) {
 
   play.animator = body.Add<Animator>()
                       .Add(Pulse(body, 1.03f, 1.6f).Named("PlayButtonNormal"))
+                      // Holds still under the finger, so that the pulse does not fight the press.
+                      .Add(Clip("PlayButtonPressed").Scale(body, {{0, 1}}))
                       .Add(Punch(body)
                                .With(PopIn(names))
                                .At(0, [&play] { play.UpdateVisuals(); })
