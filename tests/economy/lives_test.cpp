@@ -109,26 +109,6 @@ TEST_F(LivesAndFails, NothingGainedDuringALevelMakesASixthLife) {
   });
 }
 
-TEST_F(LivesAndFails, ARestartPlaysOnTheBorrowedLifeWhetherOrNotAnotherIsHeld) {
-  device.Launch([](Driver& game) {
-    for (const int held : {3, 1}) {
-      StartLevelWith(game, held, 0);
-      for (int restart = 0; restart < 2; ++restart) {
-        game.TapAt(driver::EndPoint(0));
-        game.Tap("Restart");
-        game.Until("the level again", driver::IsBoardReady);
-      }
-      EXPECT_EQ(Owned(Life), held - 1);
-      EXPECT_EQ(Lives::GetLifeAmount(), held);
-      RunOutOfTime(game);
-      Decline(game);
-      EXPECT_EQ(Lives::GetLifeAmount(), held - 1) << "giving up still costs the life";
-      game.TapWhenReady("Home");
-      game.UntilScene("Menu");
-    }
-  });
-}
-
 TEST_F(LivesAndFails, TheWarningsSpeakOfALifeOnlyWhileTheLevelHasOneAtStake) {
   device.Launch([](Driver& game) {
     ReachMenu(game);

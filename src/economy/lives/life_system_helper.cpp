@@ -45,8 +45,7 @@ void Refill() {
 }
 
 void OnLevelStart(Parameters&) {
-  // A restart plays on the life that the level has already borrowed, whether or not another is held.
-  if (BorrowedLife() > 0 || !Lives::IsLifeSystemActive() || Lives::HasUnlimitedLife()) return;
+  if (!Lives::IsLifeSystemActive() || Lives::HasUnlimitedLife()) return;
   if (Lives::IsLifeFull()) SetCountdownStart(Now());
   InventoryHelper::TrySpendItem(InventoryItemType::Life, 1, "enter_gameplay");
   BorrowedLife() = 1;
