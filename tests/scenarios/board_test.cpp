@@ -7,6 +7,8 @@
 #include "framework/inventory/inventory_helper.h"
 #include "gameplay/board/board_rules.h"
 #include "gameplay/board/rope_center.h"
+#include "gameplay/controller/game_controller.h"
+#include "gameplay/hud/ui_manager.h"
 #include "support/scenario.h"
 
 namespace belay::test {
@@ -27,11 +29,13 @@ RopeElementData Rope(CellPair climber, CellPair flag, int layer, int lengthId = 
 }
 
 // Plays the script on a 5 by 7 board of those ropes, as a level late enough to have both boosters.
-void OnBoard(std::vector<RopeElementData> ropes, const Scenario::Script& script, std::string tutorial = {}) {
+void OnBoard(std::vector<RopeElementData> ropes, const Scenario::Script& script, std::string tutorial = {},
+             float levelTime = 60) {
   Scenario scenario;
   scenario.options.preferences = {"MainLevelIndex=8"};
   scenario.Launch([&](Driver& game) {
-    const std::string text = ToJson(LevelDataV2{.ropeElementsDatas = ropes, .height = 7, .width = 5, .levelTime = 60});
+    const std::string text =
+        ToJson(LevelDataV2{.ropeElementsDatas = ropes, .height = 7, .width = 5, .levelTime = levelTime});
     ContentLoader::UseCatalog("test", [=](const std::string& key) {
       return key.ends_with("level8.txt") ? text : ContentLoader::ReadBuiltIn(key);
     });
@@ -136,6 +140,19 @@ TEST(Board, TheTutorialLocksOtherEndsAndDropsAStepWhoseRopeHasGone) {
   };
   OnBoard({Rope({4, 5}, {0, 5}, 1), Rope({2, 6}, {2, 0}, 0), Rope({4, 1}, {0, 1}, 1)}, script,
           R"({"items": [{"movableId": 99}, {"movableId": 0}]})");
+}
+
+TEST(Board, ALevelWithoutATimeLimitShowsNoCountdownAndIsNeverLostOnTime) {
+  const auto script = [](Driver& game) {
+    EXPECT_FALSE(UIManager::instance()->hudWithTime->IsActive());
+    EXPECT_TRUE(UIManager::instance()->hudWithoutTime->IsActive());
+    EXPECT_TRUE(ShowsText("Level 8"));
+    EXPECT_FALSE(ShowsText("00:00"));
+    Drag(game, 0, {4, 3});
+    game.Wait(5);
+    EXPECT_FALSE(GameController::instance()->isGameOver);
+  };
+  OnBoard({Rope({4, 5}, {0, 5}, 1), Rope({2, 6}, {2, 0}, 0), Rope({4, 1}, {0, 1}, 1)}, script, {}, 0);
 }
 
 TEST(LevelFormat, AFileThatCannotBeBuiltIsRefusedWithItsFault) {
