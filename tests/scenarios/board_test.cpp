@@ -71,6 +71,18 @@ TEST(Board, ADropMovesTheEndAndClearsWhatIsThenFreeButAFlagStaysPut) {
   });
 }
 
+TEST(Board, AFreeRopeWaitsForTheFirstDropAndATapIsADropIntoTheSameSlot) {
+  OnBoard({Rope({0, 6}, {1, 6}, 0, 2), Rope({0, 0}, {4, 4}, 0), Rope({4, 0}, {0, 4}, 1)}, [](Driver& game) {
+    game.Wait(5);
+    EXPECT_EQ(RopesLeft(), 3) << "no check before the first drop";
+    game.TapAt(EndPoint(2));
+    WaitForRopes(game);
+    EXPECT_EQ(CellOfEnd(2), (CellPair{0, 0}));
+    EXPECT_FALSE(CellOfEnd(0));
+    EXPECT_EQ(RopesLeft(), 2);
+  });
+}
+
 TEST(Board, AnOverlongPullStopsAtTheRopesReachAndAHookedOneIsUndone) {
   OnBoard({Rope({2, 3}, {0, 3}, 0, 2), Rope({1, 6}, {1, 0}, 1), Rope({4, 0}, {3, 1}, 0, 2), Rope({3, 0}, {4, 1}, 1, 2)},
           [](Driver& game) {
