@@ -2,6 +2,7 @@
 #include "engine/scene/scenes.h"
 #include "framework/events/game_event_hub.h"
 #include "framework/inventory/inventory_helper.h"
+#include "framework/screens/screen_manager.h"
 #include "gameplay/board/movable.h"
 #include "gameplay/board/rope_element.h"
 #include "gameplay/hud/ui_manager.h"
@@ -143,6 +144,28 @@ TEST(LevelFlowScenario, TheLevelIsTimedFromItsLoadAndThePlayFromTheFirstMove) {
     const std::string level = Reported("level_success", "level_time_secs");
     EXPECT_THAT(level, testing::MatchesRegex("[0-9]+\\.[0-9]"));
     EXPECT_NEAR(std::stof(level) - std::stof(Reported("level_success", "play_time_secs")), *firstMove, 0.11);
+  });
+}
+
+TEST(LevelFlowScenario, TheDefaultFailScreenOffersItsSkipFromTheConfiguredAttemptOn) {
+  LevelScenario scenario(8);
+  scenario.options.tunables.push_back("NoEgoSkipStartAttempt=2");
+  scenario.LaunchIntoLevel([](Driver& game) {
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+      SCOPED_TRACE(attempt);
+      game.TapAt(driver::EndPoint(0));
+      ScreenManager::ShowScreen(ScreenType::DefaultFailScreen);
+      game.UntilButton("Retry");
+      EXPECT_EQ(CanTap("Skip"), attempt > 2);
+      if (attempt < 3) {
+        game.Tap("Retry");
+        driver::EnterLevel(game);
+      }
+    }
+    game.Tap("Skip");
+    game.UntilScene("Menu");
+    EXPECT_EQ(Reported("level_success", "complete_type"), "skip");
+    EXPECT_EQ(LevelHelper::GetLevelIndex(), 9);
   });
 }
 
