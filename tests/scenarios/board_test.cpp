@@ -100,6 +100,22 @@ TEST(Board, AnOverlongPullStopsAtTheRopesReachAndAHookedOneIsUndone) {
           });
 }
 
+TEST(Board, AnotherRopeHauledTooFarUndoesTheDragOnceTheGraceIsOver) {
+  // The long rope lies beneath the short one, so that carrying its climber across hooks it.
+  OnBoard({Rope({0, 3}, {3, 3}, 1, 2), Rope({2, 5}, {2, 0}, 0)}, [](Driver& game) {
+    const Vec2 home = EndPoint(2);
+    CarryEnd(game, 2, {2, 1});
+    EXPECT_GT(RopeCenter::instance->Ropes().front()->strain(), kStrainThresholdDragging);
+    game.Wait(0.3f);
+    EXPECT_GT(glm::distance(EndPoint(2), home), 300) << "held while the grace lasts";
+    game.Wait(1);
+    EXPECT_LT(glm::distance(EndPoint(2), home), 1) << "taken back with the finger still down";
+    game.Up();
+    WaitForRopes(game);
+    EXPECT_EQ(CellOfEnd(2), (CellPair{2, 5}));
+  });
+}
+
 TEST(Board, TwoEndsDroppedInQuickSuccessionNeverShareASlot) {
   OnBoard({Rope({3, 5}, {0, 1}, 1), Rope({1, 5}, {4, 1}, 0), Rope({0, 2}, {4, 2}, 2)}, [](Driver& game) {
     CarryEnd(game, 0, {2, 6});
