@@ -9,7 +9,7 @@
 #include "gameplay/board/rope_center.h"
 #include "gameplay/controller/game_controller.h"
 #include "gameplay/hud/ui_manager.h"
-#include "support/scenario.h"
+#include "support/level_scenario.h"
 
 namespace belay::test {
 namespace {
@@ -97,6 +97,10 @@ TEST(Board, AnOverlongPullStopsAtTheRopesReachAndAHookedOneIsUndone) {
             WaitForRopes(game);
             EXPECT_EQ(CellOfEnd(2), (CellPair{1, 6}));
             EXPECT_FALSE(RopeCenter::instance->IsAnyRopeOverStrainThreshold());
+
+            game.Tap("Restart");
+            EXPECT_EQ(Reported("level_fail", "move_1_10_sequence"), "4-4-0,0-2-3,2-1-6,")
+                << "each from the cell it was lifted from, the refused one too";
           });
 }
 
