@@ -7,7 +7,9 @@
 #include "framework/inventory/inventory_helper.h"
 #include "gameplay/board/board_rules.h"
 #include "gameplay/board/rope_center.h"
-#include "support/scenario.h"
+#include "gameplay/controller/game_controller.h"
+#include "gameplay/hud/ui_manager.h"
+#include "support/level_scenario.h"
 
 namespace belay::test {
 namespace {
@@ -27,11 +29,13 @@ RopeElementData Rope(CellPair climber, CellPair flag, int layer, int lengthId = 
 }
 
 // Plays the script on a 5 by 7 board of those ropes, as a level late enough to have both boosters.
-void OnBoard(std::vector<RopeElementData> ropes, const Scenario::Script& script, std::string tutorial = {}) {
+void OnBoard(std::vector<RopeElementData> ropes, const Scenario::Script& script, std::string tutorial = {},
+             float levelTime = 60) {
   Scenario scenario;
   scenario.options.preferences = {"MainLevelIndex=8"};
   scenario.Launch([&](Driver& game) {
-    const std::string text = ToJson(LevelDataV2{.ropeElementsDatas = ropes, .height = 7, .width = 5, .levelTime = 60});
+    const std::string text =
+        ToJson(LevelDataV2{.ropeElementsDatas = ropes, .height = 7, .width = 5, .levelTime = levelTime});
     ContentLoader::UseCatalog("test", [=](const std::string& key) {
       return key.ends_with("level8.txt") ? text : ContentLoader::ReadBuiltIn(key);
     });
@@ -67,6 +71,18 @@ TEST(Board, ADropMovesTheEndAndClearsWhatIsThenFreeButAFlagStaysPut) {
   });
 }
 
+TEST(Board, AFreeRopeWaitsForTheFirstDropAndATapIsADropIntoTheSameSlot) {
+  OnBoard({Rope({0, 6}, {1, 6}, 0, 2), Rope({0, 0}, {4, 4}, 0), Rope({4, 0}, {0, 4}, 1)}, [](Driver& game) {
+    game.Wait(5);
+    EXPECT_EQ(RopesLeft(), 3) << "no check before the first drop";
+    game.TapAt(EndPoint(2));
+    WaitForRopes(game);
+    EXPECT_EQ(CellOfEnd(2), (CellPair{0, 0}));
+    EXPECT_FALSE(CellOfEnd(0));
+    EXPECT_EQ(RopesLeft(), 2);
+  });
+}
+
 TEST(Board, AnOverlongPullStopsAtTheRopesReachAndAHookedOneIsUndone) {
   OnBoard({Rope({2, 3}, {0, 3}, 0, 2), Rope({1, 6}, {1, 0}, 1), Rope({4, 0}, {3, 1}, 0, 2), Rope({3, 0}, {4, 1}, 1, 2)},
           [](Driver& game) {
@@ -81,7 +97,27 @@ TEST(Board, AnOverlongPullStopsAtTheRopesReachAndAHookedOneIsUndone) {
             WaitForRopes(game);
             EXPECT_EQ(CellOfEnd(2), (CellPair{1, 6}));
             EXPECT_FALSE(RopeCenter::instance->IsAnyRopeOverStrainThreshold());
+
+            game.Tap("Restart");
+            EXPECT_EQ(Reported("level_fail", "move_1_10_sequence"), "4-4-0,0-2-3,2-1-6,")
+                << "each from the cell it was lifted from, the refused one too";
           });
+}
+
+TEST(Board, AnotherRopeHauledTooFarUndoesTheDragOnceTheGraceIsOver) {
+  // The long rope lies beneath the short one, so that carrying its climber across hooks it.
+  OnBoard({Rope({0, 3}, {3, 3}, 1, 2), Rope({2, 5}, {2, 0}, 0)}, [](Driver& game) {
+    const Vec2 home = EndPoint(2);
+    CarryEnd(game, 2, {2, 1});
+    EXPECT_GT(RopeCenter::instance->Ropes().front()->strain(), kStrainThresholdDragging);
+    game.Wait(0.3f);
+    EXPECT_GT(glm::distance(EndPoint(2), home), 300) << "held while the grace lasts";
+    game.Wait(1);
+    EXPECT_LT(glm::distance(EndPoint(2), home), 1) << "taken back with the finger still down";
+    game.Up();
+    WaitForRopes(game);
+    EXPECT_EQ(CellOfEnd(2), (CellPair{2, 5}));
+  });
 }
 
 TEST(Board, TwoEndsDroppedInQuickSuccessionNeverShareASlot) {
@@ -136,6 +172,19 @@ TEST(Board, TheTutorialLocksOtherEndsAndDropsAStepWhoseRopeHasGone) {
   };
   OnBoard({Rope({4, 5}, {0, 5}, 1), Rope({2, 6}, {2, 0}, 0), Rope({4, 1}, {0, 1}, 1)}, script,
           R"({"items": [{"movableId": 99}, {"movableId": 0}]})");
+}
+
+TEST(Board, ALevelWithoutATimeLimitShowsNoCountdownAndIsNeverLostOnTime) {
+  const auto script = [](Driver& game) {
+    EXPECT_FALSE(UIManager::instance()->hudWithTime->IsActive());
+    EXPECT_TRUE(UIManager::instance()->hudWithoutTime->IsActive());
+    EXPECT_TRUE(ShowsText("Level 8"));
+    EXPECT_FALSE(ShowsText("00:00"));
+    Drag(game, 0, {4, 3});
+    game.Wait(5);
+    EXPECT_FALSE(GameController::instance()->isGameOver);
+  };
+  OnBoard({Rope({4, 5}, {0, 5}, 1), Rope({2, 6}, {2, 0}, 0), Rope({4, 1}, {0, 1}, 1)}, script, {}, 0);
 }
 
 TEST(LevelFormat, AFileThatCannotBeBuiltIsRefusedWithItsFault) {

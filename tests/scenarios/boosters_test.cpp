@@ -1,4 +1,6 @@
 #include "driver/board.h"
+#include "economy/ads/ad_manager_adapter.h"
+#include "engine/platform/display.h"
 #include "framework/inventory/inventory_helper.h"
 #include "framework/screens/screen_manager.h"
 #include "gameplay/boosters/booster_button.h"
@@ -17,6 +19,34 @@ int Stock(InventoryItemType type) { return InventoryHelper::GetInventoryItem(typ
 void Freeze(Driver& game) {
   game.Tap("TimeFreeze");
   game.TapWhenReady("UseFreeze");
+}
+
+TEST(BoostersScenario, TheBarShowsFromItsOpenLevelAndStandsClearOfTheBanner) {
+  struct Case {
+    int level;
+    const char* tunable;
+    bool isShown;
+    bool hasBanner;
+  };
+  const Case cases[] = {{3, "InGameBoosterOpenLevel=4", false, true},
+                        {9, "InGameBoosterOpenLevel=10", false, true},
+                        {9, "InGameBoosterEnabled=false", false, true},
+                        {9, "BannerEnabled=false", true, false},
+                        {9, "BannerEnabled=true", true, true}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.tunable);
+    LevelScenario scenario(each.level);
+    scenario.options.tunables.push_back(each.tunable);
+    scenario.LaunchIntoLevel([&](Driver&) {
+      const std::optional<driver::SeenButton> cutter = driver::FindReachableButton("RopeCutter");
+      ASSERT_EQ(cutter.has_value(), each.isShown);
+      if (!cutter) return;
+      const float pixelsPerUnit = Display::Size().y / kCanvasHeight;
+      const float bannerTop = Display::Size().y - economy::AdManagerAdapter::GetBannerAdOffset() * pixelsPerUnit;
+      const float bottom = cutter->point.y + cutter->node->sizeDelta.y / 2 * pixelsPerUnit;
+      EXPECT_EQ(bottom < bannerTop, each.hasBanner);
+    });
+  }
 }
 
 TEST(BoostersScenario, AnIntroductionGivesWayToItsBoosterWithoutStartingTheClock) {

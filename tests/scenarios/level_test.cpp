@@ -1,8 +1,11 @@
+#include "driver/board.h"
 #include "engine/scene/scenes.h"
 #include "framework/events/game_event_hub.h"
 #include "framework/inventory/inventory_helper.h"
+#include "framework/screens/screen_manager.h"
 #include "gameplay/board/movable.h"
 #include "gameplay/board/rope_element.h"
+#include "gameplay/hud/ui_manager.h"
 #include "gameplay/progress/level_helper.h"
 #include "gameplay/progress/level_success_streak_counter.h"
 #include "support/level_scenario.h"
@@ -34,6 +37,7 @@ TEST(LevelFlowScenario, AWinIsReportedPaidAndKept) {
     driver::EnterLevel(game);
     const int coins = Coins();
     driver::Play(game, 1);
+    EXPECT_FALSE(UIManager::instance()->hudWithTime->IsActive());
     EXPECT_EQ(Coins() - coins, LevelHelper::GetRewardDataForLevel(1).at(0).Amount);
     EXPECT_EQ(Reported("level_start", "level_folder"), "MainLevels1/level1.txt");
     EXPECT_EQ(Reported("level_success", "complete_type"), "success");
@@ -124,6 +128,45 @@ TEST(LevelFlowScenario, ARopeLandingAfterASkipRestartOrQuitWinsNothing) {
       EXPECT_EQ(Coins(), coins);
     });
   }
+}
+
+TEST(LevelFlowScenario, TheLevelIsTimedFromItsLoadAndThePlayFromTheFirstMove) {
+  LevelScenario(8).LaunchIntoLevel([](Driver& game) {
+    std::optional<float> firstMove;
+    GameEventHubHelper::Register(&Level(), GameEventType::OnFirstMove, {.distribute = [&](Parameters& parameters) {
+      firstMove = parameters.Get<float>("first_move_time");
+    }});
+    game.Wait(2);
+    const float beforeFirstMove = Level().TimeSinceLevelLoad();
+    driver::Solve(game);
+    ASSERT_TRUE(firstMove);
+    EXPECT_NEAR(*firstMove, beforeFirstMove, 0.5);
+    const std::string level = Reported("level_success", "level_time_secs");
+    EXPECT_THAT(level, testing::MatchesRegex("[0-9]+\\.[0-9]"));
+    EXPECT_NEAR(std::stof(level) - std::stof(Reported("level_success", "play_time_secs")), *firstMove, 0.11);
+  });
+}
+
+TEST(LevelFlowScenario, TheDefaultFailScreenOffersItsSkipFromTheConfiguredAttemptOn) {
+  LevelScenario scenario(8);
+  scenario.options.tunables.push_back("NoEgoSkipStartAttempt=2");
+  scenario.LaunchIntoLevel([](Driver& game) {
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+      SCOPED_TRACE(attempt);
+      game.TapAt(driver::EndPoint(0));
+      ScreenManager::ShowScreen(ScreenType::DefaultFailScreen);
+      game.UntilButton("Retry");
+      EXPECT_EQ(CanTap("Skip"), attempt > 2);
+      if (attempt < 3) {
+        game.Tap("Retry");
+        driver::EnterLevel(game);
+      }
+    }
+    game.Tap("Skip");
+    game.UntilScene("Menu");
+    EXPECT_EQ(Reported("level_success", "complete_type"), "skip");
+    EXPECT_EQ(LevelHelper::GetLevelIndex(), 9);
+  });
 }
 
 TEST(LevelFlowScenario, OddLevelsPastFortyHaveTenSecondsLess) {

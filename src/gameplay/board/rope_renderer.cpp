@@ -38,8 +38,9 @@ void RopeRenderer::Draw(DrawList& list, const NodeView&) {
   const auto draw = [&list](const Piece& piece, const Paint& paint, Vec2 shiftPerHeight) {
     constexpr uint32_t kIndices[] = {0, 1, 2, 1, 3, 2};
     const auto corner = [&](const Rib& rib, float turns, float side) {
-      return MeshVertex{Vec2(rib.center) + rib.across * side - shiftPerHeight * rib.center.z,
-                        {(1 + turns) / 3, (1 + side) / 2}};
+      return MeshVertex{
+          Vec2(rib.center) + rib.across * side * (side < 0 ? rib.reach.x : rib.reach.y) - shiftPerHeight * rib.center.z,
+          {(1 + turns) / 3, (1 + side) / 2}};
     };
     const MeshVertex corners[] = {corner(piece.from, 0, -1), corner(piece.from, 0, 1),
                                   corner(piece.to, piece.share, -1), corner(piece.to, piece.share, 1)};
@@ -87,10 +88,32 @@ void RopeRenderer::CutIntoPieces(const Paint& paint) {
     const Vec2 sum = _pieces[i - 1].to.across + _pieces[i].from.across;
     if (glm::length(sum) > 0.1f) _pieces[i - 1].to.across = _pieces[i].from.across = glm::normalize(sum);
   }
+  SetWidths(first);
+}
+
+// Where the rope bends sharply, as round a rope it is hooked on, the inside of the bend would fold over itself and show
+// as a spike. There the inner edge keeps within half of each neighbouring piece instead.
+void RopeRenderer::SetWidths(size_t first) {
   for (size_t i = first; i < _pieces.size(); ++i) {
     for (Rib* rib : {&_pieces[i].from, &_pieces[i].to}) {
-      rib->across *= kHalfWidthWithHalo * (1 + kGrowth * (RopeSolver::kRestingZ - rib->center.z));
+      rib->reach = Vec2(kHalfWidthWithHalo * (1 + kGrowth * (RopeSolver::kRestingZ - rib->center.z)));
     }
+  }
+  for (size_t i = first + 1; i < _pieces.size(); ++i) {
+    Piece& before = _pieces[i - 1];
+    Piece& after = _pieces[i];
+    const Vec2 in = Vec2(before.to.center - before.from.center);
+    const Vec2 out = Vec2(after.to.center - after.from.center);
+    const float shorter = std::min(glm::length(in), glm::length(out));
+    if (shorter < 1e-6f) continue;
+    const float cosine = glm::dot(in, out) / (glm::length(in) * glm::length(out));
+    const float halfTurnSine = std::sqrt(std::max(0.0f, (1 - cosine) / 2));
+    if (halfTurnSine < 1e-3f) continue;
+    // The normal points left of the way along, so a left turn has its inside there.
+    const bool turnsLeft = in.x * out.y - in.y * out.x > 0;
+    float& inner = turnsLeft ? before.to.reach.y : before.to.reach.x;
+    inner = std::min(inner, shorter / (2 * halfTurnSine));
+    after.from.reach = before.to.reach;
   }
 }
 

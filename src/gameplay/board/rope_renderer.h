@@ -14,10 +14,11 @@ class RopeRenderer : public Graphic {
   void Draw(DrawList& list, const NodeView& view) override;
 
  private:
-  // A cut across the rope.
+  // A cut across the rope: a unit normal, and how far the rope reaches on either side of the centre along it.
   struct Rib {
     Vec3 center;
     Vec2 across;
+    Vec2 reach{1};
   };
   // One turn of the twist, or that share of one.
   struct Piece {
@@ -29,6 +30,7 @@ class RopeRenderer : public Graphic {
 
   void Smooth(RopeShape particles);
   void CutIntoPieces(const Paint& paint);
+  void SetWidths(size_t first);
 
   Handle<RopeCenter> _ropes;
   std::vector<Vec3> _curve;
