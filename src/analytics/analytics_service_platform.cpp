@@ -91,7 +91,7 @@ void AnalyticsServicePlatform::LoadEventList() {
     const auto restored = FromJson<std::vector<QueuedEvent>>(*text);
     _eventList.insert(_eventList.begin(), restored.begin(), restored.end());
   } catch (const JsonError& error) {
-    Log::Error("[analytics] The queued events in {} are malformed, and are dropped: {}",
+    Log::Error("[analytics] LoadEventList: the queued events in {} are malformed, and are dropped: {}",
                QueueFile().filename().string(), error.what());
   }
 }

@@ -58,7 +58,13 @@ bool ActiveSessionShownInterstitialCountCondition::Holds() const {
 }
 
 bool NewExistingUserCondition::Holds() const {
-  return VersionHelper::GetSessionVersionStatus() == SessionVersionStatus::NewInstall ? ForNewUsers : ForExistingUsers;
+  switch (VersionHelper::GetSessionVersionStatus()) {
+    case SessionVersionStatus::NewInstall: return ForNewUsers;
+    case SessionVersionStatus::NoChange:
+    case SessionVersionStatus::Updated: return ForExistingUsers;
+    case SessionVersionStatus::NotDetermined: return false;
+  }
+  return false;
 }
 
 bool PlatformCondition::Holds() const { return EnabledForAndroid; }

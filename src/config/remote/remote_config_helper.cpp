@@ -23,11 +23,9 @@ const RemoteConfigData* Data() {
   return record.Get();
 }
 
-void OnValidationFailEvent(const std::string& key, const std::string& fileName, const std::string& error,
-                           RemoteConfigSource source) {
+void OnValidationFailEvent(const std::string& key, const std::string& error, RemoteConfigSource source) {
   sdk::CrashReporter::Log("Remote config validation failed: " + key);
-  Log::Error("[remote config] The {} copy of {} ({}) is unusable, and is passed over: {}", source, key, fileName,
-             error);
+  Log::Error("Remote config validation failed: {} - {} - {}", key, error, source);
   Analytics::SendEvent("remote_config_validation_failed", {{"key", key},
                                                            {"user_id", VanuIdHelper::GetID()},
                                                            {"main_level_index", Hooks().levelIndex()},
@@ -81,7 +79,7 @@ std::optional<std::string> RemoteConfigHelper::GetText(const std::string& key, c
     } catch (const std::exception& failure) {
       error = failure.what();
     }
-    OnValidationFailEvent(key, fileName, error, source);
+    OnValidationFailEvent(key, error, source);
     return false;
   };
 
