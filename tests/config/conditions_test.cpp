@@ -97,6 +97,31 @@ TEST(RemoteRecords, ABadValueSpoilsTheRecordUnlessItIsMeantForAnotherBuild) {
   EXPECT_TRUE((RemoteConfigData{{{container}}}.TryValidate(error)));
 }
 
+TEST(RemoteRecords, TheFirstContainerThatTakesThePlayerAndListsTheKeyAnswers) {
+  const auto container = [](LogicalOperator logicalOperator, ConditionList conditions,
+                            std::initializer_list<std::pair<const char*, const char*>> items) {
+    RemoteConfigContainer made{{std::move(conditions)}, {}, logicalOperator};
+    for (const auto& [key, value] : items) made.Configs.Configs.push_back({key, value});
+    return made;
+  };
+  const std::vector containers = {
+      container(LogicalOperator::And, {Read("LevelCondition", R"("Level": 5, "Operator": 4)")},
+                {{"LifeCoinCost", "1"}}),
+      container(LogicalOperator::Or, {}, {{"LifeCoinCost", "2"}, {"LifeOpenLevel", "2"}}),
+      container(LogicalOperator::Or, {Read("ClassOfALaterBuild")}, {{"LifeCoinCost", "3"}}),
+      container(LogicalOperator::And, {}, {{"NotATunable", "x"}, {"LifeCoinCost", "4"}, {"LifeCoinCost", "5"}}),
+  };
+  const std::tuple<int, ConfigKey, std::optional<std::string>> cases[] = {
+      {5, ConfigKey::LifeCoinCost, "1"},
+      {4, ConfigKey::LifeCoinCost, "4"},
+      {4, ConfigKey::LifeOpenLevel, std::nullopt},
+  };
+  for (const auto& [level, key, expected] : cases) {
+    Hooks().levelIndex = [level] { return level; };
+    EXPECT_EQ(FindConfigValue(containers, key), expected) << level << EnumName(key);
+  }
+}
+
 TEST(ABTests, VariantsAreDrawnByWeight) {
   std::map<int, int> draws;
   for (int i = 0; i < 4000; ++i) ++draws[ABHelper::GetWeightedRandomVariant({{5, 0, {}}, {6, 1, {}}, {7, 3, {}}})];
