@@ -86,5 +86,29 @@ TEST(TextCloner, FollowsItsSourceOnlyWhileEnabled) {
   EXPECT_EQ(copy.GetText(), "c");
 }
 
+TEST(ClipHelpers, LoopTurnAndRefuseAnUnknownEvent) {
+  Node& node = Scenes::Root().AddChild("Glow");
+  auto& fade = node.Add<FadeCanvasMain>();
+  fade.alphaCurve = Curve::Eased(Ease::Linear);
+  test::StepSeconds(0.5f);
+  EXPECT_NEAR(node.alpha, 0.5f, 0.05f);
+  test::StepSeconds(0.55f);
+  EXPECT_LT(node.alpha, 0.2f) << "it starts again from transparent";
+
+  node.Add<TurnerMain>();
+  const float before = node.rotation;
+  test::StepSeconds(1);
+  EXPECT_NEAR(node.rotation - before, -50, 2) << "clockwise at fifty degrees a second";
+
+  auto& triggers = node.Add<AnimMultipleTriggerHelper>();
+  int raised = 0;
+  triggers.onAnimTriggers = {[] {}, [&raised] { ++raised; }, {}};
+  triggers.Trigger(1);
+  triggers.Trigger(2);
+  triggers.Trigger(3);
+  EXPECT_EQ(raised, 1);
+  EXPECT_EQ(Log::Errors(), (std::vector<std::string>{"Anim trigger index 3 is out of range"}));
+}
+
 }  // namespace
 }  // namespace belay
