@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "meta/presentation/reward_tooltip.h"
 #include "meta/presentation/sprite_library_helper.h"
+#include "meta/presentation/sprite_updater.h"
 #include "meta/profile/profiles_bubble.h"
 #include "meta/widgets/small_components.h"
 #include "support/frames.h"
@@ -33,6 +34,40 @@ TEST(SpriteLibraries, AMissingOneIsLoggedAndNotRemembered) {
   Resources::Override("SpriteLibrary/Shine",
                       R"({"SpriteData": [{"SpriteType": 9, "Sprite": "a"}, {"SpriteType": 9}]})");
   EXPECT_EQ(SpriteLibraryHelper::GetSprite(SpriteType::Life, SpriteStyle::Shine), "a");
+}
+
+TEST(SpriteLibraries, GiveKindsTheirIdentifiersAndBoosterRewardsTheirUpdatersInTurn) {
+  using enum InventoryItemType;
+  for (const auto& [kind, type] : std::vector<std::pair<InventoryItemType, SpriteType>>{
+           {Life, SpriteType::Life},
+           {SkipAdTicket, SpriteType::SkipAdTicketPack},
+           {PreBooster2, SpriteType::PreBooster2},
+           {PreBooster2Timed, SpriteType::PreBooster2},
+           {WheelSpinTicket, SpriteType::WheelSpinTicket},
+           {Booster4Timed, SpriteType::Booster4Timed}}) {
+    EXPECT_EQ(SpriteLibraryHelper::GetSpriteType(kind), type) << EnumName(kind);
+    EXPECT_EQ(SpriteLibraryHelper::GetSprite(kind, SpriteStyle::Default), SpriteLibraryHelper::GetSprite(type));
+  }
+  EXPECT_THROW(SpriteLibraryHelper::GetSpriteType(static_cast<InventoryItemType>(99)), std::out_of_range);
+
+  Node& row = Scenes::Root().AddChild("Row");
+  const auto updater = [&row](SpriteType type) -> SpriteUpdater& {
+    return AddImage(row, {}, Vec2(10)).GetNode().Add<SpriteUpdater>(type, SpriteStyle::Ribbon);
+  };
+  SpriteUpdater& coins = updater(SpriteType::Currency1);
+  SpriteUpdater& first = updater(SpriteType::Booster1);
+  SpriteUpdater& second = updater(SpriteType::PreBooster1);
+  SpriteUpdater& spare = updater(SpriteType::Booster3);
+  auto& container = row.Add<SpriteUpdaterContainer>();
+  container.CollectSpriteUpdaterItems();
+  container.UpdateSprites({{Currency1, 50}, {PreBooster3Timed, 1}, {Life, 1}, {Booster2, 2}});
+  EXPECT_EQ(coins.spriteType, SpriteType::Currency1);
+  EXPECT_EQ(coins.spriteStyle, SpriteStyle::Ribbon);
+  EXPECT_EQ(first.spriteType, SpriteType::PreBooster3);
+  EXPECT_EQ(second.spriteType, SpriteType::Booster2);
+  EXPECT_EQ(second.spriteStyle, SpriteStyle::Default);
+  EXPECT_EQ(second.GetNode().Get<Image>()->SpriteName(), SpriteLibraryHelper::GetSprite(SpriteType::Booster2));
+  EXPECT_EQ(spare.spriteType, SpriteType::Booster3);
 }
 
 TEST(Tooltips, StayOnTheScreenAndCloseOnTheNextPress) {
