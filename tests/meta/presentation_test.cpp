@@ -38,13 +38,13 @@ TEST(SpriteLibraries, AMissingOneIsLoggedAndNotRemembered) {
 
 TEST(SpriteLibraries, GiveKindsTheirIdentifiersAndBoosterRewardsTheirUpdatersInTurn) {
   using enum InventoryItemType;
-  for (const auto& [kind, type] : std::vector<std::pair<InventoryItemType, SpriteType>>{
-           {Life, SpriteType::Life},
-           {SkipAdTicket, SpriteType::SkipAdTicketPack},
-           {PreBooster2, SpriteType::PreBooster2},
-           {PreBooster2Timed, SpriteType::PreBooster2},
-           {WheelSpinTicket, SpriteType::WheelSpinTicket},
-           {Booster4Timed, SpriteType::Booster4Timed}}) {
+  for (const auto& [kind, type] :
+       std::vector<std::pair<InventoryItemType, SpriteType>>{{Life, SpriteType::Life},
+                                                             {SkipAdTicket, SpriteType::SkipAdTicketPack},
+                                                             {PreBooster2, SpriteType::PreBooster2},
+                                                             {PreBooster2Timed, SpriteType::PreBooster2},
+                                                             {WheelSpinTicket, SpriteType::WheelSpinTicket},
+                                                             {Booster4Timed, SpriteType::Booster4Timed}}) {
     EXPECT_EQ(SpriteLibraryHelper::GetSpriteType(kind), type) << EnumName(kind);
     EXPECT_EQ(SpriteLibraryHelper::GetSprite(kind, SpriteStyle::Default), SpriteLibraryHelper::GetSprite(type));
   }
