@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "framework/scenes/scene_handler.h"
+#include "meta/presentation/collectibles.h"
 #include "meta/presentation/curved_collect.h"
 #include "meta/presentation/curved_collect2.h"
 #include "meta/presentation/reward_target.h"
@@ -145,6 +146,47 @@ TEST_F(Flights, TheFirstActiveTargetThatListsAKindTakesIt) {
   EXPECT_EQ(RewardTargetHelper::TryGetTarget(kCoins).rect.Get(), &target);
   EXPECT_EQ(RewardTargetHelper::TryGetTarget(RewardTargetType::Shop).rect.Get(), &canvas);
   EXPECT_FALSE(RewardTargetHelper::TryGetTarget(RewardTargetType::X2Button).target);
+}
+
+TEST_F(Flights, CollectiblesFlyOnceSentAndTellTheFlowWhenNoneIsLeft) {
+  int flowCalls = 0;
+  EXPECT_FALSE(CollectibleHelper::CollectibleExists([&flowCalls] { ++flowCalls; }));
+
+  const auto collectible = [this](Node& node, int amount) -> CurrencyCollectible& {
+    auto& coins = node.Add<CurrencyCollectible>();
+    coins.startDelay = 0.5f;
+    coins.flight.GoingTo = target;
+    coins.flight.SpawnInstance = true;
+    coins.flight.count = 3;
+    coins.flight.cooldown = 0.2f;
+    coins.flight.MovementDuration = 1;
+    coins.collectibleAmountText = AddText(node, "", {});
+    coins.SetCollectibleAmount(amount);
+    coins.onSingleComplete.Subscribe(kForever, [this] { ++landings; });
+    coins.onSequenceComplete.Subscribe(kForever, [this] { ++completions; });
+    CollectibleHelper::RegisterCollectible(coins);
+    return coins;
+  };
+  CurrencyCollectible& kept = collectible(start, 5);
+  Node& doomed = canvas.AddChild("Doomed").At(300, -600);
+  const Handle<Text> doomedLabel = collectible(doomed, 0).collectibleAmountText;
+  EXPECT_FLOAT_EQ(kept.GetTotalTime(), 1.9f);
+  EXPECT_TRUE(CollectibleHelper::CollectibleExists([&flowCalls] { ++flowCalls; }));
+  EXPECT_FALSE(CollectibleHelper::CollectibleExists({})) << "sent off once";
+  StepSeconds(0.4f);
+  EXPECT_EQ(kept.collectibleAmountText->GetText(), "") << "not before its own delay";
+  StepSeconds(0.6f);
+  EXPECT_EQ(kept.collectibleAmountText->GetText(), "+5");
+  EXPECT_EQ(doomedLabel->GetText(), "") << "no amount, no label";
+  doomed.Destroy();
+  StepSeconds(2);
+  EXPECT_EQ(landings, 3) << "only the one still there hears of its copies";
+  EXPECT_EQ(completions, 1);
+
+  CollectibleHelper::RegisterCollectible(kept);
+  CollectibleHelper::UnregisterCollectible(kept);
+  CollectibleHelper::UnregisterCollectible(kept);
+  EXPECT_EQ(flowCalls, 2) << "every unregister on an empty list";
 }
 
 }  // namespace

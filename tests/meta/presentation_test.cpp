@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "meta/presentation/reward_tooltip.h"
 #include "meta/presentation/sprite_library_helper.h"
+#include "meta/presentation/sprite_updater.h"
 #include "meta/profile/profiles_bubble.h"
 #include "meta/widgets/small_components.h"
 #include "support/frames.h"
@@ -33,6 +34,40 @@ TEST(SpriteLibraries, AMissingOneIsLoggedAndNotRemembered) {
   Resources::Override("SpriteLibrary/Shine",
                       R"({"SpriteData": [{"SpriteType": 9, "Sprite": "a"}, {"SpriteType": 9}]})");
   EXPECT_EQ(SpriteLibraryHelper::GetSprite(SpriteType::Life, SpriteStyle::Shine), "a");
+}
+
+TEST(SpriteLibraries, GiveKindsTheirIdentifiersAndBoosterRewardsTheirUpdatersInTurn) {
+  using enum InventoryItemType;
+  for (const auto& [kind, type] :
+       std::vector<std::pair<InventoryItemType, SpriteType>>{{Life, SpriteType::Life},
+                                                             {SkipAdTicket, SpriteType::SkipAdTicketPack},
+                                                             {PreBooster2, SpriteType::PreBooster2},
+                                                             {PreBooster2Timed, SpriteType::PreBooster2},
+                                                             {WheelSpinTicket, SpriteType::WheelSpinTicket},
+                                                             {Booster4Timed, SpriteType::Booster4Timed}}) {
+    EXPECT_EQ(SpriteLibraryHelper::GetSpriteType(kind), type) << EnumName(kind);
+    EXPECT_EQ(SpriteLibraryHelper::GetSprite(kind, SpriteStyle::Default), SpriteLibraryHelper::GetSprite(type));
+  }
+  EXPECT_THROW(SpriteLibraryHelper::GetSpriteType(static_cast<InventoryItemType>(99)), std::out_of_range);
+
+  Node& row = Scenes::Root().AddChild("Row");
+  const auto updater = [&row](SpriteType type) -> SpriteUpdater& {
+    return AddImage(row, {}, Vec2(10)).GetNode().Add<SpriteUpdater>(type, SpriteStyle::Ribbon);
+  };
+  SpriteUpdater& coins = updater(SpriteType::Currency1);
+  SpriteUpdater& first = updater(SpriteType::Booster1);
+  SpriteUpdater& second = updater(SpriteType::PreBooster1);
+  SpriteUpdater& spare = updater(SpriteType::Booster3);
+  auto& container = row.Add<SpriteUpdaterContainer>();
+  container.CollectSpriteUpdaterItems();
+  container.UpdateSprites({{Currency1, 50}, {PreBooster3Timed, 1}, {Life, 1}, {Booster2, 2}});
+  EXPECT_EQ(coins.spriteType, SpriteType::Currency1);
+  EXPECT_EQ(coins.spriteStyle, SpriteStyle::Ribbon);
+  EXPECT_EQ(first.spriteType, SpriteType::PreBooster3);
+  EXPECT_EQ(second.spriteType, SpriteType::Booster2);
+  EXPECT_EQ(second.spriteStyle, SpriteStyle::Default);
+  EXPECT_EQ(second.GetNode().Get<Image>()->SpriteName(), SpriteLibraryHelper::GetSprite(SpriteType::Booster2));
+  EXPECT_EQ(spare.spriteType, SpriteType::Booster3);
 }
 
 TEST(Tooltips, StayOnTheScreenAndCloseOnTheNextPress) {
@@ -84,6 +119,30 @@ TEST(TextCloner, FollowsItsSourceOnlyWhileEnabled) {
   EXPECT_EQ(copy.GetText(), "b");
   cloner.SetEnabled(true);
   EXPECT_EQ(copy.GetText(), "c");
+}
+
+TEST(ClipHelpers, LoopTurnAndRefuseAnUnknownEvent) {
+  Node& node = Scenes::Root().AddChild("Glow");
+  auto& fade = node.Add<FadeCanvasMain>();
+  fade.alphaCurve = Curve::Eased(Ease::Linear);
+  test::StepSeconds(0.5f);
+  EXPECT_NEAR(node.alpha, 0.5f, 0.05f);
+  test::StepSeconds(0.55f);
+  EXPECT_LT(node.alpha, 0.2f) << "it starts again from transparent";
+
+  node.Add<TurnerMain>();
+  const float before = node.rotation;
+  test::StepSeconds(1);
+  EXPECT_NEAR(node.rotation - before, -50, 2) << "clockwise at fifty degrees a second";
+
+  auto& triggers = node.Add<AnimMultipleTriggerHelper>();
+  int raised = 0;
+  triggers.onAnimTriggers = {[] {}, [&raised] { ++raised; }, {}};
+  triggers.Trigger(1);
+  triggers.Trigger(2);
+  triggers.Trigger(3);
+  EXPECT_EQ(raised, 1);
+  EXPECT_EQ(Log::Errors(), (std::vector<std::string>{"Anim trigger index 3 is out of range"}));
 }
 
 }  // namespace

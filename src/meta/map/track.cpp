@@ -17,6 +17,8 @@ using gameplay::LevelType;
 using ui_kit::Hue;
 
 constexpr float kCurrentScale = 1.26f;
+// A class whose factor rounds to no gain shows no badge.
+constexpr float kLeastBadgeFactor = 1.01f;
 
 Hue HueOf(int diff, LevelType type) {
   if (diff < 0) return Hue::Gray;
@@ -59,9 +61,10 @@ void Track::PrepareMultiplier(int diff) {
   const float factor = MultiplierManager::GetLevelTypeMultiplier(_levelType);
   multiplierCollectible->multiplyAmount = factor;
   multiplierText->SetText(fmt::format("X{:.0f}", factor));
-  const bool isDue = factor > 1 && diff == 0 && !std::exchange(isLevelBatchAnimationApplied, true);
+  const bool hasBadge = factor > kLeastBadgeFactor;
+  const bool isDue = hasBadge && diff == 0 && !std::exchange(isLevelBatchAnimationApplied, true);
   const bool flies = isDue && MenuFlowManagerBase::IsAfterWin();
-  multiplierCollectible->GetNode().SetActive(flies || (factor > 1 && diff > 0));
+  multiplierCollectible->GetNode().SetActive(flies || (hasBadge && diff > 0));
   if (flies) {
     MultiplierManager::RegisterCollectible(*multiplierCollectible);
   } else if (isDue) {

@@ -31,11 +31,12 @@ void BuildTrack(Node& cell) {
   track.formerStatusImage = AddImage(level, InHue("kit/button", Hue::Blue), kPlate);
   track.levelText = AddText(level, "", Outlined(112), {230, 150});
   track.levelText->GetNode().At(0, 18);
-  track.passedMark = AddImage(level, "icons/check", Vec2(100)).GetNode().At(kBottomRight, -16, 34);
   for (const LevelLook& look : kLevelLooks) {
     if (!*look.label) continue;
     track.cardSprites.emplace_back(PlateOf(AddTag(level, look.label, look.hue, {240, 64})).At(kBottom, 0, 8));
   }
+  // On the plate's edge, above the class's tag, so that neither hides the other.
+  track.passedMark = AddImage(level, "icons/check", Vec2(100)).GetNode().At(kRight, -6, 10);
 
   Node& climber = AddImage(level, "board/climber_yellow", {128, 160}).GetNode().At(kTop, 0, -40).Pivoted(kBottom);
   Animate(climber, Clip("Arrive")

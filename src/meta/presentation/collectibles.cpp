@@ -21,14 +21,21 @@ Registry& State() {
 
 void CurrencyCollectible::GoToTarget() {
   if (_collectibleAmount > 0) {
-    collectibleTextAnimation->Play("Show");
-    collectibleAmountText->SetText(fmt::format("+{}", _collectibleAmount));
+    if (collectibleTextAnimation) collectibleTextAnimation->Play("Show");
+    if (collectibleAmountText) collectibleAmountText->SetText(fmt::format("+{}", _collectibleAmount));
   }
   AudioManager::PlayAudio(AudioType::StarCollectionItemFlow);
   flight.StartingFrom = GetNode();
+  // The copies may land after the collectible itself is gone.
   const Handle<CurrencyCollectible> self = this;
   CurvedCollect::Build(
-      flight, [self] { self->onSingleComplete.Raise(); }, [self] { self->onSequenceComplete.Raise(); })
+      flight,
+      [self] {
+        if (self) self->onSingleComplete.Raise();
+      },
+      [self] {
+        if (self) self->onSequenceComplete.Raise();
+      })
       .Play();
 }
 
