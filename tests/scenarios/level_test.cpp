@@ -176,5 +176,19 @@ TEST(LevelFlowScenario, OddLevelsPastFortyHaveTenSecondsLess) {
   }
 }
 
+TEST(LevelFlowScenario, AHyperchargedWinReportsItsBonusSecondsAndTheStreakBothCappedAndWhole) {
+  LevelScenario scenario(60);
+  scenario.options.preferences.push_back("HyperChargeWinCount=12");
+  scenario.options.preferences.push_back("WinStreakMultiplierStreakCount=9");
+  scenario.Launch([](Driver& game) {
+    driver::Play(game, 1);
+    // The bonus comes after the start is reported.
+    EXPECT_EQ(Reported("level_start", "time_limit"), "60");
+    EXPECT_EQ(Reported("level_success", "time_limit"), "70");
+    EXPECT_THAT(Reported("level_success", "extra_metrics"),
+                testing::MatchesRegex(R"(0,0,0,0,0,0,[0-9]+\.[0-9],0,7,0,9,1,12,0)"));
+  });
+}
+
 }  // namespace
 }  // namespace belay::test
