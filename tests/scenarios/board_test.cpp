@@ -12,6 +12,7 @@
 #include "gameplay/board/rope_center.h"
 #include "gameplay/controller/game_controller.h"
 #include "gameplay/hud/ui_manager.h"
+#include "gameplay/level_format/extensions.h"
 #include "support/level_scenario.h"
 
 namespace belay::test {
@@ -282,6 +283,26 @@ TEST(LevelFormat, AFileThatCannotBeBuiltIsRefusedWithItsFault) {
     EXPECT_FALSE(ReadLevel(ToJson(level), "damaged"));
     EXPECT_THAT(Log::Errors().back(), testing::HasSubstr(fault));
   }
+}
+
+TEST(LevelFormat, ColourNamesAndLettersConvertAndAnUnknownOneFallsBackWithAnError) {
+  const std::pair<const char*, const char*> letters[] = {
+      {"r", "Red"}, {"g", "Green"}, {"B", "Blue"}, {"m", "Purple"}, {"o", "Orange"}, {"p", "Pink"}, {"y", "Yellow"}};
+  for (const auto& [letter, color] : letters) {
+    EXPECT_EQ(Extensions::ToInternalColor(letter), color) << letter;
+    EXPECT_EQ(EnumName(Extensions::ToMaterialType(color)), color);
+    EXPECT_EQ(static_cast<int>(Extensions::ToSpriteType(color)), static_cast<int>(Extensions::ToMaterialType(color)));
+  }
+  EXPECT_TRUE(Log::Errors().empty());
+
+  EXPECT_EQ(Extensions::ToInternalColor("X"), "Red");
+  EXPECT_EQ(Log::Errors().back(), "Unexpected color from level editor-x");
+  EXPECT_EQ(Extensions::ToMaterialType("Gray"), MaterialType::Red);
+  EXPECT_EQ(Log::Errors().back(), "Unexpected parameter - Extensions.ToMaterialType");
+  EXPECT_EQ(Extensions::ToSpriteType(MaterialType::Gray), SpriteTypeTarvel::RopeShakeRed);
+  EXPECT_EQ(Log::Errors().back(), "Unexpected parameter - Extensions.ToSpriteType");
+  EXPECT_EQ(Extensions::LengthIdToRopePrefab(3), PrefabType::RopeElement_6);
+  EXPECT_EQ(Log::Errors().back(), "Error - Wrong input in LengthIdToRopePrefab");
 }
 
 }  // namespace
