@@ -13,6 +13,7 @@
 #include "gameplay/controller/game_controller.h"
 #include "gameplay/hud/ui_manager.h"
 #include "gameplay/level_format/extensions.h"
+#include "gameplay/tutorial/tutorial_controller.h"
 #include "support/level_scenario.h"
 
 namespace belay::test {
@@ -180,6 +181,45 @@ TEST(Board, TheTutorialLocksOtherEndsAndDropsAStepWhoseRopeHasGone) {
   };
   OnBoard({Rope({4, 5}, {0, 5}, 1), Rope({2, 6}, {2, 0}, 0), Rope({4, 1}, {0, 1}, 1)}, script,
           R"({"items": [{"movableId": 99}, {"movableId": 0}]})");
+}
+
+TEST(Board, TheTutorialLeadsEndByEndAndLocksEveryEndWhileItPauses) {
+  const auto script = [](Driver& game) {
+    const auto handOf = [](int end) {
+      for (TutorialStep* step : Scenes::Root().GetAllInChildren<TutorialStep>()) {
+        if (step->GetMovable().movableId == end) return step;
+      }
+      throw std::logic_error("no hand");
+    };
+    EXPECT_TRUE(handOf(2)->GetNode().IsActive());
+    EXPECT_FALSE(handOf(4)->GetNode().IsActive());
+    Drag(game, 0, {4, 3});
+    EXPECT_EQ(CellOfEnd(0), (CellPair{4, 5}));
+
+    // Picking the end up passes the step; for its pause nothing can be picked up.
+    CarryEnd(game, 2, {3, 6});
+    game.Up();
+    EXPECT_FALSE(handOf(2)->GetNode().IsActive());
+    Drag(game, 4, {4, 2});
+    EXPECT_EQ(CellOfEnd(2), (CellPair{3, 6}));
+    EXPECT_EQ(CellOfEnd(4), (CellPair{4, 1}));
+
+    game.Wait(2);
+    TutorialStep& second = *handOf(4);
+    EXPECT_TRUE(second.GetNode().IsActive());
+    for (size_t i = 0; i < second.extraObjects.size(); ++i) EXPECT_EQ(second.extraObjects[i]->IsActive(), i == 1) << i;
+    Drag(game, 0, {4, 3});
+    EXPECT_EQ(CellOfEnd(0), (CellPair{4, 5}));
+    Drag(game, 4, {4, 2});
+    EXPECT_EQ(CellOfEnd(4), (CellPair{4, 2}));
+
+    game.Wait(1);
+    Drag(game, 0, {4, 3});
+    EXPECT_EQ(CellOfEnd(0), (CellPair{4, 3}));
+  };
+  OnBoard(
+      {Rope({4, 5}, {0, 5}, 1), Rope({2, 6}, {2, 0}, 0), Rope({4, 1}, {0, 1}, 1)}, script,
+      R"({"items": [{"movableId": 2, "advanceDelay": 1.5}, {"movableId": 4, "advanceDelay": 0.5, "extraObjectIndex": 1}]})");
 }
 
 TEST(Board, ALevelWithoutATimeLimitShowsNoCountdownAndIsNeverLostOnTime) {
