@@ -190,5 +190,28 @@ TEST(LevelFlowScenario, AHyperchargedWinReportsItsBonusSecondsAndTheStreakBothCa
   });
 }
 
+TEST(LevelFlowScenario, PastTheLastFileTheNumbersGoOnWhileTheFilesLoopFromTheLoopStart) {
+  Scenario scenario;
+  scenario.options.preferences = {"MainLevelIndex=150"};
+  // Keyed by the file.
+  scenario.options.tunables = {R"(LevelTimeOverrides={"levelTimeOverrides":[{"level":50,"levelTime":45}]})"};
+  scenario.Launch([](Driver& game) {
+    // The shipped index has 100 files and loops from the 50th.
+    const std::pair<int, const char*> levels[] = {{150, "level99.txt"}, {151, "level100.txt"}, {152, "level50.txt"}};
+    for (const auto& [level, file] : levels) {
+      driver::EnterLevel(game);
+      EXPECT_TRUE(ShowsText(fmt::format("Level {}", level)));
+      driver::Play(game, 1);
+      EXPECT_EQ(Reported("level_success", "level_folder"), std::string("MainLevels1/") + file);
+      EXPECT_EQ(Reported("level_success", "main_level_index"), std::to_string(level));
+      EXPECT_EQ(LevelHelper::GetLevelIndex(), level + 1);
+    }
+    EXPECT_EQ(Reported("level_success", "level_type"), "SuperHard");
+    EXPECT_EQ(Reported("level_success", "time_limit"), "45");
+    EXPECT_EQ(SentEvents("Level_150_completed").size(), 1);
+    EXPECT_TRUE(SentEvents("Level_151_completed").empty());
+  });
+}
+
 }  // namespace
 }  // namespace belay::test
