@@ -2,13 +2,18 @@
 
 #include "driver/play.h"
 #include "engine/core/resources.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/scenes.h"
 #include "framework/content/content_loader.h"
 #include "framework/events/game_event_hub.h"
 #include "framework/inventory/inventory_helper.h"
 #include "gameplay/board/board_rules.h"
+#include "gameplay/board/level_generator_v2.h"
 #include "gameplay/board/rope_center.h"
 #include "gameplay/controller/game_controller.h"
 #include "gameplay/hud/ui_manager.h"
+#include "gameplay/level_format/extensions.h"
+#include "gameplay/tutorial/tutorial_controller.h"
 #include "support/level_scenario.h"
 
 namespace belay::test {
@@ -28,14 +33,12 @@ RopeElementData Rope(CellPair climber, CellPair flag, int layer, int lengthId = 
   return rope;
 }
 
-// Plays the script on a 5 by 7 board of those ropes, as a level late enough to have both boosters.
-void OnBoard(std::vector<RopeElementData> ropes, const Scenario::Script& script, std::string tutorial = {},
-             float levelTime = 60) {
+// Plays the script on that level, as one late enough to have both boosters.
+void OnLevel(const LevelDataV2& level, const Scenario::Script& script, std::string tutorial = {}) {
   Scenario scenario;
   scenario.options.preferences = {"MainLevelIndex=8"};
   scenario.Launch([&](Driver& game) {
-    const std::string text =
-        ToJson(LevelDataV2{.ropeElementsDatas = ropes, .height = 7, .width = 5, .levelTime = levelTime});
+    const std::string text = ToJson(level);
     ContentLoader::UseCatalog("test", [=](const std::string& key) {
       return key.ends_with("level8.txt") ? text : ContentLoader::ReadBuiltIn(key);
     });
@@ -44,6 +47,12 @@ void OnBoard(std::vector<RopeElementData> ropes, const Scenario::Script& script,
     game.Wait(1);
     script(game);
   });
+}
+
+// On a 5 by 7 board of those ropes.
+void OnBoard(std::vector<RopeElementData> ropes, const Scenario::Script& script, std::string tutorial = {},
+             float levelTime = 60) {
+  OnLevel({.ropeElementsDatas = ropes, .height = 7, .width = 5, .levelTime = levelTime}, script, tutorial);
 }
 
 void Drag(Driver& game, int end, CellPair to, int frames = 14) {
@@ -174,6 +183,45 @@ TEST(Board, TheTutorialLocksOtherEndsAndDropsAStepWhoseRopeHasGone) {
           R"({"items": [{"movableId": 99}, {"movableId": 0}]})");
 }
 
+TEST(Board, TheTutorialLeadsEndByEndAndLocksEveryEndWhileItPauses) {
+  const auto script = [](Driver& game) {
+    const auto handOf = [](int end) {
+      for (TutorialStep* step : Scenes::Root().GetAllInChildren<TutorialStep>()) {
+        if (step->GetMovable().movableId == end) return step;
+      }
+      throw std::logic_error("no hand");
+    };
+    EXPECT_TRUE(handOf(2)->GetNode().IsActive());
+    EXPECT_FALSE(handOf(4)->GetNode().IsActive());
+    Drag(game, 0, {4, 3});
+    EXPECT_EQ(CellOfEnd(0), (CellPair{4, 5}));
+
+    // Picking the end up passes the step; for its pause nothing can be picked up.
+    CarryEnd(game, 2, {3, 6});
+    game.Up();
+    EXPECT_FALSE(handOf(2)->GetNode().IsActive());
+    Drag(game, 4, {4, 2});
+    EXPECT_EQ(CellOfEnd(2), (CellPair{3, 6}));
+    EXPECT_EQ(CellOfEnd(4), (CellPair{4, 1}));
+
+    game.Wait(2);
+    TutorialStep& second = *handOf(4);
+    EXPECT_TRUE(second.GetNode().IsActive());
+    for (size_t i = 0; i < second.extraObjects.size(); ++i) EXPECT_EQ(second.extraObjects[i]->IsActive(), i == 1) << i;
+    Drag(game, 0, {4, 3});
+    EXPECT_EQ(CellOfEnd(0), (CellPair{4, 5}));
+    Drag(game, 4, {4, 2});
+    EXPECT_EQ(CellOfEnd(4), (CellPair{4, 2}));
+
+    game.Wait(1);
+    Drag(game, 0, {4, 3});
+    EXPECT_EQ(CellOfEnd(0), (CellPair{4, 3}));
+  };
+  OnBoard(
+      {Rope({4, 5}, {0, 5}, 1), Rope({2, 6}, {2, 0}, 0), Rope({4, 1}, {0, 1}, 1)}, script,
+      R"({"items": [{"movableId": 2, "advanceDelay": 1.5}, {"movableId": 4, "advanceDelay": 0.5, "extraObjectIndex": 1}]})");
+}
+
 TEST(Board, ALevelWithoutATimeLimitShowsNoCountdownAndIsNeverLostOnTime) {
   const auto script = [](Driver& game) {
     EXPECT_FALSE(UIManager::instance()->hudWithTime->IsActive());
@@ -185,6 +233,68 @@ TEST(Board, ALevelWithoutATimeLimitShowsNoCountdownAndIsNeverLostOnTime) {
     EXPECT_FALSE(GameController::instance()->isGameOver);
   };
   OnBoard({Rope({4, 5}, {0, 5}, 1), Rope({2, 6}, {2, 0}, 0), Rope({4, 1}, {0, 1}, 1)}, script, {}, 0);
+}
+
+TEST(Board, TheBoardStandsAsItsFileLaysItOut) {
+  // The last column and one middle cell do not exist.
+  LevelDataV2 level{
+      .ropeElementsDatas = {Rope({0, 0}, {2, 0}, 0, 2), Rope({0, 2}, {3, 2}, 0, 1, true), Rope({5, 1}, {7, 1}, 0, 2)},
+      .height = 3,
+      .width = 9,
+      .levelTime = 60};
+  for (int x = 0; x < 8; ++x) {
+    for (int y = 0; y < 3; ++y) {
+      if (CellPair{x, y} != CellPair{4, 1}) level.validCells.push_back({x, y});
+    }
+  }
+  OnLevel(level, [](Driver&) {
+    std::vector<CellPair> invalid;
+    std::vector<CellPair> hidden;
+    for (ClimberSlot* slot : Scenes::Root().GetAllInChildren<ClimberSlot>()) {
+      const CellPair cell{slot->xCoord, slot->yCoord};
+      if (!slot->isValid) invalid.push_back(cell);
+      if (!slot->GetNode().IsActive()) hidden.push_back(cell);
+    }
+    EXPECT_EQ(Scenes::Root().GetAllInChildren<ClimberSlot>().size(), 27);
+    const std::vector<CellPair> missing = {{4, 1}, {8, 0}, {8, 1}, {8, 2}};
+    EXPECT_THAT(invalid, testing::UnorderedElementsAreArray(missing));
+    // A single rope's flag hides its slot, which stays valid.
+    EXPECT_THAT(hidden, testing::IsSupersetOf(missing));
+    EXPECT_THAT(hidden, testing::IsSupersetOf({CellPair{2, 0}, CellPair{7, 1}}));
+    EXPECT_EQ(hidden.size(), 6);
+
+    // Each rope takes two ids, its climber's first; only a double climber's far end can be dragged.
+    std::map<int, std::pair<CellPair, bool>> ends;
+    for (Movable* end : Scenes::Root().GetAllInChildren<Movable>()) {
+      ends[end->movableId] = {*CellOfEnd(end->movableId), end->CanBePickedUp()};
+    }
+    const std::map<int, std::pair<CellPair, bool>> expected = {{0, {{0, 0}, true}}, {1, {{2, 0}, false}},
+                                                               {2, {{0, 2}, true}}, {3, {{3, 2}, true}},
+                                                               {4, {{5, 1}, true}}, {5, {{7, 1}, false}}};
+    EXPECT_EQ(ends, expected);
+
+    // The camera frames the existing cells, 35 units across, on a screen 540 by 1170.
+    const Vec2 origin = Scenes::FindByTag(kGridStartTag)->GlobalPosition();
+    EXPECT_NEAR(Camera::Main().position.x, origin.x + 17.5f, 0.01f);
+    EXPECT_NEAR(Camera::Main().orthographicSize, 7 + 35 * (1170.0f / 540) / 2, 0.01f);
+  });
+}
+
+TEST(LevelFormat, AbsentCellsOrPlaceMeanEveryCellAtTheOriginAndStrangeKeysAreIgnored) {
+  const std::string rope = ToJson(Rope({0, 0}, {2, 2}, 0));
+  for (const char* cells : {R"("validCells": null,)", R"("validCells": [],)", ""}) {
+    SCOPED_TRACE(cells);
+    const std::string text = fmt::format(
+        R"({{"width": 3, "height": 3, {} "environmentPd": null, "environmentIndex": 4, "tiles": null,
+            "custom_level_properties": null, "futureKey": [1, {{}}], "ropeElementsDatas": [{}]}})",
+        cells, rope);
+    const std::optional<LevelDataV2> level = ReadLevel(text, "sparse");
+    ASSERT_TRUE(level);
+    EXPECT_TRUE(level->HasCell({2, 1}));
+    EXPECT_EQ(level->enviromentIndex, 0);
+    EXPECT_FALSE(level->environmentPd);
+    EXPECT_EQ(level->levelTime, 0);
+  }
 }
 
 TEST(LevelFormat, AFileThatCannotBeBuiltIsRefusedWithItsFault) {
@@ -213,6 +323,26 @@ TEST(LevelFormat, AFileThatCannotBeBuiltIsRefusedWithItsFault) {
     EXPECT_FALSE(ReadLevel(ToJson(level), "damaged"));
     EXPECT_THAT(Log::Errors().back(), testing::HasSubstr(fault));
   }
+}
+
+TEST(LevelFormat, ColourNamesAndLettersConvertAndAnUnknownOneFallsBackWithAnError) {
+  const std::pair<const char*, const char*> letters[] = {
+      {"r", "Red"}, {"g", "Green"}, {"B", "Blue"}, {"m", "Purple"}, {"o", "Orange"}, {"p", "Pink"}, {"y", "Yellow"}};
+  for (const auto& [letter, color] : letters) {
+    EXPECT_EQ(Extensions::ToInternalColor(letter), color) << letter;
+    EXPECT_EQ(EnumName(Extensions::ToMaterialType(color)), color);
+    EXPECT_EQ(static_cast<int>(Extensions::ToSpriteType(color)), static_cast<int>(Extensions::ToMaterialType(color)));
+  }
+  EXPECT_TRUE(Log::Errors().empty());
+
+  EXPECT_EQ(Extensions::ToInternalColor("X"), "Red");
+  EXPECT_EQ(Log::Errors().back(), "Unexpected color from level editor-x");
+  EXPECT_EQ(Extensions::ToMaterialType("Gray"), MaterialType::Red);
+  EXPECT_EQ(Log::Errors().back(), "Unexpected parameter - Extensions.ToMaterialType");
+  EXPECT_EQ(Extensions::ToSpriteType(MaterialType::Gray), SpriteTypeTarvel::RopeShakeRed);
+  EXPECT_EQ(Log::Errors().back(), "Unexpected parameter - Extensions.ToSpriteType");
+  EXPECT_EQ(Extensions::LengthIdToRopePrefab(3), PrefabType::RopeElement_6);
+  EXPECT_EQ(Log::Errors().back(), "Error - Wrong input in LengthIdToRopePrefab");
 }
 
 }  // namespace

@@ -176,5 +176,42 @@ TEST(LevelFlowScenario, OddLevelsPastFortyHaveTenSecondsLess) {
   }
 }
 
+TEST(LevelFlowScenario, AHyperchargedWinReportsItsBonusSecondsAndTheStreakBothCappedAndWhole) {
+  LevelScenario scenario(60);
+  scenario.options.preferences.push_back("HyperChargeWinCount=12");
+  scenario.options.preferences.push_back("WinStreakMultiplierStreakCount=9");
+  scenario.Launch([](Driver& game) {
+    driver::Play(game, 1);
+    // The bonus comes after the start is reported.
+    EXPECT_EQ(Reported("level_start", "time_limit"), "60");
+    EXPECT_EQ(Reported("level_success", "time_limit"), "70");
+    EXPECT_THAT(Reported("level_success", "extra_metrics"),
+                testing::MatchesRegex(R"(0,0,0,0,0,0,[0-9]+\.[0-9],0,7,0,9,1,12,0)"));
+  });
+}
+
+TEST(LevelFlowScenario, PastTheLastFileTheNumbersGoOnWhileTheFilesLoopFromTheLoopStart) {
+  Scenario scenario;
+  scenario.options.preferences = {"MainLevelIndex=150"};
+  // Keyed by the file.
+  scenario.options.tunables = {R"(LevelTimeOverrides={"levelTimeOverrides":[{"level":50,"levelTime":45}]})"};
+  scenario.Launch([](Driver& game) {
+    // The shipped index has 100 files and loops from the 50th.
+    const std::pair<int, const char*> levels[] = {{150, "level99.txt"}, {151, "level100.txt"}, {152, "level50.txt"}};
+    for (const auto& [level, file] : levels) {
+      driver::EnterLevel(game);
+      EXPECT_TRUE(ShowsText(fmt::format("Level {}", level)));
+      driver::Play(game, 1);
+      EXPECT_EQ(Reported("level_success", "level_folder"), std::string("MainLevels1/") + file);
+      EXPECT_EQ(Reported("level_success", "main_level_index"), std::to_string(level));
+      EXPECT_EQ(LevelHelper::GetLevelIndex(), level + 1);
+    }
+    EXPECT_EQ(Reported("level_success", "level_type"), "SuperHard");
+    EXPECT_EQ(Reported("level_success", "time_limit"), "45");
+    EXPECT_EQ(SentEvents("Level_150_completed").size(), 1);
+    EXPECT_TRUE(SentEvents("Level_151_completed").empty());
+  });
+}
+
 }  // namespace
 }  // namespace belay::test
