@@ -115,6 +115,7 @@ void Initializer::AddToInitializables(InitializableItem item) {
 
 void Initializer::Initialize(Action callback) {
   Pipeline& state = State();
+  if (state.started) return Log::Error("[Initializer] The start-up runs once");
   state.unHoldComplete = std::move(callback);
   state.started = true;
   state.startTime = Now();
