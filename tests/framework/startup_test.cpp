@@ -84,6 +84,17 @@ TEST_F(Pipeline, WhenAHolderIsLastOnlyTheHolderCompletionRunsAfterThatTypesOwnCa
   EXPECT_EQ(SentEvents("initialization_completed").size(), 1u);
 }
 
+TEST_F(Pipeline, ItemsAwaitingEachOtherNeverStartAndAreListedOnceRound) {
+  Add(LoginHelper, {ProgressHelper}, true);
+  Add(ProgressHelper, {LoginHelper, Config}, true);
+  Add(Config, {}, true);
+  EXPECT_THAT(Initializer::GetAllAwaitedTypes(LoginHelper), ElementsAre(ProgressHelper, LoginHelper, Config));
+  Initializer::AssignNonWaitedInitializables();
+  Initializer::DebugInitTree();
+  Initializer::Initialize({});
+  EXPECT_THAT(_started, ElementsAre(Config));
+}
+
 TEST(GameEventHub, AllGatherBeforeAnyDistributesAndOnlyListedKeysAreReported) {
   driver::RecordEvents();
   Lifetime module;
