@@ -2,6 +2,7 @@
 
 #include "driver/events.h"
 #include "framework/events/game_event_hub.h"
+#include "framework/launch/vanu_log_handler.h"
 #include "framework/startup/initializer.h"
 
 namespace belay::test {
@@ -63,6 +64,37 @@ TEST_F(Pipeline, TheLoadingScreenWaitsOnlyForItsHolders) {
               ElementsAre("Config", "Retention", "user_id"));
 }
 
+TEST_F(Pipeline, WhenAHolderIsLastOnlyTheHolderCompletionRunsAfterThatTypesOwnCallbacks) {
+  driver::RecordEvents();
+  Add(Config, {}, false);
+  Add(Retention, {}, true);
+  std::vector<std::string> order;
+  Initializer::OnInitializerProgress.Subscribe(kForever,
+                                               [&](float share) { order.push_back(fmt::format("{}", share)); });
+  Initializer::RegisterInitializationCompleteCallback(Config, [&] { order.push_back("config"); });
+  Initializer::RegisterHolderInitializationComplete([&] { order.push_back("holders"); });
+  EXPECT_EQ(Initializer::GetInitializationStatus(Config), InitializationStatus::NotStarted);
+  Initializer::Initialize([&] { order.push_back("all"); });
+  Initializer::Initialize([&] { order.push_back("again"); });
+
+  _finish(Config);
+  EXPECT_THAT(order, ElementsAre("0", "1", "config", "1", "holders"));
+  EXPECT_TRUE(Initializer::IsInitCompleted(Config));
+  EXPECT_TRUE(SentEvents("initialization_durations").empty());
+  EXPECT_EQ(SentEvents("initialization_completed").size(), 1u);
+}
+
+TEST_F(Pipeline, ItemsAwaitingEachOtherNeverStartAndAreListedOnceRound) {
+  Add(LoginHelper, {ProgressHelper}, true);
+  Add(ProgressHelper, {LoginHelper, Config}, true);
+  Add(Config, {}, true);
+  EXPECT_THAT(Initializer::GetAllAwaitedTypes(LoginHelper), ElementsAre(ProgressHelper, LoginHelper, Config));
+  Initializer::AssignNonWaitedInitializables();
+  Initializer::DebugInitTree();
+  Initializer::Initialize({});
+  EXPECT_THAT(_started, ElementsAre(Config));
+}
+
 TEST(GameEventHub, AllGatherBeforeAnyDistributesAndOnlyListedKeysAreReported) {
   driver::RecordEvents();
   Lifetime module;
@@ -84,6 +116,28 @@ TEST(GameEventHub, AllGatherBeforeAnyDistributesAndOnlyListedKeysAreReported) {
   ASSERT_EQ(events.size(), 2u);
   EXPECT_THAT(events[0].parameters.Keys(), ElementsAre("coins", "level", "user_id"));
   EXPECT_THAT(events[1].parameters.Keys(), ElementsAre("user_id"));
+}
+
+TEST(LogHandler, PassesOnlyErrorsAgainAtLoadingAndSurvivesAFailingHandler) {
+  std::vector<std::string> passed;
+  Log::SetHandler([&](LogLevel level, std::string_view message) {
+    if (level == LogLevel::Exception) throw std::runtime_error("handler broke");
+    passed.emplace_back(message);
+  });
+  VanuLogHandler::Init();
+  Log::Debug("dropped");
+  Log::Error("kept");
+  Log::Exception(std::runtime_error("boom"));
+  EXPECT_THAT(passed, ElementsAre("kept"));
+  EXPECT_EQ(Log::Errors().back(), "Exception caught while logging exception (to avoid infinite loop):\n handler broke");
+
+  // A tester's louder log lasts only until loading starts; the handler found at start still gets what passes.
+  Log::SetHandler([](LogLevel, std::string_view) {});
+  Log::SetMinimumLevel(LogLevel::Debug);
+  VanuLogHandler::SetVanuLogger();
+  Log::Debug("dropped");
+  Log::Error("kept again");
+  EXPECT_THAT(passed, ElementsAre("kept", "kept again"));
 }
 
 }  // namespace

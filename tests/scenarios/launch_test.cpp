@@ -1,6 +1,7 @@
 #include "engine/core/files.h"
 #include "framework/consent/consent_helper.h"
 #include "framework/screens/screen_manager.h"
+#include "support/journal.h"
 #include "support/scenario.h"
 
 namespace belay::test {
@@ -85,7 +86,15 @@ TEST(LaunchScenario, TheChoiceNotToSellIsKept) {
     game.TapWhenReady("DoNotSellScreen/DoNotSell");
     EXPECT_FALSE(IsScreenOpen("PrivacySettingsScreen") || IsScreenOpen("DoNotSellScreen"));
   });
-  scenario.Launch([](Driver&) { EXPECT_TRUE(ConsentHelper::IsAdNetworkDoNotSell()); });
+  // The ad network hears the choice again at every start.
+  scenario.Launch([](Driver& game) {
+    game.UntilScene("Game");
+    EXPECT_TRUE(ConsentHelper::IsAdNetworkDoNotSell());
+    std::vector<bool> told;
+    for (const Parameters& call : ReceivedCalls(sdk::Service::ads, "do_not_sell"))
+      told.push_back(*call.Get<bool>("value"));
+    EXPECT_THAT(told, testing::ElementsAre(false, true, true));
+  });
 }
 
 }  // namespace

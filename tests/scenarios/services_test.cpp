@@ -1,4 +1,5 @@
 #include "engine/core/files.h"
+#include "engine/storage/preferences.h"
 #include "support/journal.h"
 #include "support/scenario.h"
 
@@ -46,7 +47,18 @@ TEST(ServicesScenario, WhereABannerIsRequiredTheConsentServiceAsksOnce) {
   scenario.Launch([](Driver& game) {
     game.TapWhenReady("ConsentSheet/Deny");
     UntilLoaded(game);
-    EXPECT_EQ(SentEvents("consent_sdk").at(0).custom.Find("user_interaction")->ToText(), "DenyAll");
+    const auto consent = SentEvents("consent_sdk").at(0).custom;
+    EXPECT_EQ(consent.Find("user_interaction")->ToText(), "DenyAll");
+    EXPECT_EQ(consent.Find("consents")->ToText(),
+              R"({"Analytics":"False","Attribution":"False","Advertising":"False"})");
+    // The answer clears the choice not to sell before it is reported.
+    std::vector<std::string> order;
+    for (const auto& event : SentEvents()) {
+      if (event.name == "set_do_not_sell") order.push_back(event.name + " " + event.custom.Find("status")->ToText());
+      if (event.name == "consent_sdk") order.push_back(event.name);
+    }
+    EXPECT_THAT(order, testing::ElementsAre("set_do_not_sell False", "consent_sdk"));
+    EXPECT_FALSE(Preferences::HasKey("IsConsentShowed"));
     EXPECT_EQ(SentEvents("account_link").at(0).parameters.Get<std::string>("country_code"), "DE");
   });
   scenario.Launch(UntilLoaded);

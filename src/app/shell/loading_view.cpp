@@ -20,10 +20,10 @@ void BuildLoadingScreen(Node& root) {
   controller.progressSlider->GetNode().At(kBottom, 0, 230);
   AddText(screen, "Loading...", Outlined(66)).GetNode().At(kBottom, 0, 335);
 
-  // The studio's mark.
+  // The studio's mark, in the open sky: the foot of the screen is where the banner comes.
   Node& mark = AddSafeArea(root);
   controller.splashCanvasGroup = mark;
-  controller.splashLogo = AddText(mark, "VANU", Outlined(64)).GetNode().At(kBottom, 0, 110);
+  controller.splashLogo = AddText(mark, "VANU", Outlined(64)).GetNode().At(kTop, 0, -110);
 }
 
 void BuildConnectionScreen(Node& root, std::string message, std::string buttonText) {

@@ -5,6 +5,7 @@
 #include "framework/game_hooks.h"
 #include "framework/launch/connection_problems.h"
 #include "framework/launch/initial_analytics_events.h"
+#include "framework/launch/vanu_log_handler.h"
 #include "framework/scenes/scene_handler.h"
 #include "framework/screens/screen_manager.h"
 #include "framework/startup/initializer.h"
@@ -12,6 +13,7 @@
 namespace belay::inline framework {
 
 void LoadingSceneController::Initialize() {
+  VanuLogHandler::SetVanuLogger();
   InitialAnalyticsEvents::Init();
 
   const bool online = NetworkChecker::IsNetworkAvailable();

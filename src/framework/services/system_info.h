@@ -9,18 +9,14 @@ namespace belay::inline framework {
 // The device as the backend wants it described.
 class VANUSystemInfo {
  public:
+  // Read again until the platform has told it.
   static const std::string& OperatingSystem() {
-    static const std::string text = Device::OperatingSystem();
+    static std::string text;
+    if (text.empty()) text = Device::OperatingSystem();
     return text;
   }
-  static const std::string& DeviceModel() {
-    static const std::string text = Device::Model();
-    return text;
-  }
-  static const std::string& DeviceBrand() {
-    static const std::string text = Device::Maker();
-    return text;
-  }
+  static std::string DeviceModel() { return Device::Model(); }
+  static std::string DeviceBrand() { return Device::Maker(); }
   static std::string Platform() { return "android"; }
 };
 

@@ -79,6 +79,20 @@ void CheckCompletion() {
   }
 }
 
+// Items that await each other in a ring are listed once round, not followed for ever.
+void GatherAwaited(InitializableType type, std::vector<InitializableType>& path,
+                   std::vector<InitializableType>& types) {
+  const Entry* entry = Find(type);
+  if (!entry) return;
+  for (InitializableType awaited : entry->AwaitedTypes) {
+    types.push_back(awaited);
+    if (std::ranges::count(path, awaited) > 0) continue;
+    path.push_back(awaited);
+    GatherAwaited(awaited, path, types);
+    path.pop_back();
+  }
+}
+
 void Complete(InitializableType type);
 
 // An item that calls back at once starts the next wave from inside this walk.
@@ -115,6 +129,7 @@ void Initializer::AddToInitializables(InitializableItem item) {
 
 void Initializer::Initialize(Action callback) {
   Pipeline& state = State();
+  if (state.started) return Log::Error("[Initializer] The start-up runs once");
   state.unHoldComplete = std::move(callback);
   state.started = true;
   state.startTime = Now();
@@ -146,11 +161,9 @@ InitializationMode Initializer::GetInitializationModeForType(InitializableType t
 }
 
 std::vector<InitializableType> Initializer::GetAllAwaitedTypes(InitializableType type) {
-  if (!Find(type)) return {};
-  std::vector<InitializableType> types = Find(type)->AwaitedTypes;
-  for (InitializableType awaited : Find(type)->AwaitedTypes) {
-    std::ranges::copy(GetAllAwaitedTypes(awaited), std::back_inserter(types));
-  }
+  std::vector<InitializableType> types;
+  std::vector<InitializableType> path{type};
+  GatherAwaited(type, path, types);
   return types;
 }
 
