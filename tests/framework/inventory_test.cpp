@@ -81,7 +81,10 @@ TEST(DateTime, WeeksStartOnMondayAndTheDebugOffsetWrapsAroundTheDay) {
   WallClock::Simulate(kMonday - 1);
   EXPECT_EQ(DateTimeUtils::GetDayOfWeekUTC(), 6);
   EXPECT_EQ(DateTimeUtils::GetEndOfWeekTimestamp(), kMonday);
+  EXPECT_EQ(DateTimeUtils::GetUntilEndOfWeekString(), "1s");
   WallClock::Shift(1);
+  // The week's countdown always shows both units.
+  EXPECT_EQ(DateTimeUtils::GetUntilEndOfWeekString(), "7d 0h");
   EXPECT_EQ(DateTimeUtils::GetWeekSinceEpochUTC(), 10);
   EXPECT_EQ(DateTimeUtils::GetSecondsLeftUntilEndOfWeek(), DateTimeUtils::WEEK_IN_SECONDS);
 
