@@ -108,9 +108,8 @@ TEST_F(Backend, ABadLookupKeepsTheEarlierCountry) {
   location = "{}";
   status = 201;
   EXPECT_EQ(LookUp(), "error {}");
-  // Each named by its path alone: the address is a setting.
-  EXPECT_THAT(Log::Errors(),
-              testing::Each(testing::AllOf(HasSubstr("[backend] GET location failed"), Not(HasSubstr(Host())))));
+  // The address is a setting and never logged.
+  EXPECT_THAT(Log::Errors(), testing::Each(testing::AllOf(StartsWith("GET Request error: "), Not(HasSubstr(Host())))));
   EXPECT_EQ(Log::Errors().size(), 6);
   EXPECT_EQ(CountryHelper::GetCountryCode(), "NO");
   EXPECT_EQ(Preferences::GetString("ISOCountryCode"), "NO");

@@ -1,5 +1,6 @@
 #include "driver/events.h"
 #include "engine/core/time.h"
+#include "engine/storage/preferences.h"
 #include "framework/inventory/inventory_helper.h"
 #include "framework/time/date_time_utils.h"
 #include "support/scenario.h"
@@ -61,13 +62,18 @@ TEST(RewardTexts, MergeListAndLabel) {
   EXPECT_EQ(RewardDataExtensions::AsRewardString(rewards), "75,3,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
   EXPECT_EQ(RewardDataExtensions::GetText({UnlimitedLifeTimed, 3600}), "1h");
   EXPECT_EQ(RewardDataExtensions::GetText({Booster2, 3}), "x3");
+  EXPECT_EQ(RewardDataExtensions::GetText({Currency1, 250}), "250");
+  // Each kind has its place by its number, whether or not it is given.
+  EXPECT_EQ(RewardDataExtensions::AsRewardString(RewardData{Life, 2}), "0,0,0,0,0,0,0,0,0,2,0,0,0,0,0,0,0,0,0,0,0");
+  EXPECT_EQ(RewardDataExtensions::EmptyRewardString(), "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
 }
 
 TEST(DateTime, CountdownsUseAtMostTwoUnits) {
   const std::pair<int, const char*> cases[] = {{-5, "0s"},   {59, "59s"},        {60, "1m"},    {3599, "59m 59s"},
                                                {3659, "1h"}, {86399, "23h 59m"}, {89999, "1d"}, {90000, "1d 1h"}};
   for (const auto& [seconds, text] : cases) EXPECT_EQ(DateTimeUtils::GetSecondsString(seconds), text);
-  EXPECT_EQ(DateTimeUtils::GetSecondsStringWithColons(3725), "62:05");
+  for (const auto& [seconds, text] : {std::pair{65, "01:05"}, {600, "10:00"}, {3725, "62:05"}})
+    EXPECT_EQ(DateTimeUtils::GetSecondsStringWithColons(seconds), text);
 }
 
 TEST(DateTime, WeeksStartOnMondayAndTheDebugOffsetWrapsAroundTheDay) {
@@ -75,13 +81,28 @@ TEST(DateTime, WeeksStartOnMondayAndTheDebugOffsetWrapsAroundTheDay) {
   WallClock::Simulate(kMonday - 1);
   EXPECT_EQ(DateTimeUtils::GetDayOfWeekUTC(), 6);
   EXPECT_EQ(DateTimeUtils::GetEndOfWeekTimestamp(), kMonday);
+  EXPECT_EQ(DateTimeUtils::GetUntilEndOfWeekString(), "1s");
   WallClock::Shift(1);
+  // The week's countdown always shows both units.
+  EXPECT_EQ(DateTimeUtils::GetUntilEndOfWeekString(), "7d 0h");
   EXPECT_EQ(DateTimeUtils::GetWeekSinceEpochUTC(), 10);
   EXPECT_EQ(DateTimeUtils::GetSecondsLeftUntilEndOfWeek(), DateTimeUtils::WEEK_IN_SECONDS);
 
   DateTimeUtils::AddTimeSpan(1, 23, 30);
   EXPECT_EQ(DateTimeUtils::GetDayOfWeekUTCWithOffset(2), 6);
   EXPECT_EQ(DateTimeUtils::GetUntilEndOfDayString(), "30m 0s");
+  EXPECT_EQ(DateTimeUtils::GetRemainingSecondsToDayEndWithOffset(0, 1), 1800);
+  EXPECT_EQ(DateTimeUtils::GetDayOfWeek(kMonday), 0);
+  EXPECT_EQ(DateTimeUtils::UTC_TIME_OFFSET(), "1::23::30");
+  EXPECT_EQ(Preferences::GetInt("time_offset"), 171000);
+
+  // A reset lasts for this run only; amounts added after it count from none, and may go back.
+  DateTimeUtils::ResetTimeSpan();
+  EXPECT_EQ(DateTimeUtils::GetDayOfWeekUTC(), 0);
+  EXPECT_EQ(Preferences::GetInt("time_offset"), 171000);
+  DateTimeUtils::AddTimeSpan(0, -1, -30);
+  EXPECT_EQ(DateTimeUtils::UTC_TIME_OFFSET(), "0::-1::-30");
+  EXPECT_EQ(DateTimeUtils::GetDayOfWeekUTC(), 6);
 }
 
 }  // namespace

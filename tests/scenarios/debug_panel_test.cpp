@@ -56,7 +56,7 @@ TEST(DebugPanelScenario, IsOffByDefaultAndJumpsLevelsWhenOn) {
   });
 }
 
-TEST(DebugPanelScenario, SetsCoinsMovesTheClockAndStartsAChallenge) {
+TEST(DebugPanelScenario, SetsCoinsAndStartsAChallenge) {
   LevelScenario scenario(2);
   scenario.options.tunables.push_back("DebugPanelEnabled=true");
   scenario.LaunchIntoLevel([](Driver& game) {
@@ -71,11 +71,6 @@ TEST(DebugPanelScenario, SetsCoinsMovesTheClockAndStartsAChallenge) {
     Tap(game, kTrigger);
     set("CoinsDebug", "4321");
     EXPECT_EQ(InventoryHelper::GetInventoryItem(InventoryItemType::Currency1), 4321);
-
-    set("TimeHourOffset", "2");
-    press("AddTimeSpan");
-    Tap(game, kFirstOption);
-    EXPECT_EQ(Preferences::GetInt("time_offset"), 7200);
 
     set("ChallengeLevel", "3");
     press("PlayChallenge");

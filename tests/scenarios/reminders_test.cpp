@@ -47,6 +47,13 @@ TEST(RemindersScenario, PausingSchedulesThemAndResumingCancelsThem) {
 
     game.Run("resume");
     EXPECT_EQ(calls("cancel_all").size(), 1u);
+
+    // Every pause hands out the ids anew.
+    game.Run("pause");
+    const std::vector<Parameters> again = calls("schedule");
+    ASSERT_EQ(again.size(), 28u);
+    EXPECT_EQ(again[14].Get<int>("id"), 1);
+    EXPECT_EQ(again[14].Get<int64_t>("fire_time"), kMidnight + 20 * kHour);
   });
 }
 

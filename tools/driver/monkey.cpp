@@ -29,7 +29,7 @@ constexpr int kHour = 3600, kDay = 24 * kHour;
 constexpr int kClockMoves[] = {40, 600, 1800, kHour, 5 * kHour, kDay, kDay, 3 * kDay, 8 * kDay, -60, -kHour, -2 * kDay};
 
 // What the game rightly logs about a failing service, or a level left before its first move.
-constexpr std::string_view kExcusedErrors[] = {"No internet connection",     "goes on without its answer",
+constexpr std::string_view kExcusedErrors[] = {"No internet connection",     "Request error: ",
                                                "The service refused",        "Remote config failed to initialize",
                                                "service is not initialised", "dependencies were not resolved",
                                                "First move time is not set"};

@@ -10,7 +10,6 @@
 #include "framework/inventory/inventory_helper.h"
 #include "framework/scenes/scene_handler.h"
 #include "framework/sdk_keys/sdk_key_manager.h"
-#include "framework/time/date_time_utils.h"
 #include "framework/ui/vanu_button.h"
 #include "gameplay/controller/game_controller.h"
 #include "gameplay/hud/slowmo_toggler.h"
@@ -23,9 +22,6 @@ namespace {
 
 using gameplay::GameController;
 using gameplay::LevelHelper;
-
-// Keeps a slip of the finger from overflowing the seconds since 1970.
-constexpr int kMostDaysInOneSpan = 366;
 
 constexpr PersistedItem<int> kMountainIndex{"MountainIndex", 1};
 constexpr PersistedItem<bool> kGenerateGrid{"GenerateGrid", false};
@@ -86,28 +82,6 @@ void AddInventoryOptions() {
   }
 }
 
-// The three amounts wait for AddTimeSpan.
-void AddClockOptions() {
-  static int days = 0, hours = 0, minutes = 0;
-  DebugCategory& clock = DebugCategory::Named("Clock");
-  const auto addAmount = [&clock](const char* name, int& amount, int limit) {
-    clock.AddInt(
-        name, [&amount] { return amount; }, [&amount, limit](int value) { amount = std::clamp(value, -limit, limit); });
-  };
-  clock.AddText("UTC_TIME", DateTimeUtils::UTC_TIME).AddText("UTC_TIME_OFFSET", DateTimeUtils::UTC_TIME_OFFSET);
-  addAmount("TimeDayOffset", days, kMostDaysInOneSpan);
-  addAmount("TimeHourOffset", hours, kMostDaysInOneSpan * 24);
-  addAmount("TimeMinutesOffset", minutes, kMostDaysInOneSpan * 24 * 60);
-  clock.AddAction("AddTimeSpan", [] {
-    DateTimeUtils::AddTimeSpan(days, hours, minutes);
-    days = hours = minutes = 0;
-  });
-  clock.AddAction("ResetTimeSpan", [] {
-    DateTimeUtils::ResetTimeSpan();
-    days = hours = minutes = 0;
-  });
-}
-
 }  // namespace
 
 void DebugPanelOptionContainer::OnStartup() {
@@ -127,7 +101,6 @@ void DebugPanelOptionContainer::OnStartup() {
 
   AddChallengeOptions();
   AddInventoryOptions();
-  AddClockOptions();
 
   DebugCategory::Named("League").AddBool("ForceBotIDsToShown", Reader(kShowBotIds), Writer(kShowBotIds));
 

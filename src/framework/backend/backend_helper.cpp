@@ -23,15 +23,7 @@ Client& State() {
   return client;
 }
 
-// The address is a setting, never logged: a request is named by its path below it.
-std::string_view PathOf(std::string_view url) {
-  const std::string_view base = "/api/v1/";
-  const size_t start = url.find(base);
-  return start == std::string_view::npos ? "request" : url.substr(start + base.size());
-}
-
-void Report(std::string_view verb, std::string_view path, const HttpResponse& response, const Callback& onSuccess,
-            const Callback& onError) {
+void Report(std::string_view verb, const HttpResponse& response, const Callback& onSuccess, const Callback& onError) {
   std::string failure = response.status == 0 ? response.error : response.body;
   if (response.status == 200) {
     try {
@@ -42,13 +34,12 @@ void Report(std::string_view verb, std::string_view path, const HttpResponse& re
     }
   }
   CallGuarded([&] { Invoke(onError, failure); });
-  Log::Error("[backend] {} {} failed, and the game goes on without its answer: {}", verb, path, failure);
+  // The caller decides what to do without the answer; the address is a setting and stays out of the log.
+  Log::Error("{} Request error: {}", verb, failure);
 }
 
 void Send(std::string_view verb, HttpRequest request, Callback onSuccess, Callback onError) {
-  const auto completion = [=, path = std::string(PathOf(request.url))](const HttpResponse& response) {
-    Report(verb, path, response, onSuccess, onError);
-  };
+  const auto completion = [=](const HttpResponse& response) { Report(verb, response, onSuccess, onError); };
   // A fault that was switched on for testing is played by the stand-in, whoever would have answered.
   const bool isWell = sdk::IsInternetReachable() && sdk::GetHealth(sdk::Service::backend) == sdk::ServiceHealth::ok;
   if (State().address.empty() || !isWell) return sdk::AnswerAsBackend(request, completion);

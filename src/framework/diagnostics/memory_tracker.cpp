@@ -67,8 +67,8 @@ Parameters MemoryTracker::GetMemoryData() {
           {"prev_active_screen_count", previous.activeScreenCount},
           {"cur_heap_size", current.heap},
           {"cur_total_memory", current.total},
-          // OpenGL ES does not tell the size of the graphics memory.
-          {"cur_memory_size", fmt::format("0,{}", Device::SystemMemoryMegabytes())},
+          // OpenGL ES does not tell the size of the graphics memory, and an unknown figure reads -1.
+          {"cur_memory_size", fmt::format("-1,{}", Device::SystemMemoryMegabytes())},
           {"cur_active_screen_count", current.activeScreenCount}};
 }
 
