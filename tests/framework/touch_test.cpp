@@ -11,11 +11,28 @@
 namespace belay::test {
 namespace {
 
+// A controller whose tap constraint a test can switch on; the game's own never has one.
+struct TestInputController : InputControllerBase {
+  bool constrained = false;
+
+ protected:
+  bool HasTapConstraint() const override { return constrained; }
+};
+
+// Writes what it gets to the game's log, as a tappable placed by hand in a scene would, and keeps it for the test.
 struct TestInputTargetObject : Component, ITappable {
   void OnStart() override { InputControllerBase::Instance->AddTappable(*this); }
-  void OnTap() override { log += "tap "; }
-  void OnSwipe(Direction direction) override { log += EnumName(direction) + " "; }
-  void OnUp(bool inside) override { log += inside ? "inside " : "outside "; }
+  void OnDestroy() override {
+    if (InputControllerBase::Instance) InputControllerBase::Instance->RemoveTappable(*this);
+  }
+  void OnTap() override { Note(fmt::format("OnTapHandler: {}", GetNode().name)); }
+  void OnSwipe(Direction direction) override { Note(fmt::format("OnSwipeHandler: {} {}", GetNode().name, direction)); }
+  void OnUp(bool inside) override { Note(inside ? "inside" : "outside"); }
+
+  void Note(const std::string& line) {
+    Log::Info("{}", line);
+    log += line + "; ";
+  }
 
   std::string log;
 };
@@ -29,23 +46,42 @@ void Drag(std::initializer_list<Vec2> points) {
 }
 
 TEST(Touch, AWorldObjectGetsTapsSwipesAndReleasesUnlessCoveredOrSwitchedOff) {
-  auto& controller = Scenes::Root().AddChild().Add<InputControllerBase>();
-  Node& node = Scenes::Root().AddChild();
+  auto& controller = Scenes::Root().AddChild().Add<TestInputController>();
+  Node& node = Scenes::Root().AddChild("Rock");
   node.Add<Collider>(kInputMask, 2);
   auto& target = node.Add<TestInputTargetObject>();
   StepFrames(1);
 
+  std::vector<std::string> logged;
+  Log::SetMinimumLevel(LogLevel::Info);
+  const Log::Handler previous = Log::SetHandler([&](LogLevel, std::string_view line) { logged.emplace_back(line); });
   Drag({{60, 0}});
-  EXPECT_EQ(std::exchange(target.log, ""), "tap inside ");
+  Log::SetHandler(previous);
+  Log::SetMinimumLevel(LogLevel::Warning);
+  EXPECT_EQ(std::exchange(target.log, ""), "OnTapHandler: Rock; inside; ");
+  EXPECT_NE(std::ranges::find(logged, "OnTapHandler: Rock"), logged.end());
   Drag({{-70, 20}, {0, 400}});
-  EXPECT_EQ(std::exchange(target.log, ""), "tap Left Up Up outside ");
+  EXPECT_EQ(std::exchange(target.log, ""),
+            "OnTapHandler: Rock; OnSwipeHandler: Rock Left; OnSwipeHandler: Rock Up; "
+            "OnSwipeHandler: Rock Up; outside; ");
 
   controller.SetIsInputEnable(false);
   Drag({});
   controller.SetIsInputEnable(true);
+  controller.constrained = true;
+  Drag({});
+  controller.constrained = false;
+  EXPECT_EQ(target.log, "");
+  // A tappable that has gone is no longer in the list.
+  node.Destroy();
+  Drag({});
+  Node& other = Scenes::Root().AddChild();
+  other.Add<Collider>(kInputMask, 2);
+  auto& covered = other.Add<TestInputTargetObject>();
+  StepFrames(1);
   Panel().catchesPointer = true;
   Drag({});
-  EXPECT_EQ(target.log, "");
+  EXPECT_EQ(covered.log, "");
 }
 
 TEST(Touch, APanelReportsOneSwipeForEachPress) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
 #include "engine/core/resources.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
@@ -15,6 +16,27 @@ namespace belay {
 namespace {
 
 using namespace meta;
+
+TEST(AnimHelper, FindsAClipsLengthByItsAnimatorsNameAndStateFromTheClipsThemselves) {
+  Node& chest = Scenes::Root().AddChild("Chest");
+  Animator& lid = chest.Add<Animator>().Add(Clip("Open").Lasting(1.5f));
+  chest.Add<Animator>().Add(Clip("Shake").Lasting(0.8f));
+  Scenes::Root().AddChild("Crate").Add<Animator>().Add(Clip("Open").Lasting(3));
+  const struct {
+    const char* animator;
+    const char* state;
+    float seconds;
+  } cases[] = {{"Chest", "Open", 1.5f},
+               {"Chest(Clone)", "Shake", 0.8f},
+               {"Crate", "Open", 3},
+               {"Chest", "Missing", 0},
+               {"Barrel", "Open", 0}};
+  for (const auto& row : cases)
+    EXPECT_EQ(AnimHelper::GetAnimDuration(row.animator, row.state), row.seconds) << row.animator;
+
+  lid.Add(Clip("Open").Lasting(2));
+  EXPECT_EQ(AnimHelper::GetAnimDuration("Chest", "Open"), 2);
+}
 
 TEST(SpriteLibraries, HaveAPictureForEveryIdentifierAndKind) {
   for (SpriteType type : EnumValues<SpriteType>())

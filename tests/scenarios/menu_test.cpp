@@ -99,6 +99,18 @@ TEST(MenuScenario, ThePlayButtonShowsTheNextLevelsClassAndGlowsWhileAnX2IsOwned)
   }
 }
 
+TEST(MenuScenario, ThePlayButtonIsShutUntilTheMenusPopUpsLetThePointerIn) {
+  Scenario player;
+  AtLevel(player, 4).Launch([](Driver& game) {
+    game.TapWhenReady("Accept");
+    game.Run("until scene Menu");
+    const MenuPlayButton& play = *Scenes::Root().Find("PlayButton")->Get<MenuPlayButton>();
+    EXPECT_FALSE(play.button->IsInteractable());
+    OpenMenu(game);
+    EXPECT_TRUE(play.button->IsInteractable());
+  });
+}
+
 TEST(MenuScenario, ProfileAndSwitchesSurviveARestart) {
   Scenario player;
   AtLevel(player, 4).Launch([](Driver& game) {

@@ -58,6 +58,12 @@ float Animator::Length(std::string_view state) const {
   return entry != _clips.end() ? entry->second->length : 0;
 }
 
+std::vector<const Clip*> Animator::Clips() const {
+  std::vector<const Clip*> clips;
+  for (const auto& [state, clip] : _clips) clips.push_back(clip.get());
+  return clips;
+}
+
 std::string_view Animator::CurrentState() const { return _clip ? _clip->name : std::string_view(); }
 
 void Animator::OnEnable() {

@@ -36,6 +36,8 @@ class Animator : public Component {
   bool Has(std::string_view state) const { return _clips.contains(state); }
   // 0 for an unknown state.
   float Length(std::string_view state) const;
+  // By state name.
+  std::vector<const Clip*> Clips() const;
   // The state last entered, also once it has played out.
   std::string_view CurrentState() const;
   bool IsPlaying() const { return _playing; }

@@ -136,6 +136,15 @@ class Node final : public Object {
     }
     return nullptr;
   }
+  // All of this node's, in the order they were added.
+  template <class T>
+  std::vector<T*> GetAll() const {
+    std::vector<T*> matches;
+    for (const auto& component : _components) {
+      if (auto* match = dynamic_cast<T*>(component.get())) matches.push_back(match);
+    }
+    return matches;
+  }
   template <class T>
   T& GetOrAdd() {
     T* component = Get<T>();

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <ranges>
+
 #include "engine/core/files.h"
 #include "engine/core/strings.h"
 
@@ -14,10 +16,17 @@ bool EnumUpdater::Update(const std::filesystem::path& sourceFolder, const std::s
   std::vector<std::string> parts{"belay"};
   for (const std::filesystem::path& folder : relative.parent_path()) parts.push_back(folder.string());
   while (std::ranges::count(IgnoredNamespaceSuffixes, parts.back()) > 0) parts.pop_back();
+  // These layers' namespaces are inline, and a namespace must be declared so wherever it is opened.
+  constexpr std::string_view InlineNamespaces[] = {"engine", "framework", "config", "analytics"};
+  for (std::string& part : parts | std::views::drop(1))
+    if (std::ranges::count(InlineNamespaces, part) > 0) part = "inline " + part;
 
+  const std::string name = Join(parts, "::");
+  const std::string members = values.empty() ? "" : ",\n  " + Join(values, ",\n  ");
   const std::string text = fmt::format(
-      "#pragma once\n\n#include \"engine/core/enum.h\"\n\nnamespace {} {{\n\nBELAY_ENUM({},\n  {});\n\n}}\n",
-      Join(parts, "::"), typeName, Join(values, ",\n  "));
+      "#pragma once\n\n#include \"engine/core/enum.h\"\n\nnamespace {} {{\n\nBELAY_ENUM({}{});\n\n}}  // namespace "
+      "{}\n",
+      name, typeName, members, name);
   return ReadFile(sourceFolder / relative) != text && WriteFile(sourceFolder / relative, text);
 }
 

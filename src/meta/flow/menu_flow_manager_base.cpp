@@ -45,13 +45,17 @@ void ProcessCurrent() {
     ++flow.index;
     ProcessCurrent();
   });
-  if (dynamic_cast<EnableInputFlowItem*>(item.get()) && flow.inputBlocker) flow.inputBlocker->Destroy();
+  if (dynamic_cast<EnableInputFlowItem*>(item.get()) && flow.inputBlocker) {
+    flow.inputBlocker->Destroy();
+    MenuFlowManagerBase::onInputEnabled.Raise();
+  }
 }
 
 void OnSceneLoad(SceneType scene) {
   if (scene != SceneType::Menu) return;
   Node& blocker = AddFlowInputBlocker();
   State() = {.items = MenuFlowManagerBase::GetFlowItems(MenuFlowManagerBase::IsAfterWin()), .inputBlocker = blocker};
+  MenuFlowManagerBase::onInputBlocked.Raise();
   CallAfter(blocker, kStartDelay, ProcessCurrent, TimeBase::Real);
 }
 
@@ -73,6 +77,8 @@ bool MenuFlowManagerBase::IsAfterWin() {
   return SceneHandler::GetSceneLoadParameter<bool>(SceneLoadParametersKeys::AfterWin) &&
          !gameplay::ChallengeModeAdapter::IsChallengeMode();
 }
+
+bool MenuFlowManagerBase::IsInputBlocked() { return static_cast<bool>(State().inputBlocker); }
 
 void MenuFlowManagerBase::EndFlow() { State().items.clear(); }
 

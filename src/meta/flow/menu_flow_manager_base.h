@@ -15,6 +15,10 @@ class MenuFlowManagerBase {
   // A main level was won just before this scene.
   static bool IsAfterWin();
   static void EndFlow();
+  // While true the menu is shut to the pointer; the two events say when that starts and ends.
+  static bool IsInputBlocked();
+  static inline constinit Event<> onInputBlocked;
+  static inline constinit Event<> onInputEnabled;
 };
 
 // Keeps the pointer off the menu, but not off its screens, until it is destroyed.

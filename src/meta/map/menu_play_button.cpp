@@ -8,6 +8,7 @@
 #include "gameplay/progress/current_level.h"
 #include "gameplay/progress/level_helper.h"
 #include "live_events/multipliers/multiplier_manager.h"
+#include "meta/flow/menu_flow_manager_base.h"
 #include "meta/map/enter_gameplay_helper.h"
 
 namespace belay::meta {
@@ -24,6 +25,8 @@ void MenuPlayButton::OnCreate() {
   InventoryHelper::RegisterTracker(this, InventoryItemType::X2Multiplier, [this](int count) {
     if (count == 0) x2VFX->SetActive(false);
   });
+  MenuFlowManagerBase::onInputBlocked.Subscribe(this, [this] { OnFlowStarted(); });
+  MenuFlowManagerBase::onInputEnabled.Subscribe(this, [this] { OnFlowInputEnable(); });
 }
 
 void MenuPlayButton::OnEnable() {
@@ -37,6 +40,7 @@ void MenuPlayButton::OnStart() {
   button->onPointerDown.Subscribe(this, [this] { PlayPressAnim(); });
   button->onPointerUp.Subscribe(this, [this] { animator->Play("PlayButtonNormal"); });
   x2VFX->SetActive(InventoryHelper::GetInventoryItem(InventoryItemType::X2Multiplier) > 0);
+  if (MenuFlowManagerBase::IsInputBlocked()) OnFlowStarted();
 }
 
 void MenuPlayButton::UpdateVisuals() {

@@ -25,6 +25,9 @@ class MenuPlayButton : public Component {
   void UpdateVisuals();
   void PlayProgressAnimation();
   void PlayPressAnim();
+  // Bound to the menu flow: the button is shut while the flow keeps the pointer off the menu.
+  void OnFlowStarted() { button->SetInteractable(false); }
+  void OnFlowInputEnable() { button->SetInteractable(true); }
   void OnX2MultiplierActivated(bool isAfterAnimation, bool isGoingToPlayButton);
 
  protected:

@@ -1,8 +1,10 @@
 #include "meta/widgets/small_components.h"
 
+#include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
+#include "engine/scene/scenes.h"
 #include "framework/audio/audio_manager.h"
 
 namespace belay::meta {
@@ -21,6 +23,30 @@ void TurnerMain::OnUpdate() { GetNode().rotation -= rotationSpeed * Time::DeltaT
 void AnimHelper::PlayAudio(std::string_view audioName) {
   const std::optional<AudioType> type = ParseEnum<AudioType>(audioName);
   type ? AudioManager::PlayAudio(*type) : Log::Error("[audio] There is no sound named {}", audioName);
+}
+
+AnimatorsInfo AnimHelper::GetAnimatorsInfo() {
+  AnimatorsInfo info;
+  for (Node* root : {&Scenes::Root(), &Scenes::PersistentRoot()}) {
+    root->ForEach([&info](Node& node) {
+      for (const Animator* animator : node.GetAll<Animator>()) {
+        AnimatorInfo& entry = info.AnimatorInfos.emplace_back(AnimatorInfo{.ControllerName = node.name});
+        for (const Clip* clip : animator->Clips())
+          entry.AnimationStates.push_back({clip->name, clip->name, clip->length});
+      }
+    });
+  }
+  return info;
+}
+
+float AnimHelper::GetAnimDuration(std::string animatorName, std::string_view stateName) {
+  for (size_t clone; (clone = animatorName.find("(Clone)")) != std::string::npos;) animatorName.erase(clone, 7);
+  for (const AnimatorInfo& animator : GetAnimatorsInfo().AnimatorInfos) {
+    if (animator.ControllerName != animatorName) continue;
+    const auto state = std::ranges::find(animator.AnimationStates, stateName, &AnimationInfo::StateName);
+    if (state != animator.AnimationStates.end()) return state->AnimationLength;
+  }
+  return 0;
 }
 
 void AnimMultipleTriggerHelper::Trigger(size_t index) {

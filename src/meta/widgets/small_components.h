@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/easing.h"
+#include "engine/core/record.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "engine/ui/pointer_events.h"
@@ -29,11 +30,36 @@ class TurnerMain : public Component {
   void OnUpdate() override;
 };
 
-// For a clip's events that are given as data; any other event is a lambda in the clip.
+struct AnimationInfo {
+  std::string StateName;
+  std::string AnimationName;
+  // Seconds.
+  float AnimationLength = 0;
+  BELAY_RECORD(StateName, AnimationName, AnimationLength);
+};
+
+struct AnimatorInfo {
+  // The name of the animator's node.
+  std::string ControllerName;
+  std::vector<AnimationInfo> AnimationStates;
+  BELAY_RECORD(ControllerName, AnimationStates);
+};
+
+struct AnimatorsInfo {
+  std::vector<AnimatorInfo> AnimatorInfos;
+  BELAY_RECORD(AnimatorInfos);
+};
+
+// For a clip's events that are given as data, and for finding a clip's length by the names of its animator and state;
+// any other event is a lambda in the clip.
 class AnimHelper {
  public:
   // By the name of its AudioType.
   static void PlayAudio(std::string_view audioName);
+  // Every animator of the scene and of what stays across scenes, read from their clips, so never out of date.
+  static AnimatorsInfo GetAnimatorsInfo();
+  // The first animator of that name that has the state, "(Clone)" ignored; 0 when there is none.
+  static float GetAnimDuration(std::string animatorName, std::string_view stateName);
 };
 
 class AnimMultipleTriggerHelper : public Component {
