@@ -174,7 +174,14 @@ TEST_F(Ads, InterstitialsKeepTheirIntervalAndTheirCapAfterAFail) {
     EXPECT_TRUE(showsAfter(30));
     EXPECT_FALSE(showsAfter(30));
     GameEventHubHelper::TriggerEvent(GameEventType::EndGameOfferUsed);
-    EXPECT_TRUE(showsAfter(0));
+    EXPECT_TRUE(showsAfter(30));
+    // A retry of the level starts it afresh, but its fails still share the cap; only a win clears it.
+    GameEventHubHelper::TriggerEvent(GameEventType::LevelStart);
+    GameEventHubHelper::TriggerEvent(GameEventType::LevelFail);
+    EXPECT_FALSE(showsAfter(30));
+    GameEventHubHelper::TriggerEvent(GameEventType::LevelSuccess);
+    GameEventHubHelper::TriggerEvent(GameEventType::LevelFail);
+    EXPECT_TRUE(showsAfter(30));
     EXPECT_THAT(VanuButton::InputBlockers(), IsEmpty());
   });
 }
@@ -187,16 +194,26 @@ TEST_F(Ads, BuyingNoAdsEndsBannerAndInterstitialsForGood) {
     EXPECT_FALSE(Watch(game, ShowAdRequestType::Interstitial));
     EXPECT_TRUE(Watch(game, ShowAdRequestType::Rewarded));
   };
+  const auto loadsOf = [](std::string_view adType) {
+    return std::ranges::count_if(SentEvents("ad_load"), [&](const driver::SentEvent& event) {
+      return event.parameters.Get<std::string>("ad_type") == adType;
+    });
+  };
   device.Launch([&](Driver& game) {
     ReachMenu(game);
     EXPECT_TRUE(IsBannerShown());
-    for (const char* button : {"NoAds", "Buy", "ConfirmPurchase", "Continue"}) game.TapWhenReady(button);
+    game.TapWhenReady("NoAds");
+    game.UntilScreen("SpecialOffer1");
+    EXPECT_FALSE(driver::FindButtonNode("NoAds")->Get<VanuButton>()->IsInteractable()) << "while its offer is open";
+    for (const char* button : {"Buy", "ConfirmPurchase", "Continue"}) game.TapWhenReady(button);
     ReachMenu(game);
     expectNoAds(game);
   });
   device.Launch([&](Driver& game) {
     ReachMenu(game);
     expectNoAds(game);
+    EXPECT_EQ(loadsOf("interstitial"), 0);
+    EXPECT_EQ(loadsOf("rewarded"), 2) << "the first load, and the next after the ad watched";
   });
 }
 
