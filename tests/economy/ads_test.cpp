@@ -3,6 +3,7 @@
 #include "economy/ads/ad_reports.h"
 #include "framework/events/game_event_hub.h"
 #include "framework/ui/vanu_button.h"
+#include "gameplay/progress/level_helper.h"
 #include "support/journal.h"
 #include "support/scenario.h"
 
@@ -183,6 +184,25 @@ TEST_F(Ads, InterstitialsKeepTheirIntervalAndTheirCapAfterAFail) {
     GameEventHubHelper::TriggerEvent(GameEventType::LevelFail);
     EXPECT_TRUE(showsAfter(30));
     EXPECT_THAT(VanuButton::InputBlockers(), IsEmpty());
+  });
+}
+
+TEST_F(Ads, InterstitialsWaitForTheirFirstLevelAndNeverReachAPlayerWithoutAds) {
+  device.options.tunables = {"InterstitialFrequency=0", "FirstInterLevel=1"};
+  device.Launch([&](Driver& game) {
+    ReachMenu(game);
+    struct Case {
+      int level;
+      int noAds;
+      bool isShown;
+    };
+    for (const auto& [level, noAds, isShown] : {Case{1, 0, false}, Case{2, 0, true}, Case{2, 1, false}}) {
+      SCOPED_TRACE(fmt::format("level {}, no-ads {}", level, noAds));
+      gameplay::LevelHelper::SetLevelIndex(level);
+      InventoryHelper::SetInventoryItem(InventoryItemType::NoAds, noAds);
+      EXPECT_EQ(Watch(game, ShowAdRequestType::Interstitial, 0.1f), isShown);
+    }
+    EXPECT_THAT(results, ElementsAre(Failed, Success, Failed));
   });
 }
 
