@@ -65,6 +65,30 @@ TEST_F(Ads, ARewardedAdPaysOnlyWhenWatchedAndAlwaysFreesTheButtons) {
   });
 }
 
+TEST_F(Ads, AnAdAskedForWhileTheServiceIsSilentHoldsTheButtonsOnlyUntilItIsHeard) {
+  device.Launch([&](Driver& game) {
+    ReachMenu(game);
+    for (const char* comesBack : {"ok", "fail"}) {
+      SCOPED_TRACE(comesBack);
+      game.Run("service ads silent");
+      Request(game, ShowAdRequestType::Rewarded);
+      game.Wait(5);
+      EXPECT_FALSE(CanTap("AdSheet/Close"));
+      EXPECT_THAT(VanuButton::InputBlockers(), ElementsAre("Rewarded"));
+      game.Run(fmt::format("service ads {}", comesBack));
+      game.Step(2);
+      if (CanTap("AdSheet/Close")) {
+        game.Wait(3.5f);
+        game.Tap("AdSheet/Close");
+      }
+      EXPECT_THAT(VanuButton::InputBlockers(), IsEmpty());
+      game.Run("service ads ok");
+      game.Wait(1);
+    }
+    EXPECT_THAT(results, ElementsAre(Success, Failed));
+  });
+}
+
 TEST_F(Ads, FailedLoadsAreRetriedEverMoreSlowlyUntilOneSucceeds) {
   device.options.services = {"ads=fail"};
   device.Launch([&](Driver& game) {
