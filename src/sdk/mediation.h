@@ -51,7 +51,8 @@ struct AdCallbacks {
 };
 
 // The ad mediation service. The stand-in shows house ads; closing one before its countdown ends earns no reward.
-// While the service is unwell, loads fail and so does the display of an ad that is already loaded.
+// While the service is unwell, loads fail and so does the display of an ad that is already loaded. A silent service
+// keeps what it was asked to load or show, and answers once it is heard again.
 class Mediation {
  public:
   static constexpr const char* kPlatformName = "house_mediation";

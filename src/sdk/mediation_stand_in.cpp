@@ -44,8 +44,8 @@ AdInfo HouseAd(AdFormat format, const std::string& adUnitId) {
 }
 
 // A silent service keeps its requests and answers them once it is back.
-Routine AnswerWhenHeard(Action answer) {
-  co_await Seconds(0.05f, TimeBase::Real);
+Routine AnswerWhenHeard(Action answer, float delaySeconds = 0.05f) {
+  co_await Seconds(delaySeconds, TimeBase::Real);
   co_await Until([] { return GetHealth(Service::ads) != ServiceHealth::silent; });
   answer();
 }
@@ -166,11 +166,14 @@ bool Mediation::IsReady(AdFormat format, const std::string& adUnitId) {
 
 void Mediation::Show(AdFormat format, const std::string& adUnitId) {
   Journal(Service::ads, "show", {{"format", EnumName(format)}, {"ad_unit", adUnitId}});
-  const bool canDisplay = IsReady(format, adUnitId) && IsWell();
+  const bool isReady = IsReady(format, adUnitId);
   Ads().loadedUnits.erase(format);
-  if (canDisplay) return Present(format, adUnitId);
-  CallAfter(
-      kForever, 0, [format] { Invoke(Ads().callbacks[format].displayFailed); }, TimeBase::Real);
+  StartRoutine(kForever, AnswerWhenHeard(
+                             [format, adUnitId, isReady] {
+                               if (isReady && IsWell()) return Present(format, adUnitId);
+                               Invoke(Ads().callbacks[format].displayFailed);
+                             },
+                             0));
 }
 
 void Mediation::CreateBanner(const std::string& adUnitId, Color background) {

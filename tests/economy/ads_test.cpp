@@ -3,6 +3,7 @@
 #include "economy/ads/ad_reports.h"
 #include "framework/events/game_event_hub.h"
 #include "framework/ui/vanu_button.h"
+#include "gameplay/progress/level_helper.h"
 #include "support/journal.h"
 #include "support/scenario.h"
 
@@ -61,6 +62,30 @@ TEST_F(Ads, ARewardedAdPaysOnlyWhenWatchedAndAlwaysFreesTheButtons) {
     EXPECT_EQ(SentEvents("ad_show").size(), 1u);
     EXPECT_EQ(SentEvents("ad_start_failed").size(), 1u);
     EXPECT_EQ(SentEvents("rew_imp_5").size(), 1u);
+  });
+}
+
+TEST_F(Ads, AnAdAskedForWhileTheServiceIsSilentHoldsTheButtonsOnlyUntilItIsHeard) {
+  device.Launch([&](Driver& game) {
+    ReachMenu(game);
+    for (const char* comesBack : {"ok", "fail"}) {
+      SCOPED_TRACE(comesBack);
+      game.Run("service ads silent");
+      Request(game, ShowAdRequestType::Rewarded);
+      game.Wait(5);
+      EXPECT_FALSE(CanTap("AdSheet/Close"));
+      EXPECT_THAT(VanuButton::InputBlockers(), ElementsAre("Rewarded"));
+      game.Run(fmt::format("service ads {}", comesBack));
+      game.Step(2);
+      if (CanTap("AdSheet/Close")) {
+        game.Wait(3.5f);
+        game.Tap("AdSheet/Close");
+      }
+      EXPECT_THAT(VanuButton::InputBlockers(), IsEmpty());
+      game.Run("service ads ok");
+      game.Wait(1);
+    }
+    EXPECT_THAT(results, ElementsAre(Success, Failed));
   });
 }
 
@@ -174,8 +199,34 @@ TEST_F(Ads, InterstitialsKeepTheirIntervalAndTheirCapAfterAFail) {
     EXPECT_TRUE(showsAfter(30));
     EXPECT_FALSE(showsAfter(30));
     GameEventHubHelper::TriggerEvent(GameEventType::EndGameOfferUsed);
-    EXPECT_TRUE(showsAfter(0));
+    EXPECT_TRUE(showsAfter(30));
+    // A retry of the level starts it afresh, but its fails still share the cap; only a win clears it.
+    GameEventHubHelper::TriggerEvent(GameEventType::LevelStart);
+    GameEventHubHelper::TriggerEvent(GameEventType::LevelFail);
+    EXPECT_FALSE(showsAfter(30));
+    GameEventHubHelper::TriggerEvent(GameEventType::LevelSuccess);
+    GameEventHubHelper::TriggerEvent(GameEventType::LevelFail);
+    EXPECT_TRUE(showsAfter(30));
     EXPECT_THAT(VanuButton::InputBlockers(), IsEmpty());
+  });
+}
+
+TEST_F(Ads, InterstitialsWaitForTheirFirstLevelAndNeverReachAPlayerWithoutAds) {
+  device.options.tunables = {"InterstitialFrequency=0", "FirstInterLevel=1"};
+  device.Launch([&](Driver& game) {
+    ReachMenu(game);
+    struct Case {
+      int level;
+      int noAds;
+      bool isShown;
+    };
+    for (const auto& [level, noAds, isShown] : {Case{1, 0, false}, Case{2, 0, true}, Case{2, 1, false}}) {
+      SCOPED_TRACE(fmt::format("level {}, no-ads {}", level, noAds));
+      gameplay::LevelHelper::SetLevelIndex(level);
+      InventoryHelper::SetInventoryItem(InventoryItemType::NoAds, noAds);
+      EXPECT_EQ(Watch(game, ShowAdRequestType::Interstitial, 0.1f), isShown);
+    }
+    EXPECT_THAT(results, ElementsAre(Failed, Success, Failed));
   });
 }
 
@@ -187,16 +238,26 @@ TEST_F(Ads, BuyingNoAdsEndsBannerAndInterstitialsForGood) {
     EXPECT_FALSE(Watch(game, ShowAdRequestType::Interstitial));
     EXPECT_TRUE(Watch(game, ShowAdRequestType::Rewarded));
   };
+  const auto loadsOf = [](std::string_view adType) {
+    return std::ranges::count_if(SentEvents("ad_load"), [&](const driver::SentEvent& event) {
+      return event.parameters.Get<std::string>("ad_type") == adType;
+    });
+  };
   device.Launch([&](Driver& game) {
     ReachMenu(game);
     EXPECT_TRUE(IsBannerShown());
-    for (const char* button : {"NoAds", "Buy", "ConfirmPurchase", "Continue"}) game.TapWhenReady(button);
+    game.TapWhenReady("NoAds");
+    game.UntilScreen("SpecialOffer1");
+    EXPECT_FALSE(driver::FindButtonNode("NoAds")->Get<VanuButton>()->IsInteractable()) << "while its offer is open";
+    for (const char* button : {"Buy", "ConfirmPurchase", "Continue"}) game.TapWhenReady(button);
     ReachMenu(game);
     expectNoAds(game);
   });
   device.Launch([&](Driver& game) {
     ReachMenu(game);
     expectNoAds(game);
+    EXPECT_EQ(loadsOf("interstitial"), 0);
+    EXPECT_EQ(loadsOf("rewarded"), 2) << "the first load, and the next after the ad watched";
   });
 }
 

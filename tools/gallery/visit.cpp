@@ -8,6 +8,10 @@
 #include "driver/play.h"
 #include "driver/sight.h"
 #include "engine/core/strings.h"
+#include "engine/platform/display.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/view_list.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/screens/screen_manager.h"
 #include "framework/version/version_helper.h"
 
@@ -44,12 +48,42 @@ std::string TopScreen() {
   return open.empty() ? "" : open.back();
 }
 
+// The buttons within reach that the ad banner hides in part. A list may scroll its rows behind the banner, and a
+// button that fills the screen takes a tap anywhere.
+std::vector<std::string> ButtonsUnderTheBanner() {
+  std::vector<NodeView> views;
+  CollectViews(views);
+  const Node* banner = Scenes::PersistentRoot().Find("BannerAd");
+  float bannerTop = 0;
+  for (const NodeView& view : views) {
+    if (banner && view.node->IsUnder(*banner)) bannerTop = std::max(bannerTop, view.toScreen.Bounds(view.rect).max.y);
+  }
+  std::vector<std::string> covered;
+  for (const SeenButton& button : ReachableButtons()) {
+    const auto view = std::ranges::find(views, &*button.node, &NodeView::node);
+    const Rect area = view->toScreen.Bounds(view->rect).Intersection(view->clip);
+    const bool fillsTheScreen = area.Size().y > Display::Size().y / 2;
+    if (area.min.y < bannerTop && !fillsTheScreen && !button.node->GetInParents<ScrollView>()) {
+      covered.push_back(button.name);
+    }
+  }
+  return covered;
+}
+
 // Holds the player back at each new screen until it has settled, and takes its picture.
 class Photographer {
  public:
   Photographer(Driver& game, std::filesystem::path folder) : _game(game), _folder(std::move(folder)) {}
 
-  void Shoot(const std::string& name) { _game.Run("shot " + (_folder / (name + ".png")).string()); }
+  void Shoot(const std::string& name) {
+    _game.Run("shot " + (_folder / (name + ".png")).string());
+    for (const std::string& button : ButtonsUnderTheBanner()) {
+      _faults.push_back(fmt::format("the ad banner covers {} on {}", button, name));
+    }
+  }
+
+  // What the pictures showed amiss.
+  const std::vector<std::string>& Faults() const { return _faults; }
 
   void Look() {
     const std::string screen = TopScreen();
@@ -71,6 +105,7 @@ class Photographer {
   Driver& _game;
   std::filesystem::path _folder;
   std::set<std::string> _seen;
+  std::vector<std::string> _faults;
   bool _isWaiting = false;
 };
 
@@ -128,6 +163,7 @@ void PlayVisit(const Visit& visit, const std::filesystem::path& folder) {
       game.Run(command);
     }
   }
+  if (!photographer.Faults().empty()) throw std::runtime_error(Join(photographer.Faults(), "; "));
 }
 
 }  // namespace belay::gallery
