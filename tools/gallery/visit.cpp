@@ -49,7 +49,7 @@ std::string TopScreen() {
 }
 
 // The buttons within reach that the ad banner hides in part. A list may scroll its rows behind the banner, and a
-// button that fills the screen takes a tap anywhere.
+// button that fills the screen, or a strip of it from edge to edge, takes a tap anywhere.
 std::vector<std::string> ButtonsUnderTheBanner() {
   std::vector<NodeView> views;
   CollectViews(views);
@@ -62,7 +62,7 @@ std::vector<std::string> ButtonsUnderTheBanner() {
   for (const SeenButton& button : ReachableButtons()) {
     const auto view = std::ranges::find(views, &*button.node, &NodeView::node);
     const Rect area = view->toScreen.Bounds(view->rect).Intersection(view->clip);
-    const bool fillsTheScreen = area.Size().y > Display::Size().y / 2;
+    const bool fillsTheScreen = area.Size().y > Display::Size().y / 2 || area.Size().x >= Display::Size().x - 1;
     if (area.min.y < bannerTop && !fillsTheScreen && !button.node->GetInParents<ScrollView>()) {
       covered.push_back(button.name);
     }

@@ -25,9 +25,10 @@ constexpr Vec2 kTileSize(260);
 // A screen is built anew in each scene, so for one level.
 const meta::LevelLook& LookOfLevel() { return meta::kLevelLooks[static_cast<int>(gameplay::CurrentLevelType())]; }
 
-// Dims all but the node's own rectangle, and points at that.
+// Dims all but the node's own rectangle, with rounded corners, and points at that.
 gameplay::UITutorial& AddSpotlight(Node& lit, std::string text, float textX) {
   constexpr float kFar = 4000, kMargin = 20;
+  constexpr Color kShade = kInk.WithAlpha(0.7f);
   Node& overlay = lit.AddChild("Tutorial").Stretched(Insets::All(-kMargin)).Inactive();
   overlay.Add<ScreenSortingFixer>(2);
   const Vec2 hole = overlay.Size();
@@ -35,9 +36,11 @@ gameplay::UITutorial& AddSpotlight(Node& lit, std::string text, float textX) {
       {kTop, {2 * kFar, kFar}}, {kBottom, {2 * kFar, kFar}}, {kLeft, {kFar, hole.y}}, {kRight, {kFar, hole.y}}};
   for (const auto& [side, size] : shades) {
     Node& shade = overlay.AddChild("Continue").At(side, 0, 0).Pivoted(Vec2(1) - side).Sized(size);
-    AddFill(shade, kInk.WithAlpha(0.7f));
+    AddFill(shade, kShade);
     shade.Add<TutorialShade>();
   }
+  // Shades the hole's corners only, so presses inside it still reach the node.
+  AddImage(overlay, "kit/spotlight", hole).color = kShade;
   Node& bubble = AddImage(overlay, "kit/bubble", {860, 220}).GetNode().At(kTop, textX, 170);
   AddText(bubble, std::move(text), Paragraph(54), {780, 160});
   Node& hand = AddImage(overlay, "icons/hand", Vec2(200)).GetNode().At(kBottom, 40, -70);
