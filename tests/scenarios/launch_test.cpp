@@ -15,8 +15,10 @@ TEST(LaunchScenario, ConsentIsAskedOnceAndTheMapOpensFromItsLevel) {
   scenario.Launch([](Driver& game) {
     game.Wait(5);
     EXPECT_EQ(Sent("vanu_app_launch"), 0u);
+    EXPECT_TRUE(ReceivedCalls(sdk::Service::ads, "user_consent").empty()) << "consent is not yet given";
     game.Tap("Accept");
     game.UntilScene("Game");
+    EXPECT_EQ(ReceivedCalls(sdk::Service::ads, "user_consent").at(0).Get<bool>("value"), true);
     for (const char* name : {"consent_accepted", "vanu_new_install", "vanu_app_launch", "device_info"}) {
       EXPECT_EQ(Sent(name), 1u) << name;
     }

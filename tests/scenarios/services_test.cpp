@@ -59,6 +59,9 @@ TEST(ServicesScenario, WhereABannerIsRequiredTheConsentServiceAsksOnce) {
     }
     EXPECT_THAT(order, testing::ElementsAre("set_do_not_sell False", "consent_sdk"));
     EXPECT_FALSE(Preferences::HasKey("IsConsentShowed"));
+    const std::vector<Parameters> told = ReceivedCalls(sdk::Service::ads, "user_consent");
+    ASSERT_EQ(told.size(), 1u) << "the ad network hears of consent only after the answer";
+    EXPECT_EQ(told[0].Get<bool>("value"), false);
     EXPECT_EQ(SentEvents("account_link").at(0).parameters.Get<std::string>("country_code"), "DE");
   });
   scenario.Launch(UntilLoaded);

@@ -18,12 +18,18 @@ struct PersistedTypes {
   static constexpr PersistedItem<bool> IsAdNetworkDoNotSell{"IsAdNetworkDoNotSell", false};
 };
 
+// The ad network hears that the player consents once they have, or where nobody is asked.
+void Consented(const Action& onComplete) {
+  ConsentHelper::RequestAtt();
+  Invoke(onComplete);
+}
+
 void AskOnOwnScreen(Action onComplete) {
-  if (PersistenceManager::Get(PersistedTypes::IsConsentShowed)) return Invoke(onComplete);
+  if (PersistenceManager::Get(PersistedTypes::IsConsentShowed)) return Consented(onComplete);
   ScreenManager::ShowScreen(ScreenType::ConsentScreen, [onComplete] {
     AnalyticsManager::SendEvent("consent_accepted");
     PersistenceManager::Set(PersistedTypes::IsConsentShowed, true);
-    Invoke(onComplete);
+    Consented(onComplete);
   });
 }
 
@@ -36,9 +42,11 @@ void AskThroughService(Action onComplete) {
   };
   const auto onReady = [=](const sdk::ConsentStatus& status) {
     if (!std::exchange(*waiting, false)) return;
-    if (!status.bannerRequiredAtLocation || !status.shouldCollectConsent) return Invoke(onComplete);
+    if (!status.bannerRequiredAtLocation || !status.shouldCollectConsent) return Consented(onComplete);
     sdk::Consent::ShowFirstLayer([onComplete](const sdk::ConsentResponse& response) {
       ConsentHelper::ApplyConsentResponse(response);
+      if (response.userInteraction != sdk::UserInteraction::DenyAll) return Consented(onComplete);
+      sdk::Mediation::SetHasUserConsent(false);
       Invoke(onComplete);
     });
   };
@@ -50,7 +58,6 @@ void AskThroughService(Action onComplete) {
 }  // namespace
 
 void ConsentHelper::ProcessConsent(Action onComplete) {
-  RequestAtt();
   sdk::Mediation::SetDoNotSell(IsAdNetworkDoNotSell());
   const auto& country = CountryHelper::GetCountryData();
   country && country->ShowConsentBanner ? AskThroughService(onComplete) : AskOnOwnScreen(onComplete);
