@@ -110,14 +110,9 @@ std::optional<SegmentData> SegmentationHelper::TryGetSegmentDataForUser(SegmentG
 }
 
 SegmentGroupData SegmentationHelper::GetSegmentData() {
-  const std::string text = PersistenceManager::Get(PersistedTypes::PlayerSegmentData);
+  const std::string text = PersistenceManager::GetRecordText(PersistedTypes::PlayerSegmentData);
   SegmentGroupData data;
-  if (text.empty()) {
-    if (PersistenceManager::IsStored(PersistedTypes::PlayerSegmentData)) {
-      PersistenceManager::ReportDamaged(PersistedTypes::PlayerSegmentData.Key, "it is empty");
-    }
-    return data;
-  }
+  if (text.empty()) return data;
   SkipIfMalformed([&] {
     for (auto& [name, history] : FromJson<SalvagedRecord>(text).Segments) {
       if (const auto group = ParseEnum<SegmentGroup>(name)) data.Segments[*group] = std::move(history.entries);

@@ -30,9 +30,8 @@ const LeaguePersistedData& TournamentDataHelper::GetPersistedData() {
   if (league) return *league;
 
   constexpr auto kItem = PersistedTypes::LeaguePersistedData;
-  const std::string text = PersistenceManager::Get(kItem);
+  const std::string text = PersistenceManager::GetRecordText(kItem);
   if (!text.empty()) league = TryFromJson<LeaguePersistedData>(text, fmt::format("The saved {}", kItem.Key));
-  if (text.empty() && PersistenceManager::IsStored(kItem)) PersistenceManager::ReportDamaged(kItem.Key, "it is empty");
   if (!league) {
     LeaguePersistedData fresh;
     fresh.JoinTimeSeconds = DateTimeUtils::GetSecondsSinceEpochLocal();

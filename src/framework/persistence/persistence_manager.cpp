@@ -44,7 +44,11 @@ void PersistenceManager::ResetAllData() {
   Application::Quit();
 }
 
-bool PersistenceManager::IsStored(const PersistedItem<std::string>& item) { return Preferences::HasKey(item.Key); }
+std::string PersistenceManager::GetRecordText(const PersistedItem<std::string>& item) {
+  std::string text = Get(item);
+  if (text.empty() && Preferences::HasKey(item.Key)) ReportMalformed(item.Key, JsonError("it is empty"));
+  return text;
+}
 
 void PersistenceManager::ReportMalformed(std::string_view key, const JsonError& error) {
   // Once per key: some records are read in every frame.

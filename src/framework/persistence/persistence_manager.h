@@ -32,13 +32,14 @@ class PersistenceManager {
   static void Set(const PersistedItem<float>& item, float value);
   static void Set(const PersistedItem<std::string>& item, std::string_view value);
 
+  // The text of a record, for a feature that reads it by itself: as Get, but text stored empty is logged as damage.
+  static std::string GetRecordText(const PersistedItem<std::string>& item);
+
   // A record or container kept as JSON. Text that is malformed or stored empty (which is logged), reads as the
   // item's default, or as T{} when the item has none.
   template <class T>
   static T GetRecord(const PersistedItem<std::string>& item) {
-    const std::string stored = Get(item);
-    if (stored.empty() && IsStored(item)) ReportMalformed(item.Key, JsonError("it is empty"));
-    for (const std::string& text : {stored, std::string(item.DefaultValue)}) {
+    for (const std::string& text : {GetRecordText(item), std::string(item.DefaultValue)}) {
       if (text.empty()) continue;
       try {
         return FromJson<T>(text);
@@ -54,13 +55,7 @@ class PersistenceManager {
     Set(item, ToJson(record));
   }
 
-  // Whether the save holds the item, even as empty text.
-  static bool IsStored(const PersistedItem<std::string>& item);
   static bool GetFortuneWheelTutorialShown();
-  // As ReportMalformed, for a record that a feature reads by itself.
-  static void ReportDamaged(std::string_view key, std::string_view error) {
-    ReportMalformed(key, JsonError(std::string(error)));
-  }
   // Deletes every key and quits.
   static void ResetAllData();
 

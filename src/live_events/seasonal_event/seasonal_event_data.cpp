@@ -35,12 +35,7 @@ std::optional<std::string> FindProblem(const std::string& text) {
 }  // namespace
 
 SeasonalEventPersistedData SeasonalEventData::GetPersistedData() {
-  if (PersistenceManager::Get(SeasonalEventPersistedItem).empty()) {
-    if (PersistenceManager::IsStored(SeasonalEventPersistedItem)) {
-      PersistenceManager::ReportDamaged(SeasonalEventPersistedItem.Key, "it is empty");
-    }
-    ResetEvent();
-  }
+  if (PersistenceManager::GetRecordText(SeasonalEventPersistedItem).empty()) ResetEvent();
   auto data = PersistenceManager::GetRecord<SeasonalEventPersistedData>(SeasonalEventPersistedItem);
   data.ShownPhases.resize(kSeasonalPhaseCount);
   return data;
