@@ -4,6 +4,7 @@
 #include "engine/core/files.h"
 #include "engine/core/routine.h"
 #include "engine/platform/application.h"
+#include "framework/consent/consent_helper.h"
 #include "framework/startup/initializer.h"
 #include "sdk/analytics_service.h"
 #include "sdk/crash_reporter.h"
@@ -36,6 +37,7 @@ void AnalyticsServicePlatform::AddSelf() {
 
 void AnalyticsServicePlatform::Initialize(Action onDone) {
   _onDone = std::move(onDone);
+  if (ConsentHelper::IsWithheld(ConsentPurpose::Analytics)) return SwitchOff();
   LoadEventList();
   CallAfter(
       this, kLongestWaitSeconds, [this] { InvokeOnce(_onDone); }, TimeBase::Real);
@@ -58,6 +60,7 @@ void AnalyticsServicePlatform::Save() {
 }
 
 void AnalyticsServicePlatform::SendEvent(std::string_view eventName, const Parameters& parameters, const Parameters&) {
+  if (_isSwitchedOff) return;
   QueuedEvent& event = _eventList.emplace_back(QueuedEvent{std::string(eventName)});
   for (const auto& [key, value] : parameters) event.parameters.Set(key, ToServiceValue(value));
 }
@@ -81,6 +84,15 @@ void AnalyticsServicePlatform::SetUserId(std::string_view id) {
 
 void AnalyticsServicePlatform::HandleException(std::string_view message) {
   sdk::CrashReporter::ReportNonFatal(message);
+}
+
+// Without the player's consent the service keeps nothing: what was queued for it goes, and so does what it holds.
+void AnalyticsServicePlatform::SwitchOff() {
+  _isSwitchedOff = true;
+  _eventList.clear();
+  Save();
+  DeletePlatformData();
+  InvokeOnce(_onDone);
 }
 
 void AnalyticsServicePlatform::LoadEventList() {

@@ -14,8 +14,8 @@ class AnalyticsServicePlatform final : public IAnalyticsPlatform, public Object 
  public:
   static void AddSelf();
 
-  // Restores the queue and wakes the service. `onDone` runs once: when the service has answered, well or not, or has
-  // kept the launch waiting for too long.
+  // Restores the queue and wakes the service, or switches it off where the player withholds consent. `onDone` runs
+  // once: when the service has answered, well or not, or has kept the launch waiting for too long.
   void Initialize(Action onDone);
 
   void Save() override;
@@ -32,6 +32,7 @@ class AnalyticsServicePlatform final : public IAnalyticsPlatform, public Object 
     BELAY_RECORD(name, parameters);
   };
 
+  void SwitchOff();
   void LoadEventList();
   void SendBatch();
   void PassUserIdOn() const;
@@ -39,6 +40,7 @@ class AnalyticsServicePlatform final : public IAnalyticsPlatform, public Object 
   std::vector<QueuedEvent> _eventList;
   double _lastSend = 0;
   bool _isServiceReady = false;
+  bool _isSwitchedOff = false;
   std::string _userId;
   Action _onDone;
 };

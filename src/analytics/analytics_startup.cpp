@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "framework/backend/country_helper.h"
+#include "framework/consent/consent_helper.h"
 #include "framework/persistence/persistence_manager.h"
 #include "framework/persistence/vanu_id_helper.h"
 #include "framework/sdk_keys/sdk_key_manager.h"
@@ -26,14 +27,20 @@ void OnConversionDataSuccess(const std::string& conversionData) {
 
 void OnConversionDataFail(const std::string& error) { sdk::Attribution::Log("onConversionDataFail", error); }
 
+// Without the player's consent attribution never starts, and hears neither the player's id nor anything else.
 void StartAttribution() {
   const std::string& id = VanuIdHelper::GetID();
-  sdk::Attribution::Start(SDKKeyManager::GetValueForKey(SDKSettingsKey::AttributionSDKKey).value_or(""),
-                          {OnConversionDataSuccess, OnConversionDataFail});
+  const bool isAllowed = !ConsentHelper::IsWithheld(ConsentPurpose::Attribution);
+  if (isAllowed) {
+    sdk::Attribution::Start(SDKKeyManager::GetValueForKey(SDKSettingsKey::AttributionSDKKey).value_or(""),
+                            {OnConversionDataSuccess, OnConversionDataFail});
+  } else {
+    sdk::Attribution::Stop();
+  }
   Analytics::SetUserId(id);
-  sdk::Attribution::SetCustomerUserId(id);
+  if (isAllowed) sdk::Attribution::SetCustomerUserId(id);
   AnalyticsManager::SendEvent("account_link", {{"user_id", id},
-                                               {"attribution_id", sdk::Attribution::InstallId()},
+                                               {"attribution_id", isAllowed ? sdk::Attribution::InstallId() : ""},
                                                {"country_code", CountryHelper::GetCountryCode()}});
 }
 
@@ -53,6 +60,7 @@ void Initialize(const InitializeCallback& callback) {
 void SendRetention() {
   const auto days = static_cast<int>((WallClock::Seconds() - Analytics::GetInstallDate()) / kSecondsPerDay);
   if (days < 1 || days > kLastMilestoneDay || days == PersistenceManager::Get(kLastRetainedDay)) return;
+  if (ConsentHelper::IsWithheld(ConsentPurpose::Attribution)) return;
   PersistenceManager::Set(kLastRetainedDay, days);
   sdk::Attribution::SendEvent(fmt::format("mmp_user_retained_d{}", days));
 }

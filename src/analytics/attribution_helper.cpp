@@ -3,6 +3,7 @@
 #include "analytics/analytics_manager.h"
 #include "engine/core/routine.h"
 #include "engine/storage/preferences.h"
+#include "framework/consent/consent_helper.h"
 #include "framework/events/game_event_hub.h"
 #include "framework/game_hooks.h"
 #include "framework/persistence/persistence_manager.h"
@@ -61,7 +62,10 @@ void OnLevelSuccess(const Parameters& parameters) {
 void Initialize(const InitializeCallback& callback) {
   Gate& gate = State();
   gate.initMilliseconds = WallClock::Milliseconds();
-  if (AttributionHelper::IsValueSet() || gate.isHandled) return callback(InitializableType::Attribution);
+  // Attribution that the player did not allow never starts, so nothing will come to wait for.
+  const bool nothingToCome = ConsentHelper::IsWithheld(ConsentPurpose::Attribution);
+  if (AttributionHelper::IsValueSet() || gate.isHandled || nothingToCome)
+    return callback(InitializableType::Attribution);
   gate.callback = callback;
   if (!gate.waitsWithoutLimit) CallAfter(kForever, kTimeoutSeconds, OnTimeout);
 }

@@ -18,6 +18,8 @@ class Attribution {
   };
 
   static void Start(std::string_view key, Listener listener);
+  // Keeps the service off for this run: it sends nothing of what it is handed.
+  static void Stop();
   static void SetCustomerUserId(std::string_view id);
   // The service's own id of this install.
   static std::string InstallId();

@@ -6,6 +6,8 @@
 namespace belay::sdk {
 namespace {
 
+constinit bool isStopped = false;
+
 constexpr const char* kOrganic = R"({"status":"Organic","campaign":"organic","media_source":"organic"})";
 
 }  // namespace
@@ -18,7 +20,14 @@ void Attribution::Start(std::string_view /*key*/, Listener listener) {
   });
 }
 
-void Attribution::SetCustomerUserId(std::string_view id) { Journal(Service::attribution, "user_id", {{"id", id}}); }
+void Attribution::Stop() {
+  isStopped = true;
+  Journal(Service::attribution, "stop");
+}
+
+void Attribution::SetCustomerUserId(std::string_view id) {
+  if (!isStopped) Journal(Service::attribution, "user_id", {{"id", id}});
+}
 
 std::string Attribution::InstallId() {
   constexpr const char* kKey = "stand_in_attribution_id";
@@ -27,10 +36,12 @@ std::string Attribution::InstallId() {
 }
 
 void Attribution::SendEvent(std::string_view name, const Parameters& values) {
-  Journal(Service::attribution, "event", {{"name", name}, {"values", values}});
+  if (!isStopped) Journal(Service::attribution, "event", {{"name", name}, {"values", values}});
 }
 
-void Attribution::LogAdRevenue(const Parameters& details) { Journal(Service::attribution, "ad_revenue", details); }
+void Attribution::LogAdRevenue(const Parameters& details) {
+  if (!isStopped) Journal(Service::attribution, "ad_revenue", details);
+}
 
 void Attribution::Log(std::string_view callback, std::string_view text) {
   Journal(Service::attribution, "log", {{"callback", callback}, {"text", text}});

@@ -28,6 +28,7 @@ TEST(LaunchScenario, ConsentIsAskedOnceAndTheMapOpensFromItsLevel) {
     game.UntilScene("Menu");
     EXPECT_EQ(Sent("vanu_app_launch"), 1u);
     EXPECT_EQ(Sent("consent_accepted") + Sent("vanu_new_install") + Sent("device_info"), 0u);
+    EXPECT_EQ(ReceivedCalls(sdk::Service::ads, "user_consent").back().Get<bool>("value"), true) << "as accepted";
   });
 }
 

@@ -51,13 +51,13 @@ TEST(ServicesScenario, WhereABannerIsRequiredTheConsentServiceAsksOnce) {
     EXPECT_EQ(consent.Find("user_interaction")->ToText(), "DenyAll");
     EXPECT_EQ(consent.Find("consents")->ToText(),
               R"({"Analytics":"False","Attribution":"False","Advertising":"False"})");
-    // The answer clears the choice not to sell before it is reported.
+    // A refusal keeps the choice not to sell, or makes it, before the answer is reported.
     std::vector<std::string> order;
     for (const auto& event : SentEvents()) {
       if (event.name == "set_do_not_sell") order.push_back(event.name + " " + event.custom.Find("status")->ToText());
       if (event.name == "consent_sdk") order.push_back(event.name);
     }
-    EXPECT_THAT(order, testing::ElementsAre("set_do_not_sell False", "consent_sdk"));
+    EXPECT_THAT(order, testing::ElementsAre("set_do_not_sell True", "consent_sdk"));
     EXPECT_FALSE(Preferences::HasKey("IsConsentShowed"));
     const std::vector<Parameters> told = ReceivedCalls(sdk::Service::ads, "user_consent");
     ASSERT_EQ(told.size(), 1u) << "the ad network hears of consent only after the answer";

@@ -7,6 +7,7 @@
 #include "economy/ads/rewarded_ad_helper.h"
 #include "economy/purchases/iap_helper.h"
 #include "engine/core/routine.h"
+#include "framework/consent/consent_helper.h"
 #include "framework/debug/debug_options.h"
 #include "framework/persistence/vanu_id_helper.h"
 #include "framework/startup/initializer.h"
@@ -43,7 +44,8 @@ void Serve(ShowAdRequestType type, FullScreenAdHelper& helper) {
 
 void OnSdkReady() {
   AnalyticsManager::SendEvent("max_sdk_initialized");
-  if (Mediation::GetAdditionalConsentStatus(kAudienceNetworkConsentProvider) == false) {
+  const bool isRefused = ConsentHelper::IsWithheld(ConsentPurpose::Advertising);
+  if (isRefused || Mediation::GetAdditionalConsentStatus(kAudienceNetworkConsentProvider) == false) {
     Mediation::SetAudienceNetworkDataProcessingOptions({"LDU"}, 0, 0);
   }
   if (PersistenceManager::Get(AdPersistedTypes::OpenMediationDebugger)) Mediation::ShowMediationDebugger();
@@ -96,7 +98,7 @@ void AdManager::Initialize(InitializeCallback callback) {
   Manager().onInitialized = std::move(callback);
   ResetInterstitialInterval();
   Mediation::SetSdkKey(sdk::Setting("MEDIATION_KEY"));
-  Mediation::SetUserId(VanuIdHelper::GetID());
+  if (!ConsentHelper::IsWithheld(ConsentPurpose::Advertising)) Mediation::SetUserId(VanuIdHelper::GetID());
   Mediation::Initialize(OnSdkReady);
   CallAfter(kForever, kStartTimeoutSeconds, CompleteStartUp, TimeBase::Real);
   IAPHelper::OnItemBought.Subscribe(kForever, OnIAP);

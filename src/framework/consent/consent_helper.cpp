@@ -12,42 +12,78 @@ namespace belay::inline framework {
 namespace {
 
 constexpr float kConsentServiceTimeout = 15;
+constexpr ServiceConsents kEveryone{true, true, true};
 
 struct PersistedTypes {
   static constexpr PersistedItem<bool> IsConsentShowed{"IsConsentShowed", false};
   static constexpr PersistedItem<bool> IsAdNetworkDoNotSell{"IsAdNetworkDoNotSell", false};
+  // The last answer on the consent service's sheet. It holds at every start, on every path, until the next answer.
+  static constexpr PersistedItem<std::string> ConsentAnswer{"ConsentAnswer"};
 };
 
-// The ad network hears that the player consents once they have, or where nobody is asked.
-void Consented(const Action& onComplete) {
-  ConsentHelper::RequestAtt();
+constinit std::optional<ServiceConsents> settled;
+
+bool ServiceConsents::*EntryOf(ConsentPurpose purpose) {
+  switch (purpose) {
+    case ConsentPurpose::Advertising: return &ServiceConsents::Advertising;
+    case ConsentPurpose::Analytics: return &ServiceConsents::Analytics;
+    case ConsentPurpose::Attribution: return &ServiceConsents::Attribution;
+  }
+  return nullptr;
+}
+
+std::optional<ServiceConsents> StoredAnswer() {
+  return PersistenceManager::GetRecord<std::optional<ServiceConsents>>(PersistedTypes::ConsentAnswer);
+}
+
+// A service is allowed only by its own entry set true; "Deny all" allows nothing, whatever its entries say.
+ServiceConsents ReadAnswer(const sdk::ConsentResponse& response) {
+  ServiceConsents consents;
+  if (response.userInteraction == sdk::UserInteraction::DenyAll) return consents;
+  for (const ConsentPurpose purpose : EnumValues<ConsentPurpose>()) {
+    const auto named = [&](const sdk::ServiceConsent& entry) { return entry.dataProcessor == EnumName(purpose); };
+    const auto entry = std::ranges::find_if(response.consents, named);
+    consents.*EntryOf(purpose) = entry != response.consents.end() && entry->status;
+  }
+  return consents;
+}
+
+// The ad network hears that the player consents only where they have, or where nobody is asked.
+void Settle(const ServiceConsents& consents, const Action& onComplete) {
+  settled = consents;
+  consents.Advertising ? ConsentHelper::RequestAtt() : sdk::Mediation::SetHasUserConsent(false);
   Invoke(onComplete);
 }
 
-void AskOnOwnScreen(Action onComplete) {
-  if (PersistenceManager::Get(PersistedTypes::IsConsentShowed)) return Consented(onComplete);
-  ScreenManager::ShowScreen(ScreenType::ConsentScreen, [onComplete] {
+// Our own screen has the terms accepted once. What that means is given: everything where the country needs no more,
+// nothing where it stands in for the consent service's sheet. An answer given on the sheet outranks both.
+void AskOnOwnScreen(Action onComplete, ServiceConsents acceptance) {
+  const ServiceConsents consents = StoredAnswer().value_or(acceptance);
+  if (PersistenceManager::Get(PersistedTypes::IsConsentShowed)) return Settle(consents, onComplete);
+  ScreenManager::ShowScreen(ScreenType::ConsentScreen, [onComplete, consents] {
     AnalyticsManager::SendEvent("consent_accepted");
     PersistenceManager::Set(PersistedTypes::IsConsentShowed, true);
-    Consented(onComplete);
+    Settle(consents, onComplete);
   });
 }
 
-// A service that fails or never answers must not hold the splash: our own screen asks instead.
+// A service that fails or never answers must not hold the splash: our own screen asks instead, and as nothing is
+// stored the sheet asks again at the next start.
 void AskThroughService(Action onComplete) {
   const auto waiting = std::make_shared<bool>(true);
   const auto onError = [=](const std::string& message) {
     Log::Debug("{}", message);
-    if (std::exchange(*waiting, false)) AskOnOwnScreen(onComplete);
+    if (std::exchange(*waiting, false)) AskOnOwnScreen(onComplete, {});
   };
   const auto onReady = [=](const sdk::ConsentStatus& status) {
     if (!std::exchange(*waiting, false)) return;
-    if (!status.bannerRequiredAtLocation || !status.shouldCollectConsent) return Consented(onComplete);
+    const std::optional<ServiceConsents> stored = StoredAnswer();
+    if (!status.bannerRequiredAtLocation) return Settle(stored.value_or(kEveryone), onComplete);
+    // An answer from before the game kept them is unknown to it, so the sheet asks once more.
+    if (!status.shouldCollectConsent && stored) return Settle(*stored, onComplete);
     sdk::Consent::ShowFirstLayer([onComplete](const sdk::ConsentResponse& response) {
       ConsentHelper::ApplyConsentResponse(response);
-      if (response.userInteraction != sdk::UserInteraction::DenyAll) return Consented(onComplete);
-      sdk::Mediation::SetHasUserConsent(false);
-      Invoke(onComplete);
+      Settle(ReadAnswer(response), onComplete);
     });
   };
   sdk::Consent::Initialize(onReady, onError);
@@ -57,10 +93,17 @@ void AskThroughService(Action onComplete) {
 
 }  // namespace
 
+bool ServiceConsents::Allows(ConsentPurpose purpose) const { return this->*EntryOf(purpose); }
+
 void ConsentHelper::ProcessConsent(Action onComplete) {
   sdk::Mediation::SetDoNotSell(IsAdNetworkDoNotSell());
   const auto& country = CountryHelper::GetCountryData();
-  country && country->ShowConsentBanner ? AskThroughService(onComplete) : AskOnOwnScreen(onComplete);
+  country && country->ShowConsentBanner ? AskThroughService(onComplete) : AskOnOwnScreen(onComplete, kEveryone);
+}
+
+bool ConsentHelper::IsWithheld(ConsentPurpose purpose) {
+  const std::optional<ServiceConsents> consents = settled ? settled : StoredAnswer();
+  return !consents.value_or(kEveryone).Allows(purpose);
 }
 
 void ConsentHelper::RequestAtt() { sdk::Mediation::SetHasUserConsent(true); }
@@ -73,8 +116,11 @@ void ConsentHelper::SetAdNetworkDoNotSell(bool value) {
 
 bool ConsentHelper::IsAdNetworkDoNotSell() { return PersistenceManager::Get(PersistedTypes::IsAdNetworkDoNotSell); }
 
+// A refusal of advertising keeps the choice not to sell, or makes it; only consent to it clears the choice.
 void ConsentHelper::ApplyConsentResponse(const sdk::ConsentResponse& response) {
-  SetAdNetworkDoNotSell(false);
+  const ServiceConsents answer = ReadAnswer(response);
+  SetAdNetworkDoNotSell(!answer.Advertising);
+  PersistenceManager::SetRecord(PersistedTypes::ConsentAnswer, answer);
   Parameters consents;
   for (const sdk::ServiceConsent& consent : response.consents) {
     Log::Debug("{}: {}", consent.dataProcessor, consent.status);

@@ -1,0 +1,118 @@
+#include "engine/core/files.h"
+#include "framework/consent/consent_helper.h"
+#include "support/journal.h"
+#include "support/scenario.h"
+
+namespace belay::test {
+namespace {
+
+using sdk::Service;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kAskingRegion = R"({"country_code":"DE","show_consent_banner":true})";
+constexpr const char* kOtherRegion = R"({"country_code":"US","show_consent_banner":false})";
+
+std::vector<bool> Told(Service service, std::string_view call) {
+  std::vector<bool> values;
+  for (const Parameters& parameters : ReceivedCalls(service, call)) values.push_back(*parameters.Get<bool>("value"));
+  return values;
+}
+
+bool Heard(Service service, std::string_view call) { return !ReceivedCalls(service, call).empty(); }
+
+struct Answer {
+  const char* button;
+  bool advertising;
+  bool measurement;
+};
+
+TEST(ConsentScenario, EachServiceGetsOnlyWhatItsAnswerAllowsAtEveryStart) {
+  const Answer answers[] = {{"Accept", true, true}, {"MeasurementOnly", false, true}, {"Deny", false, false}};
+  for (const Answer& answer : answers) {
+    SCOPED_TRACE(answer.button);
+    Scenario scenario;
+    WriteFile(scenario.options.dataFolder / "location.json", kAskingRegion);
+    scenario.options.preferences = {"IsAdNetworkDoNotSell=1"};
+    scenario.Launch([&](Driver& game) {
+      game.TapWhenReady(fmt::format("ConsentSheet/{}", answer.button));
+      game.UntilScene("Game");
+    });
+    // The service asks nothing now; the answer is the game's to keep.
+    scenario.Launch([&](Driver& game) {
+      game.UntilScene("Game");
+      game.Wait(6);
+      EXPECT_EQ(ReceivedCalls(Service::consent, "answer").size(), 1u);
+      EXPECT_THAT(Told(Service::ads, "user_consent"), ElementsAre(answer.advertising, answer.advertising));
+      // Set before the answer, then what the answer makes of it, then that again at the next start.
+      const bool refused = !answer.advertising;
+      EXPECT_THAT(Told(Service::ads, "do_not_sell"), ElementsAre(true, refused, refused));
+      EXPECT_EQ(ReceivedCalls(Service::ads, "data_processing_options").size(), refused ? 2u : 0u);
+      EXPECT_EQ(Heard(Service::ads, "user_id"), answer.advertising);
+
+      EXPECT_EQ(Heard(Service::analytics, "user_id"), answer.measurement);
+      EXPECT_EQ(Heard(Service::crash_reports, "user_id"), answer.measurement);
+      EXPECT_EQ(ReceivedCalls(Service::analytics, "reset").size(), answer.measurement ? 0u : 2u);
+      EXPECT_EQ(ReceivedEventNames(Service::analytics).empty(), !answer.measurement);
+      EXPECT_EQ(Heard(Service::attribution, "start"), answer.measurement);
+      EXPECT_EQ(Heard(Service::attribution, "user_id"), answer.measurement);
+      if (!answer.measurement) {
+        EXPECT_THAT(ReceivedEventNames(Service::attribution), IsEmpty());
+      }
+    });
+    // Where our own screen asks instead, accepting the terms does not undo the answer.
+    WriteFile(scenario.options.dataFolder / "location.json", kOtherRegion);
+    scenario.Launch([&](Driver& game) {
+      game.TapWhenReady("ConsentScreen/Accept");
+      game.UntilScene("Game");
+      EXPECT_EQ(Told(Service::ads, "user_consent").back(), answer.advertising);
+      EXPECT_EQ(ConsentHelper::IsAdNetworkDoNotSell(), !answer.advertising);
+    });
+  }
+}
+
+TEST(ConsentScenario, TermsAcceptedInPlaceOfTheSheetAreNoConsentAndTheSheetAsksNextTime) {
+  Scenario scenario;
+  WriteFile(scenario.options.dataFolder / "location.json", kAskingRegion);
+  scenario.options.services = {"consent=silent"};
+  scenario.Launch([](Driver& game) {
+    game.TapWhenReady("ConsentScreen/Accept");
+    game.UntilScene("Game");
+    EXPECT_THAT(Told(Service::ads, "user_consent"), ElementsAre(false));
+    EXPECT_FALSE(Heard(Service::ads, "user_id") || Heard(Service::analytics, "user_id"));
+    EXPECT_FALSE(Heard(Service::attribution, "start"));
+  });
+  // The terms were accepted, so a failing service now settles on no consent at once.
+  scenario.options.services = {"consent=fail"};
+  scenario.Launch([](Driver& game) {
+    game.UntilScene("Game");
+    EXPECT_THAT(Told(Service::ads, "user_consent"), ElementsAre(false, false));
+  });
+  scenario.options.services = {};
+  scenario.Launch([](Driver& game) {
+    game.TapWhenReady("ConsentSheet/Accept");
+    game.UntilScene("Game");
+    EXPECT_THAT(Told(Service::ads, "user_consent"), ElementsAre(false, false, true));
+    EXPECT_TRUE(Heard(Service::attribution, "start"));
+  });
+}
+
+// The service remembers an answer that the game has not kept, from an older version or in a damaged save.
+TEST(ConsentScenario, AnAnswerTheGameDoesNotHoldIsAskedForAgain) {
+  for (const char* kept : {"", "{\"Advertising\":"}) {
+    SCOPED_TRACE(kept);
+    Scenario scenario;
+    scenario.allowErrors = *kept != '\0';
+    WriteFile(scenario.options.dataFolder / "location.json", kAskingRegion);
+    scenario.options.preferences = {"stand_in_consent_answer=DenyAll"};
+    if (*kept) scenario.options.preferences.push_back(fmt::format("ConsentAnswer={}", kept));
+    scenario.Launch([](Driver& game) {
+      game.TapWhenReady("ConsentSheet/Deny");
+      game.UntilScene("Game");
+      EXPECT_THAT(Told(Service::ads, "user_consent"), ElementsAre(false));
+    });
+  }
+}
+
+}  // namespace
+}  // namespace belay::test
