@@ -82,21 +82,27 @@ TEST_F(PreBoosters, TheScreenServesAsTheRetryUnlessTheLastLifeWent) {
   });
 }
 
-TEST_F(PreBoosters, AForcedTutorialInsistsOnlyOnOneThatIsOwned) {
+TEST_F(PreBoosters, AForcedTutorialWaitsForOneThatIsOwnedAndClosesOnlyByIt) {
   StartAt(13, {"IsPreBoosterTutorialForced=true"});
   device.Launch([](Driver& game) {
     ReachScreen(game);
-    game.TapAt({270, 100});
-    InventoryHelper::SetInventoryItem(InventoryItemType::PreBooster1, 1);
-    game.TapWhenReady("Close");
+    EXPECT_TRUE(CanTap("Play")) << "with none owned, nothing is forced";
+    for (const char* button : {"PreBooster1", "Buy"}) game.TapWhenReady(button);
+    game.Wait(0.5f);
+    EXPECT_TRUE(CanTap("Play")) << "the one just bought is chosen already";
+    driver::EnterLevel(game);
+    GiveUp(game);
 
-    ReachScreen(game);
+    // Two are left for the retry.
+    game.Wait(0.5f);
     game.TapAt({270, 100});
-    EXPECT_FALSE(CanTap("Play"));
+    EXPECT_FALSE(CanTap("Play")) << "a tap on the shade leaves it";
     game.Tap("PreBooster1");
     EXPECT_FALSE(CanTap("PreBooster1")) << "the choice stays";
     driver::EnterLevel(game);
+    EXPECT_THAT(PreBoosterHelper::GetSelectedPreBoostersInGameScene(), ElementsAre(PreBoosterType::PreBooster1));
     GiveUp(game);
+    game.Wait(0.5f);
     EXPECT_TRUE(CanTap("Play")) << "it is shown once";
   });
 }

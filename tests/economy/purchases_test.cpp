@@ -213,6 +213,61 @@ TEST(Subscriptions, PayEveryWeekSinceThePurchaseUntilTheyEnd) {
   }
 }
 
+// Notes each reward screen once it waits for the tap: its title and what it shows.
+struct RewardScreenWatch {
+  explicit RewardScreenWatch(Driver& game) : game(game) {
+    game.afterStep = [this] { Look(); };
+  }
+  ~RewardScreenWatch() { game.afterStep = nullptr; }
+
+  void Look() {
+    const bool wasWaiting = std::exchange(waiting, IsScreenOpen("RewardScreen") && CanTap("Claim"));
+    if (!waiting || wasWaiting) return;
+    const std::vector<std::string> texts = driver::VisibleTexts();
+    const auto end = std::ranges::find(texts, "Tap to collect");
+    auto title = end;
+    while (title != texts.begin() && !(--title)->ends_with("!")) continue;
+    seen.push_back(fmt::format("{}", fmt::join(title, end, " ")));
+  }
+
+  Driver& game;
+  std::vector<std::string> seen;
+  bool waiting = false;
+};
+
+TEST(Subscriptions, TheWeeklyGiftShowsOnlyWhatWasGrantedAndNotYetShown) {
+  Shopper player;
+  player.Launch([](Driver& game) {
+    RewardScreenWatch watch(game);
+    OpenShop(game);
+    Order(game, "BuyMonthly");
+    game.Tap("ConfirmPurchase");
+    // The way back to the game looks at the store's books, and finds the payment before the store's answer.
+    game.Run("pause");
+    game.Run("resume");
+    game.UntilScreen("PurchaseSuccess");
+    game.TapWhenReady("Continue");
+    driver::Play(game, 2);
+    EXPECT_THAT(watch.seen, testing::ElementsAre("Thank You! 1500 x2 x2"));
+  });
+
+  // The plan has ended with four weeks unpaid; then it is bought again, and the store tells of it only once back.
+  player.options.clock += 31 * kDay;
+  player.Launch([](Driver& game) {
+    RewardScreenWatch watch(game);
+    OpenShop(game);
+    Order(game, "BuyMonthly");
+    game.Tap("ConfirmPurchase");
+    game.Run("service store silent");
+    game.UntilScreen("PurchaseFail");
+    game.TapWhenReady("Continue");
+    game.Run("service store ok");
+    game.Until("the grant", [] { return Owned(NoAds) == 1; });
+    driver::Play(game, 2);
+    EXPECT_THAT(watch.seen, testing::ElementsAre("Weekly Gift! 6000 x8 x8", "Weekly Gift! 1500 x2 x2"));
+  });
+}
+
 TEST(Subscriptions, AreOfferedAfterAWinOnScheduleToPlayersWhoSeeAds) {
   Shopper player;
   player.options.tunables = {"LimitedTimeOfferEnabled=false"};

@@ -123,6 +123,17 @@ TEST_F(SeasonalEvent, APurchasePaysItsStageOnceAndNextWeekStartsAfresh) {
     game.TapWhenReady("Buy");
     game.TapWhenReady("ConfirmPurchase");
     game.UntilScreen("RewardScreen");
+    // Each reward of the stage is a gain of its own.
+    std::vector<std::string> gains;
+    for (const driver::SentEvent& gain : SentEvents("inventory_gain")) {
+      if (gain.parameters.Get<std::string>("source") != "seasonal_event") continue;
+      gains.emplace_back();
+      for (const auto& [key, amount] : gain.custom) {
+        if (key.ends_with("_gain")) gains.back() += fmt::format("{}={} ", key, amount.ToText());
+      }
+    }
+    EXPECT_THAT(gains, testing::ElementsAre("currency_1_gain=18000 ", "booster_1_gain=6 ", "booster_2_gain=6 ",
+                                            "unlimited_life_timed_gain=10800 "));
     // The menu's later pop-ups wait until the rewards have landed.
     std::set<std::string> covering;
     game.afterStep = [&covering] {

@@ -38,7 +38,9 @@ TEST(LevelContentScenario, ALevelThatCannotLoadStartsNothingAndCanBeTriedAgain) 
       {"MainLevels1/LevelsInfo.json", "[}"},
       {"MainLevels1/LevelsInfo.json", R"({"LevelCount":"many"})"},
       {"MainLevels1/LevelsInfo.json", ""},
-      {"MainLevels1/LevelsInfo.json", R"({"LoopStartLevel":1,"LevelCount":5,"LevelsInfo":[]})"}};
+      {"MainLevels1/LevelsInfo.json", R"({"LoopStartLevel":1,"LevelCount":5,"LevelsInfo":[]})"},
+      // A loop that starts past the last level: no level after the last could be found.
+      {"MainLevels1/LevelsInfo.json", R"({"LoopStartLevel":4,"LevelCount":3,"LevelsInfo":[{},{},{}]})"}};
   for (const auto& fault : faults) {
     SCOPED_TRACE(fault.second.value_or("missing"));
     const std::string file = std::filesystem::path(fault.first).filename();

@@ -97,6 +97,45 @@ TEST(RemoteConfigScenario, AVariantWinsOverAContainerAndIsNeverDrawnAgain) {
   });
 }
 
+TEST(RemoteConfigScenario, EveryEventNamesTheFirstOfTwoAssignedTestsPieceByPiece) {
+  Scenario scenario;
+  // A test that takes everyone into its one variant.
+  const auto test = [](std::string_view key, std::string_view name, int variant) {
+    return fmt::format(R"({{"UniqueKey": "{}", "Name": "{}", "Version": 2, "ParticipationRatio": 1,
+                            "Variants": [{{"VariantID": {}, "Weight": 1, "ConfigItems": []}}]}})",
+                       key, name, variant);
+  };
+  const auto serveTests = [&](const std::string& tests) {
+    ServeRemoteConfig(scenario, {{"config_2", Items(LevelTime(501))}, {"new_ab_system_2", Items(tests)}});
+  };
+  const auto expectCustom = [](const std::vector<std::string>& pieces) {
+    const char* keys[] = {"ab_unique_id", "ab_name", "ab_version", "ab_remote_version", "ab_group"};
+    for (const std::string_view event : {"ab_process", "level_start"}) {
+      for (size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_EQ(SentEvents(event).at(0).custom.Get<std::string>(keys[i]), pieces[i]) << event << " " << keys[i];
+      }
+    }
+  };
+
+  // The first launch assigns k; k leaving the data lets the second assign k2; the third keeps both.
+  serveTests(test("k", "t", 7));
+  scenario.Launch([&](Driver& game) {
+    driver::EnterLevel(game);
+    expectCustom({"k", "t", "2", "7", "7"});
+  });
+  serveTests(test("k2", "u", 3));
+  scenario.Launch([&](Driver& game) {
+    driver::EnterLevel(game);
+    expectCustom({"k2", "u", "2", "7", "3"});
+  });
+  serveTests(test("k", "t", 7) + "," + test("k2", "u", 3));
+  scenario.Launch([&](Driver& game) {
+    driver::EnterLevel(game);
+    EXPECT_EQ(Parameter("level_start", "ab_values"), "k:t:2:7:7$k2:u:2:7:3");
+    expectCustom({"k", "t", "2", "7", "7"});
+  });
+}
+
 TEST(RemoteConfigScenario, AForcedUpdateHoldsTheLoadingScreenUntilANewerBuildRuns) {
   Scenario scenario;
   ServeRemoteConfig(scenario, {{"force_update", R"({"ForceUpdateContainers": [

@@ -83,7 +83,8 @@ void AddToAnyEventParameters(Parameters& parameters) {
 
 void AddToAnyEventCustomParameters(Parameters& parameters) {
   const std::string status = ABHelper::GetABStatusString();
-  const std::vector<std::string_view> pieces = Split(status, ':');
+  // These keys name the first assigned test; any others follow it in the text after a "$".
+  const std::vector<std::string_view> pieces = Split(Split(status, '$').front(), ':');
   for (size_t i = 0; const char* key : {"ab_unique_id", "ab_name", "ab_version", "ab_remote_version", "ab_group"}) {
     parameters.Set(key, pieces.at(i++));
   }

@@ -50,11 +50,12 @@ void PreBoosterScreen::ShowTutorialIfExist(int level) {
   for (size_t i = 0; i < preBoosterButtons.size(); ++i) {
     const Handle<PreBoosterButton> button = preBoosterButtons[i];
     if (button->data.OpenLevel != level) continue;
+    const bool isForced = ConfigSystem::GetBool(ConfigKey::IsPreBoosterTutorialForced);
+    // A forced tutorial leads only to trying one that the player has, never to a purchase: until then it waits.
+    if (isForced && !button->CanBeChosen()) return;
     if (!BeginTutorial(static_cast<int>(button->data.Type) + (Track::Enabled() ? 0 : kFirstTutorialWithoutTrack)))
       return;
-    // Forcing a tap that can only lead to the purchase screen and back would leave no way on without paying.
-    if (!ConfigSystem::GetBool(ConfigKey::IsPreBoosterTutorialForced) || !button->CanBeChosen())
-      return buttonTutorials[i]->EnableTutorial({});
+    if (!isForced) return buttonTutorials[i]->EnableTutorial({});
     return buttonTutorials[i]->EnableTutorial([button] { button->button->SetInteractable(false); },
                                               button->button.Get());
   }

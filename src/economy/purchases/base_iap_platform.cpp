@@ -102,11 +102,17 @@ bool Grant(const StoreTransaction& transaction, const IAPTrack& track) {
   return true;
 }
 
-// For a purchase that nobody is waiting for. One that the catalogue lacks stays with the store until it is back.
+// For a purchase whose answer nobody waits for. One that the catalogue lacks stays with the store until it is back.
 void Deliver(const StoreTransaction& transaction) {
   const IAPDataItem* item = IAPHelper::FindItem(transaction.productId);
   const sdk::StoreProduct* product = FindProduct(transaction.productId);
   if (!item || !product) return Log::Error("[store] {} is paid for but not on sale", transaction.productId);
+  // Found on the books before the store's answer came: the player waiting for it is the one to be told, and to show it.
+  const bool isAwaited = State().request && State().request->Product.id == transaction.productId;
+  if (isAwaited && !transaction.confirmed && !std::ranges::count(GrantedIds(), transaction.id)) {
+    (void)Grant(transaction, TakeRequest());
+    return;
+  }
   (void)Grant(transaction, {.CurrentPurchaseUuid = NewGuid(),
                             .PurchaseSource = transaction.payload,
                             .Product = *product,

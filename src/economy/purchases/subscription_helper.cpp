@@ -34,11 +34,13 @@ int64_t PeriodsEndedBy(int64_t time, const SubscriptionPersistedDataItem& subscr
   return std::max<int64_t>(time - subscription.StartTime, 0) / PeriodSeconds(type);
 }
 
+// Adds to what the menu's weekly gift has yet to show; once shown, the bundle is let go.
 void QueueForRewardScreen(const std::vector<RewardData>& rewards) {
-  static std::vector<RewardData> rewardsToGive;
   if (rewards.empty()) return;
-  rewardsToGive.insert(rewardsToGive.end(), rewards.begin(), rewards.end());
-  meta::RewardScreenHelper::SetRewardData(meta::RewardScreenType::SubscriptionWeeklyRewards, rewardsToGive);
+  constexpr auto kGift = meta::RewardScreenType::SubscriptionWeeklyRewards;
+  std::vector<RewardData> pending = meta::RewardScreenHelper::GetRewardData(kGift).value_or(std::vector<RewardData>());
+  pending.insert(pending.end(), rewards.begin(), rewards.end());
+  meta::RewardScreenHelper::SetRewardData(kGift, std::move(pending));
 }
 
 // Whatever the catalogue of the day sells with no-ads in it, outside the plans.

@@ -51,8 +51,8 @@ std::optional<LevelsInfoData> ParseLevelsInfo(const std::string& text, const std
   std::optional<LevelsInfoData> info = TryFromJson<LevelsInfoData>(text, key);
   if (!info) return std::nullopt;
   const int count = info->LevelCount;
-  if (count < 1 || count > std::ssize(info->LevelsInfo) || info->LoopStartLevel < 1 ||
-      info->LoopStartLevel > count + 1) {
+  // The loop starts at one of the levels, or every level after the last would be missing.
+  if (count < 1 || count > std::ssize(info->LevelsInfo) || info->LoopStartLevel < 1 || info->LoopStartLevel > count) {
     Log::Error("{} has {} entries for LevelCount {} and LoopStartLevel {}", key, info->LevelsInfo.size(), count,
                info->LoopStartLevel);
     return std::nullopt;

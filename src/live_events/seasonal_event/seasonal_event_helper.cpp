@@ -185,7 +185,8 @@ void SeasonalEventHelper::UpdateShownData() {
 
 std::vector<RewardData> SeasonalEventHelper::GiveRewards(int phase, bool delayed) {
   const std::vector<RewardData>& rewards = SeasonalEventData::EventRewards().Phases.at(phase - 1).RewardData;
-  InventoryHelper::AddInventoryItems(rewards, "seasonal_event", "", delayed);
+  // One at a time, so that each reward is a gain of its own in the analytics.
+  for (const RewardData& reward : rewards) InventoryHelper::AddInventoryItem(reward, "seasonal_event", "", delayed);
   return rewards;
 }
 
