@@ -114,14 +114,16 @@ void Database::Open(bool exclusive) {
 }
 
 void Database::Close() {
+  if (!_connection) return;
   // Closing must not fold the log into a damaged file.
   sqlite3_db_config(_connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   sqlite3_close(std::exchange(_connection, nullptr));
 }
 
 void Database::MakeWritable() {
-  // When the file cannot be opened for writing, SQLite quietly opens it for reading alone.
-  if (_connection && sqlite3_db_readonly(_connection, "main") != 1) return;
+  // When a file cannot be opened for writing, SQLite quietly opens it for reading alone: the database, or its log.
+  if (_connection && !_refusedWrite && sqlite3_db_readonly(_connection, "main") != 1) return;
+  _refusedWrite = false;
   Close();
   Open(_exclusive);
   if (sqlite3_db_readonly(_connection, "main") == 1) {
@@ -153,10 +155,13 @@ std::vector<Database::Row> Database::Run(const char* text, std::initializer_list
   return rows;
 }
 
-void Database::RollBack() { sqlite3_exec(_connection, "ROLLBACK", nullptr, nullptr, nullptr); }
+void Database::RollBack() {
+  if (_connection) sqlite3_exec(_connection, "ROLLBACK", nullptr, nullptr, nullptr);
+}
 
-void Database::Check(int result) const {
+void Database::Check(int result) {
   if (result == SQLITE_OK || result == SQLITE_DONE) return;
+  if ((result & 0xff) == SQLITE_READONLY) _refusedWrite = true;
   // The statements are fixed, so a plain SQL error means that the file's header or tables are not what was written.
   const bool isDamage = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
   throw DatabaseError(sqlite3_errmsg(_connection), isDamage);

@@ -44,11 +44,12 @@ class Database {
  private:
   void Open(bool exclusive);
   void Close();
-  void Check(int result) const;
+  void Check(int result);
 
   std::filesystem::path _path;
   const char* _schema;
   bool _exclusive = false;
+  bool _refusedWrite = false;
   sqlite3* _connection = nullptr;
 };
 
