@@ -243,5 +243,36 @@ TEST_P(FaultyDiskSweep, LeavesTheSaveWholeAndEveryEventPosted) {
 
 INSTANTIATE_TEST_SUITE_P(Shard, FaultyDiskSweep, testing::Range(0, kShards));
 
+// A power cut takes back what the disk never synced; the store must not have closed the purchase by then.
+TEST(FaultyDisk, TellsTheStoreOfAGrantOnlyOnceNotEvenAPowerCutCanTakeItBack) {
+  const ScratchFolder folder;
+  RunInOwnProcess([&] {
+    FaultyDisk::Install();
+    Driver game({.dataFolder = folder.path, .preferences = {"MainLevelIndex=20"}});
+    OpenShop(game);
+    FaultyDisk::Fail(1, true, FileStep::sync, /*databaseOnly=*/true);
+    Buy(game, "Coin1/Buy");
+    game.Wait(3);
+    EXPECT_EQ(Purchases(), 1);
+    EXPECT_THAT(ReceivedCalls(sdk::Service::store, "confirm"), testing::IsEmpty());
+    FaultyDisk::Heal();
+    game.Wait(3);
+    EXPECT_THAT(ReceivedCalls(sdk::Service::store, "confirm"), testing::SizeIs(1));
+  });
+}
+
+// A won level is a quiet moment: its log is folded into the file, so a log lost with the power loses nothing.
+TEST(FaultyDisk, KeepsAWonLevelWhenTheLogIsLost) {
+  Shopper player(20);
+  player.LaunchAndKill([](Driver& game) {
+    ReachMenu(game);
+    driver::Play(game, 1);
+  });
+  for (const char* suffix : {"-wal", "-shm"}) {
+    std::filesystem::remove(player.options.dataFolder / fmt::format("preferences.db{}", suffix));
+  }
+  player.Launch([](Driver&) { EXPECT_EQ(LevelHelper::GetLevelIndex(), 21); });
+}
+
 }  // namespace
 }  // namespace belay::test

@@ -16,6 +16,7 @@ struct Faults {
   int first = 0;
   bool lasts = false;
   std::optional<FileStep> only;
+  bool databaseOnly = false;
   bool hasFailed = false;
 };
 
@@ -24,12 +25,12 @@ Faults& State() {
   return faults;
 }
 
-int Decide(FileStep step) {
+int Decide(FileStep step, bool fromDatabase) {
   Faults& faults = State();
   const int number = ++faults.operations;
   faults.steps += "owsr"[static_cast<int>(step)];
   if (faults.first == 0 || number < faults.first || (number > faults.first && !faults.lasts)) return 0;
-  if (faults.only && step != *faults.only) return 0;
+  if ((faults.only && step != *faults.only) || (faults.databaseOnly && !fromDatabase)) return 0;
   faults.hasFailed = true;
   return step == FileStep::write ? ENOSPC : EIO;
 }
@@ -37,7 +38,7 @@ int Decide(FileStep step) {
 // SQLite's own open, so that a failure takes the path that a real one would.
 int OpenForSqlite(const char* path, int flags, int mode) {
   if ((flags & (O_WRONLY | O_RDWR | O_CREAT)) != 0) {
-    if (const int fault = Decide(FileStep::open)) {
+    if (const int fault = Decide(FileStep::open, true)) {
       errno = fault;
       return -1;
     }
@@ -56,7 +57,7 @@ struct File {
 File* Of(sqlite3_file* file) { return reinterpret_cast<File*>(file); }
 sqlite3_file* Real(sqlite3_file* file) { return Of(file)->Real(); }
 
-int Fails(FileStep step) { return Decide(step) ? (step == FileStep::write ? SQLITE_FULL : SQLITE_IOERR) : SQLITE_OK; }
+int Fails(FileStep step) { return Decide(step, true) ? (step == FileStep::write ? SQLITE_FULL : SQLITE_IOERR) : SQLITE_OK; }
 
 const sqlite3_io_methods kMethods = {
     .iVersion = 3,
@@ -120,13 +121,14 @@ void FaultyDisk::Install() {
   }();
   Inner()->xSetSystemCall(Inner(), "open", reinterpret_cast<sqlite3_syscall_ptr>(OpenForSqlite));
   sqlite3_vfs_register(&vfs, /*makeDflt=*/1);
-  SetFileFaultHook(Decide);
+  SetFileFaultHook([](FileStep step) { return Decide(step, false); });
 }
 
-void FaultyDisk::Fail(int first, bool lasts, std::optional<FileStep> only) {
+void FaultyDisk::Fail(int first, bool lasts, std::optional<FileStep> only, bool databaseOnly) {
   State().first = first;
   State().lasts = lasts;
   State().only = only;
+  State().databaseOnly = databaseOnly;
 }
 
 const std::string& FaultyDisk::Steps() { return State().steps; }

@@ -13,8 +13,8 @@ class FaultyDisk {
  public:
   // Once per process, before anything is opened.
   static void Install();
-  // 0 fails none. With `only`, the others go through.
-  static void Fail(int first, bool lasts, std::optional<FileStep> only = {});
+  // 0 fails none. With `only`, other steps go through; with `databaseOnly`, so do the game's own files.
+  static void Fail(int first, bool lasts, std::optional<FileStep> only = {}, bool databaseOnly = false);
   static void Heal() { Fail(0, false); }
   static int Operations();
   // One letter for each operation so far: o, w, s or r.

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engine/core/fault_report.h"
@@ -19,10 +20,10 @@ FileFaultHook& Hook() {
   return hook;
 }
 
-// The errno of the step, or 0.
-int Step(FileStep step, bool succeeded) {
+// Fails as the disk would when the hook says so, or takes the step. The errno, or 0.
+int Take(FileStep step, const std::function<bool()>& action) {
   if (const int fault = FileFault(step)) return fault;
-  return succeeded ? 0 : errno;
+  return action() ? 0 : errno;
 }
 
 int WriteAll(int file, std::string_view contents) {
@@ -38,17 +39,23 @@ int WriteAll(int file, std::string_view contents) {
 
 // Synced before it takes the old one's place, and the folder after, so that not even a power cut leaves half a file.
 int WriteWhole(const std::filesystem::path& path, const std::filesystem::path& draft, std::string_view contents) {
-  const int file = FileFault(FileStep::open) ? -1 : open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (file < 0) return Step(FileStep::open, false);
-  int error = WriteAll(file, contents);
-  if (!error) error = Step(FileStep::sync, fsync(file) == 0);
-  close(file);
-  if (!error) error = Step(FileStep::rename, std::rename(draft.c_str(), path.c_str()) == 0);
+  int file = -1;
+  int error = Take(FileStep::open, [&] {
+    file = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    return file >= 0;
+  });
   if (error) return error;
-  const int folder = open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  error = Step(FileStep::sync, folder >= 0 && fsync(folder) == 0);
-  if (folder >= 0) close(folder);
-  return error;
+  error = WriteAll(file, contents);
+  if (!error) error = Take(FileStep::sync, [&] { return fsync(file) == 0; });
+  close(file);
+  if (!error) error = Take(FileStep::rename, [&] { return std::rename(draft.c_str(), path.c_str()) == 0; });
+  if (error) return error;
+  return Take(FileStep::sync, [&] {
+    const int folder = open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = folder >= 0 && fsync(folder) == 0;
+    if (folder >= 0) close(folder);
+    return synced;
+  });
 }
 
 }  // namespace
