@@ -1,5 +1,5 @@
-#include "engine/core/file_faults.h"
 #include "engine/core/files.h"
+#include "engine/core/file_faults.h"
 #include "engine/core/log.h"
 #include "support/processes.h"
 

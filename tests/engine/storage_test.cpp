@@ -154,7 +154,8 @@ TEST_F(PreferenceStore, GoingToTheBackgroundPutsTheLogIntoTheFile) {
     StepFrames(1);
   });
   // As a power cut may, takes the log and what only it holds.
-  for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(folder.path / fmt::format("preferences.db{}", suffix));
+  for (const char* suffix : {"-wal", "-shm"})
+    std::filesystem::remove(folder.path / fmt::format("preferences.db{}", suffix));
   Run([] { EXPECT_EQ(Preferences::GetInt("level"), 9); });
 }
 

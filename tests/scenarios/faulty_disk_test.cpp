@@ -235,10 +235,11 @@ TEST_P(FaultyDiskSweep, LeavesTheSaveWholeAndEveryEventPosted) {
     sweep.Try(first, false, tally);
     sweep.Try(first, true, tally);
   }
-  fmt::print("{} operations ({} writes); {} tries; restored at the end {}, earlier {}; granted at restart {}; "
-             "repeated posts {}\n",
-             steps.size(), std::ranges::count(steps, 'w'), tally.tries, tally.atTheEnd, tally.earlier,
-             tally.grantedAtRestart, tally.repeatedPosts);
+  fmt::print(
+      "{} operations ({} writes); {} tries; restored at the end {}, earlier {}; granted at restart {}; "
+      "repeated posts {}\n",
+      steps.size(), std::ranges::count(steps, 'w'), tally.tries, tally.atTheEnd, tally.earlier, tally.grantedAtRestart,
+      tally.repeatedPosts);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, FaultyDiskSweep, testing::Range(0, kShards));

@@ -57,7 +57,9 @@ struct File {
 File* Of(sqlite3_file* file) { return reinterpret_cast<File*>(file); }
 sqlite3_file* Real(sqlite3_file* file) { return Of(file)->Real(); }
 
-int Fails(FileStep step) { return Decide(step, true) ? (step == FileStep::write ? SQLITE_FULL : SQLITE_IOERR) : SQLITE_OK; }
+int Fails(FileStep step) {
+  return Decide(step, true) ? (step == FileStep::write ? SQLITE_FULL : SQLITE_IOERR) : SQLITE_OK;
+}
 
 const sqlite3_io_methods kMethods = {
     .iVersion = 3,

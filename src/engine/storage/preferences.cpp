@@ -191,7 +191,9 @@ bool Preferences::IsSaved(std::string_view key) {
   return State().database && !State().changed.contains(std::string(key));
 }
 
-bool Preferences::IsDurable(std::string_view key) { return IsSaved(key) && !State().undurable.contains(std::string(key)); }
+bool Preferences::IsDurable(std::string_view key) {
+  return IsSaved(key) && !State().undurable.contains(std::string(key));
+}
 
 void Preferences::SaveDurably() { State().wantsCheckpoint = true; }
 
