@@ -1,6 +1,7 @@
 #include "analytics/analytics_service_platform.h"
 
 #include "analytics/analytics.h"
+#include "engine/core/fault_report.h"
 #include "engine/core/files.h"
 #include "engine/core/routine.h"
 #include "engine/platform/application.h"
@@ -55,8 +56,9 @@ void AnalyticsServicePlatform::Initialize(Action onDone) {
 }
 
 void AnalyticsServicePlatform::Save() {
-  if (WriteFile(QueueFile(), ToJson(_eventList))) return;
-  Log::Error("[analytics] Event List Save Error: {} could not be written", QueueFile().string());
+  static FaultReport report("[analytics] The event list is saved");
+  if (WriteFile(QueueFile(), ToJson(_eventList))) return report.Succeeded();
+  report.Failed("[analytics] Event List Save Error: {} could not be written", QueueFile().string());
 }
 
 void AnalyticsServicePlatform::SendEvent(std::string_view eventName, const Parameters& parameters, const Parameters&) {

@@ -1,5 +1,6 @@
 #include "analytics/event_payload.h"
 
+#include "engine/core/random.h"
 #include "engine/core/record.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
@@ -52,6 +53,9 @@ std::string CreateAnalyticsEventPayload(int64_t eventOrder, std::string_view eve
       {"build_number", VersionHelper::Version()},
   };
   for (const auto& [key, value] : AbsentAsEmptyText(anyEventParameters)) payload.TryAdd(key, value);
+  // Made once with the payload and sent with every attempt, so that the backend can drop a repeat: a post whose answer
+  // was lost, or whose row outlived a kill, is posted again.
+  payload.Set("event_id", NewGuid());
   return ToWireJson(payload);
 }
 

@@ -29,9 +29,17 @@ void ServerAnalyticsPlatform::SendEvent(std::string_view eventName, const Parame
                                         const Parameters& customParameters) {
   Parameters anyEventParameters;
   AnyEventParameters.Raise(anyEventParameters);
-  Run("INSERT INTO analytics_events (payload) VALUES (@payload)",
-      {CreateAnalyticsEventPayload(++_eventOrder, eventName, parameters, customParameters, anyEventParameters)});
+  _unstored.push_back(
+      CreateAnalyticsEventPayload(++_eventOrder, eventName, parameters, customParameters, anyEventParameters));
+  StoreWaiting();
   if (!_processEvents.IsRunning()) _processEvents = StartRoutine(this, ProcessEvents());
+}
+
+bool ServerAnalyticsPlatform::StoreWaiting() {
+  while (!_unstored.empty() && Run("INSERT INTO analytics_events (payload) VALUES (@payload)", {_unstored.front()})) {
+    _unstored.pop_front();
+  }
+  return _unstored.empty();
 }
 
 void ServerAnalyticsPlatform::DeletePlatformData() { Run("DELETE FROM analytics_events"); }
@@ -44,9 +52,12 @@ std::optional<std::vector<Database::Row>> ServerAnalyticsPlatform::Run(
     const char* statement, std::initializer_list<Database::Cell> parameters) {
   try {
     if (!_connection) _connection = std::make_unique<Database>(Application::DataFolder() / "server_analytics", kSchema);
-    return _connection->Run(statement, parameters);
+    _connection->MakeWritable();
+    auto rows = _connection->Run(statement, parameters);
+    _report.Succeeded();
+    return rows;
   } catch (const DatabaseError& error) {
-    Log::Error("[Server Analytics] The event database failed: {}", error.what());
+    _report.Failed("[Server Analytics] The event database failed: {}", error.what());
     _connection.reset();
     return std::nullopt;
   }
@@ -54,8 +65,10 @@ std::optional<std::vector<Database::Row>> ServerAnalyticsPlatform::Run(
 
 Routine ServerAnalyticsPlatform::ProcessEvents() {
   for (float retryDelay = 1;;) {
-    if (const auto rows = Run(kSelectOldest)) {
-      if (rows->empty()) co_return;
+    const bool allStored = StoreWaiting();
+    const auto rows = Run(kSelectOldest);
+    if (rows && rows->empty() && allStored) co_return;
+    if (rows && !rows->empty()) {
       const auto* payload = std::get_if<std::string>(&rows->front()[1]);
       const StoredEvent oldest{std::get<int64_t>(rows->front()[0]), payload ? *payload : ""};
       if (oldest.payload.empty()) {

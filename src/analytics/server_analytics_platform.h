@@ -1,8 +1,10 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 
 #include "analytics/analytics_platform.h"
+#include "engine/core/fault_report.h"
 #include "engine/core/routine.h"
 #include "engine/storage/database.h"
 
@@ -30,11 +32,16 @@ class ServerAnalyticsPlatform final : public IAnalyticsPlatform, public Object {
   // Nothing, and logged, when the database fails. It is then opened afresh for the next statement.
   std::optional<std::vector<Database::Row>> Run(const char* statement,
                                                 std::initializer_list<Database::Cell> parameters = {});
+  // Stores the payloads that could not be stored yet, oldest first. True when none is left.
+  bool StoreWaiting();
   Routine ProcessEvents();
   Routine SendEventToServer(StoredEvent event);
   bool DeleteEventFromDatabase(int64_t id);
 
   std::unique_ptr<Database> _connection;
+  // Made, but not yet in the database, which failed. Kept until it takes them.
+  std::deque<std::string> _unstored;
+  FaultReport _report{"[Server Analytics] The event database works"};
   RoutineHandle _processEvents;
   int64_t _eventOrder = 0;
   // Keeps a row that was accepted, but could not be deleted, from being posted twice.

@@ -69,7 +69,9 @@ void Charge(const StoreOrder& order, const Listing& listing, const OnResult& onR
       .expiry = listing.days > 0 ? WallClock::Seconds() + listing.days * kDaySeconds : 0};
   Ledger ledger = ReadLedger();
   ledger.push_back(transaction);
-  const bool paid = GetHealth(Service::store) != ServiceHealth::fail && WriteLedger(ledger);
+  // What the books hold is paid for, even when the disk failed only in making it last.
+  const bool paid = GetHealth(Service::store) != ServiceHealth::fail &&
+                    (WriteLedger(ledger) || std::ranges::count(ReadLedger(), transaction.id, &StoreTransaction::id));
   Journal(Service::store, paid ? "charged" : "declined", {{"product", order.productId}});
   const auto answer = [=](bool) { onResult(paid ? std::optional(transaction) : std::nullopt); };
   AnswerLater(Service::store, answer, kPaymentSeconds);

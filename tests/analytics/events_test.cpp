@@ -96,7 +96,8 @@ TEST_F(AnalyticsEvents, ThePayloadHasItsKeysInOrderAndFallsBackOnTheLevelSystem)
   EXPECT_THAT(payload.Keys(),
               ElementsAre("event_order", "user_id", "event_name", "event_parameters", "old_event_parameters", "app_id",
                           "app_version", "level_index", "local_date", "platform", "attempt_id", "attempt_number",
-                          "device_os_version", "device_model", "device_brand", "build_number", "inventory_parameters"));
+                          "device_os_version", "device_model", "device_brand", "build_number", "inventory_parameters",
+                          "event_id"));
   const std::pair<const char*, const char*> values[] = {
       {"event_name", "win"},
       {"event_parameters", R"({"attempt_count":"3","speed":"2","none":"","text":"é\u2028"})"},
@@ -145,18 +146,18 @@ TEST_F(AnalyticsEvents, RetriesWaitLongerEachTimeUntilASuccess) {
   });
 }
 
-TEST_F(AnalyticsEvents, AFailingDatabaseNeitherRepeatsAnEventNorEndsTheSending) {
+TEST_F(AnalyticsEvents, AFailingDatabaseKeepsTheEventAndNeitherRepeatsItNorEndsTheSending) {
   Run([&] {
     ServerAnalyticsPlatform::AddSelf();
     SendAll({"before"});
     Database rival(folder.path / "server_analytics", "BEGIN IMMEDIATE");
-    SendAll({"dropped"});
+    SendAll({"kept"});
     StepSeconds(3);
     EXPECT_THAT(Log::Errors(), testing::Contains(HasSubstr("The event database failed")));
     rival.RollBack();
     SendAll({"after"});
     StepSeconds(10);
-    EXPECT_THAT(ReceivedEventNames(Service::backend), ElementsAre("before", "after"));
+    EXPECT_THAT(ReceivedEventNames(Service::backend), ElementsAre("before", "kept", "after"));
   });
 }
 

@@ -3,10 +3,12 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/platform/application.h"
 #include "engine/storage/preferences.h"
 #include "support/frames.h"
 #include "support/processes.h"
@@ -124,6 +126,37 @@ TEST_F(PreferenceStore, KeepsEachDamagedFileAsideAndSavesAgain) {
     Run([&] { EXPECT_EQ(Preferences::GetInt("level"), number); });
     EXPECT_EQ(ReadFile(fmt::format("{}.damaged-{}", file.string(), number)), damaged);
   }
+}
+
+TEST_F(PreferenceStore, SetsADamagedLogAsideAndSaysSo) {
+  // Killed, so the commit is in the log alone.
+  SaveLevel(9);
+  const std::filesystem::path log = folder.path / "preferences.db-wal";
+  std::string damaged = ReadFile(log).value();
+  ASSERT_GE(damaged.size(), 32u);
+  // A byte of the header's salt, which its checksum covers.
+  damaged[20] ^= 1;
+  std::ofstream(log, std::ios::binary) << damaged;
+  Run([&] {
+    EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr("log of")));
+    Preferences::SetInt("level", 10);
+    StepFrames(1);
+  });
+  Run([] { EXPECT_EQ(Preferences::GetInt("level"), 10); });
+  EXPECT_EQ(ReadFile(folder.path / "preferences.db.damaged-1-wal"), damaged);
+}
+
+TEST_F(PreferenceStore, GoingToTheBackgroundPutsTheLogIntoTheFile) {
+  Run([] {
+    Preferences::SetInt("level", 9);
+    StepFrames(1);
+    Application::SetPaused(true);
+    StepFrames(1);
+  });
+  // As a power cut may, takes the log and what only it holds.
+  for (const char* suffix : {"-wal", "-shm"})
+    std::filesystem::remove(folder.path / fmt::format("preferences.db{}", suffix));
+  Run([] { EXPECT_EQ(Preferences::GetInt("level"), 9); });
 }
 
 TEST_F(PreferenceStore, OnAFullDiskLoadsReportsOnceAndSavesWhenThereIsRoom) {

@@ -85,9 +85,11 @@ Routine GiveUpOnSilence() {
 }
 
 // Until it is confirmed the store delivers a purchase again at each start, so a grant that was never saved is not lost.
+// Saved is not enough: a power cut can still take back a commit that has not reached the disk.
 Routine ConfirmOnceSaved(StoreTransaction transaction) {
   if (transaction.confirmed) co_return;
-  while (!Preferences::IsSaved(kGrantedTransactions.Key)) co_await NextFrame();
+  Preferences::SaveDurably();
+  while (!Preferences::IsDurable(kGrantedTransactions.Key)) co_await NextFrame();
   sdk::Store::Confirm(transaction.id);
 }
 

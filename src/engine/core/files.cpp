@@ -1,11 +1,68 @@
 #include "engine/core/files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
-#include "engine/core/log.h"
+#include "engine/core/fault_report.h"
+#include "engine/core/file_faults.h"
 
 namespace belay::inline engine {
+namespace {
+
+FileFaultHook& Hook() {
+  static FileFaultHook hook;
+  return hook;
+}
+
+// Fails as the disk would when the hook says so, or takes the step. The errno, or 0.
+int Take(FileStep step, const std::function<bool()>& action) {
+  if (const int fault = FileFault(step)) return fault;
+  return action() ? 0 : errno;
+}
+
+int WriteAll(int file, std::string_view contents) {
+  for (size_t done = 0; done < contents.size();) {
+    if (const int fault = FileFault(FileStep::write)) return fault;
+    const ssize_t written = write(file, contents.data() + done, contents.size() - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return written < 0 ? errno : ENOSPC;
+    done += static_cast<size_t>(written);
+  }
+  return 0;
+}
+
+// Synced before it takes the old one's place, and the folder after, so that not even a power cut leaves half a file.
+int WriteWhole(const std::filesystem::path& path, const std::filesystem::path& draft, std::string_view contents) {
+  int file = -1;
+  int error = Take(FileStep::open, [&] {
+    file = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    return file >= 0;
+  });
+  if (error) return error;
+  error = WriteAll(file, contents);
+  if (!error) error = Take(FileStep::sync, [&] { return fsync(file) == 0; });
+  close(file);
+  if (!error) error = Take(FileStep::rename, [&] { return std::rename(draft.c_str(), path.c_str()) == 0; });
+  if (error) return error;
+  return Take(FileStep::sync, [&] {
+    const int folder = open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = folder >= 0 && fsync(folder) == 0;
+    if (folder >= 0) close(folder);
+    return synced;
+  });
+}
+
+}  // namespace
+
+void SetFileFaultHook(FileFaultHook hook) { Hook() = std::move(hook); }
+
+int FileFault(FileStep step) { return Hook() ? Hook()(step) : 0; }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   std::error_code error;
@@ -18,23 +75,18 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 }
 
 bool WriteFile(const std::filesystem::path& path, std::string_view contents) {
-  std::error_code error;
-  std::filesystem::create_directories(path.parent_path(), error);
+  static FaultReport report("[files] Files can be written");
+  std::error_code ignored;
+  std::filesystem::create_directories(path.parent_path(), ignored);
 
   const std::filesystem::path draft = path.string() + ".new";
-  std::ofstream file(draft, std::ios::binary | std::ios::trunc);
-  file.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-  file.close();
-  if (file) {
-    std::filesystem::rename(draft, path, error);
-    if (!error) return true;
-  } else {
-    error = std::error_code(errno, std::generic_category());
+  if (const int error = WriteWhole(std::filesystem::absolute(path, ignored), draft, contents)) {
+    report.Failed("[files] Could not write {}: {}", path.string(), std::generic_category().message(error));
+    std::filesystem::remove(draft, ignored);
+    return false;
   }
-
-  Log::Error("[files] Could not write {}: {}", path.string(), error.message());
-  std::filesystem::remove(draft, error);
-  return false;
+  report.Succeeded();
+  return true;
 }
 
 }  // namespace belay::inline engine

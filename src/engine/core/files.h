@@ -10,8 +10,8 @@ namespace belay::inline engine {
 // Nothing when the file is missing or unreadable.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
-// Makes the folder if need be and replaces the file in one step, so that a kill leaves it wholly old or wholly new.
-// Logs an error and returns false on failure.
+// Makes the folder if need be and replaces the file in one step, so that a kill or a power cut leaves it wholly old or
+// wholly new. Returns false on failure; the first failure is logged, and the first success after it.
 bool WriteFile(const std::filesystem::path& path, std::string_view contents);
 
 }  // namespace belay::inline engine

@@ -25,21 +25,31 @@ class Database {
   using Cell = std::variant<std::monostate, int64_t, double, std::string>;
   using Row = std::vector<Cell>;
 
-  // Opens or creates the file and runs the schema. A damaged file is logged, kept aside under another name and
+  // Opens or creates the file and runs the schema. A damaged file or log is logged, kept aside under another name and
   // replaced by an empty one.
   Database(const std::filesystem::path& path, const char* schema);
   Database(const Database&) = delete;
   ~Database();
 
-  // One statement, with its parameters in order.
+  // One statement, with its parameters in order. A connection that a failure has closed is opened again first.
   std::vector<Row> Run(const char* statement, std::initializer_list<Cell> parameters = {});
+  // A file that could not be opened for writing, because the disk failed for a moment, is opened anew; one that
+  // still takes no writes throws.
+  void MakeWritable();
+  // Folds the log into the file and syncs both, so that not even a power cut takes back what was committed.
+  void Checkpoint();
   // Ends the open transaction, if a failure has left one. Never throws.
   void RollBack();
 
  private:
-  void Open(const std::filesystem::path& path, const char* schema, bool exclusive);
-  void Check(int result) const;
+  void Open(bool exclusive);
+  void Close();
+  void Check(int result);
 
+  std::filesystem::path _path;
+  const char* _schema;
+  bool _exclusive = false;
+  bool _refusedWrite = false;
   sqlite3* _connection = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "engine/core/fault_report.h"
 #include "engine/core/files.h"
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
@@ -23,8 +24,11 @@ constexpr int kFramesBetweenRetries = kFramesPerSecond;
 struct Store {
   std::map<std::string, Cell, std::less<>> values;
   std::set<std::string> changed;
+  // Committed, but only to the log, which a power cut can take back.
+  std::set<std::string> undurable;
+  bool wantsCheckpoint = false;
   std::unique_ptr<Database> database;
-  bool failing = false;
+  FaultReport report{"[storage] Progress is being saved"};
 };
 
 Store& State() {
@@ -88,6 +92,7 @@ void LoadFromCopy(const std::filesystem::path& folder) {
 }
 
 void WriteChanges(Store& store) {
+  store.database->MakeWritable();
   store.database->Run("BEGIN IMMEDIATE");
   for (const std::string& key : store.changed) {
     if (const auto entry = store.values.find(key); entry != store.values.end()) {
@@ -103,14 +108,22 @@ void WriteChanges(Store& store) {
 void Commit() {
   Store& store = State();
   const bool waitsToRetry =
-      store.failing && !Application::IsPaused() && Time::FrameCount() % kFramesBetweenRetries != 0;
-  if (store.changed.empty() || waitsToRetry) return;
+      store.report.IsFailing() && !Application::IsPaused() && Time::FrameCount() % kFramesBetweenRetries != 0;
+  if ((store.changed.empty() && !store.wantsCheckpoint) || waitsToRetry) return;
   try {
-    WriteChanges(store);
-    store.changed.clear();
-    store.failing = false;
+    if (!store.changed.empty()) {
+      WriteChanges(store);
+      store.undurable.merge(store.changed);
+      store.changed.clear();
+    }
+    if (store.wantsCheckpoint) {
+      store.database->Checkpoint();
+      store.undurable.clear();
+      store.wantsCheckpoint = false;
+    }
+    store.report.Succeeded();
   } catch (const DatabaseError& error) {
-    if (!std::exchange(store.failing, true)) Log::Error("[storage] Progress cannot be saved: {}", error.what());
+    store.report.Failed("[storage] Progress cannot be saved: {}", error.what());
     store.database->RollBack();
   }
 }
@@ -130,6 +143,10 @@ bool Preferences::Open(const std::filesystem::path& folder) {
     Load(*database);
     State().database = std::move(database);
     Application::OnSettled.Subscribe(kForever, Commit);
+    // A game in the background may be ended, or its device turned off, without a word.
+    Application::OnPause.Subscribe(kForever, [](bool paused) {
+      if (paused) SaveDurably();
+    });
   } catch (const DatabaseError& error) {
     Log::Error("[storage] Progress cannot be saved in {}: {}", folder.string(), error.what());
     CallGuarded(LoadFromCopy, folder);
@@ -173,6 +190,12 @@ bool Preferences::HasKey(std::string_view key) { return State().values.contains(
 bool Preferences::IsSaved(std::string_view key) {
   return State().database && !State().changed.contains(std::string(key));
 }
+
+bool Preferences::IsDurable(std::string_view key) {
+  return IsSaved(key) && !State().undurable.contains(std::string(key));
+}
+
+void Preferences::SaveDurably() { State().wantsCheckpoint = true; }
 
 void Preferences::DeleteKey(std::string_view key) {
   if (State().values.erase(std::string(key)) > 0) State().changed.emplace(key);

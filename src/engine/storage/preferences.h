@@ -29,6 +29,10 @@ class Preferences {
   static bool HasKey(std::string_view key);
   // Whether the last change to the key is on disk, and with it everything else of that frame.
   static bool IsSaved(std::string_view key);
+  // Whether it is saved so that not even a power cut can take it back.
+  static bool IsDurable(std::string_view key);
+  // At this frame's end, makes all that is saved by then durable. For the quiet moments after what must not be lost.
+  static void SaveDurably();
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
 };

@@ -3,6 +3,7 @@
 #include "economy/ads/ad_manager_adapter.h"
 #include "economy/endgame/level_failed_screen_parameters.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/preferences.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/events/game_event_hub.h"
 #include "framework/inventory/inventory_helper.h"
@@ -73,6 +74,8 @@ void GameController::Halt(std::string gameEndType) {
     if (movable) movable->CancelDrag();
   }
   SetInputEnabled(false);
+  // A level's end is a quiet moment, and what it settles is worth keeping through a power cut.
+  Preferences::SaveDurably();
 }
 
 bool GameController::Settle(std::string gameEndType) {

@@ -1,0 +1,279 @@
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "analytics/server_analytics_platform.h"
+#include "economy/purchases/ltv_tracker.h"
+#include "economy/rewards/daily_reward_helper.h"
+#include "economy/shop/shop_helper.h"
+#include "economy/shopping.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/platform/application.h"
+#include "framework/version/version_helper.h"
+#include "gameplay/progress/level_helper.h"
+#include "support/faulty_disk.h"
+#include "support/journal.h"
+
+namespace belay::test {
+namespace {
+
+using economy::DailyRewardHelper;
+using gameplay::LevelHelper;
+
+// Readable before the catalogue is, as there is only one product to buy here.
+int Purchases() { return static_cast<int>(economy::LTVTracker::GetIAPRecords().size()); }
+
+int Charges() { return static_cast<int>(ReceivedCalls(sdk::Service::store, "charged").size()); }
+
+// What the player holds, as stored.
+std::string Stakes() {
+  using enum InventoryItemType;
+  return fmt::format("level {}, {} coins, {} boosters, {} tickets, {} purchases, day {} to claim, chest {}",
+                     LevelHelper::GetLevelIndex(), Owned(Currency1), Owned(Booster1) + Owned(Booster2),
+                     Owned(SkipAdTicket), Purchases(), DailyRewardHelper::GetDailyRewardDayToClaim(),
+                     PersistenceManager::Get(economy::ShopHelper::PersistedTypes::ShopFreeOpenClaimed));
+}
+
+// Claims the day's reward, buys coins, opens the free chest and wins a level; on a failing disk, as far as it gets.
+void Errand(Driver& game) {
+  try {
+    driver::PressOnUntilScreen(game, "DailyRewardScreen");
+    game.TapWhenReady("Day7");
+    OpenShop(game);
+    Order(game, "Coin1/Buy");
+    game.Tap("ConfirmPurchase");
+    game.Until("the purchase's end", [] { return IsScreenOpen("PurchaseSuccess") || IsScreenOpen("PurchaseFail"); });
+    game.TapWhenReady("Continue");
+    game.ScrollTo("OpenFree");
+    game.TapWhenReady("OpenFree");
+    driver::Play(game, 1);
+  } catch (const driver::DriverError&) {
+    // A player who finds the game stuck puts it away; what was saved must still be whole.
+  }
+  game.Wait(3);
+}
+
+// Tags every payload, so that the backend's log tells which event each post carried.
+void TagEvents(std::string run, std::vector<std::pair<std::string, int>>& made) {
+  ServerAnalyticsPlatform::AnyEventParameters.Subscribe(kForever, [run, &made](Parameters& parameters) {
+    made.emplace_back(fmt::format("{}:{}", run, made.size()), FaultyDisk::Operations());
+    parameters.Set("sweep_event", made.back().first);
+  });
+}
+
+// The writer that logged a line: "[storage]".
+std::string Writer(std::string_view line) { return std::string(line.substr(0, line.find(']') + 1)); }
+
+struct Tally {
+  int tries = 0;
+  // The restart found the state of the errand's end, or an earlier whole frame's.
+  int atTheEnd = 0, earlier = 0;
+  // The store handed over a purchase that the failed run had not saved.
+  int grantedAtRestart = 0;
+  int repeatedPosts = 0;
+};
+
+class Sweep {
+ public:
+  Sweep() {
+    options.dataFolder = _start.path;
+    options.recordEvents = false;
+    options.preferences = {fmt::format("VanuVersion={}", VersionHelper::Version()), "MainLevelIndex=20",
+                           "LastClaimedDailyRewardIndex=5"};
+    const std::filesystem::path note = _start.path / "stakes";
+    RunInOwnProcess([&] {
+      Driver game(options);
+      game.Step(2);
+      Application::Shutdown();
+      std::ofstream(note) << Stakes();
+    });
+    _startingStakes = ReadFile(note).value_or("");
+    std::filesystem::remove(note);
+    options.preferences.clear();
+  }
+
+  // The operations of an undisturbed errand, one letter each.
+  std::string Count() {
+    const ScratchFolder folder;
+    const std::filesystem::path note = folder.path / "operations";
+    RunInOwnProcess([&] {
+      FaultyDisk::Install();
+      Driver game(Copy(folder));
+      Errand(game);
+      std::ofstream(note) << FaultyDisk::Steps();
+    });
+    return ReadFile(note).value_or("");
+  }
+
+  // Fails the operation numbered `first`, and every later one too when the fault lasts; then starts again on a sound
+  // disk, and checks what it finds.
+  void Try(int first, bool lasts, Tally& tally) {
+    SCOPED_TRACE(fmt::format("operation {} failing {}", first, lasts ? "from then on" : "once"));
+    const ScratchFolder folder;
+    driver::Options run = Copy(folder);
+    const std::filesystem::path note = folder.path / "expected", outcome = folder.path / "outcome";
+
+    RunInOwnProcess([&] {
+      FaultyDisk::Install();
+      FaultyDisk::Fail(first, lasts);
+      std::vector<std::pair<std::string, int>> made;
+      TagEvents("faulted", made);
+      Driver game(run);
+      // The stakes at each frame's end, after its commit, with the operations made by then.
+      std::vector<std::pair<int, std::string>> frames{{0, _startingStakes}};
+      Application::OnSettled.Subscribe(kForever, [&] { frames.emplace_back(FaultyDisk::Operations(), Stakes()); });
+      Errand(game);
+
+      // Each writer reports its trouble once, however long it lasts.
+      std::vector<std::string> failed;
+      for (const std::string& line : Log::Errors()) failed.push_back(Writer(line));
+      EXPECT_EQ(std::set(failed.begin(), failed.end()).size(), failed.size()) << testing::PrintToString(Log::Errors());
+
+      std::ofstream out(note);
+      // An event is surely stored once the operations of its insert were all made before the fault.
+      for (size_t each = 0; each < made.size(); ++each) {
+        const int after = each + 1 < made.size() ? made[each + 1].second : FaultyDisk::Operations();
+        if (!lasts || after < first) out << "event " << made[each].first << "\n";
+      }
+      // A lasting fault may leave anything from the last frame that was wholly saved before it; a passing one, only
+      // the end.
+      size_t saved = 0;
+      while (saved + 1 < frames.size() && frames[saved + 1].first < first) ++saved;
+      for (size_t each = lasts ? saved : frames.size() - 1; each < frames.size(); ++each) {
+        out << "stakes " << frames[each].second << "\n";
+      }
+    });
+
+    ++run.seed;
+    RunInOwnProcess([&] {
+      std::vector<std::pair<std::string, int>> made;
+      TagEvents("restart", made);
+      std::set<std::string> mustArrive;
+      std::vector<std::string> allowed;
+      const std::string expected = ReadFile(note).value_or("");
+      for (const std::string_view line : Split(expected, '\n')) {
+        if (line.starts_with("event ")) mustArrive.emplace(line.substr(6));
+        if (line.starts_with("stakes ")) allowed.emplace_back(line.substr(7));
+      }
+      Driver game(run);
+      const std::string restored = Stakes();
+      EXPECT_THAT(allowed, testing::Contains(restored));
+      const int purchases = Purchases();
+      ReachMenu(game);
+      // The store hands over what was paid for and never granted, and the queue posts what is left in it.
+      game.Wait(8);
+      EXPECT_EQ(Purchases(), Charges());
+
+      std::map<std::string, std::string> eventOfId, idOfEvent;
+      int posts = 0;
+      for (const Parameters& post : ReceivedCalls(sdk::Service::backend, "/api/v1/event")) {
+        const auto payload = FromJson<Parameters>(*post.Get<std::string>("body"));
+        const std::string id = payload.Get<std::string>("event_id").value_or("");
+        const std::string tag = payload.Get<std::string>("sweep_event").value_or("");
+        // A repeat carries the id of the first post, and no two events share one.
+        EXPECT_EQ(eventOfId.try_emplace(id, tag).first->second, tag);
+        if (!tag.empty()) {
+          EXPECT_EQ(idOfEvent.try_emplace(tag, id).first->second, id);
+        }
+        mustArrive.erase(tag);
+        ++posts;
+      }
+      EXPECT_THAT(mustArrive, testing::IsEmpty());
+      EXPECT_THAT(Log::Errors(), testing::IsEmpty());
+      std::ofstream(outcome) << (restored == allowed.back()) << " " << (Purchases() - purchases) << " "
+                             << posts - static_cast<int>(eventOfId.size());
+    });
+
+    std::istringstream figures(ReadFile(outcome).value_or("0 0 0"));
+    int atTheEnd = 0, granted = 0, repeats = 0;
+    figures >> atTheEnd >> granted >> repeats;
+    ++tally.tries;
+    (atTheEnd ? tally.atTheEnd : tally.earlier)++;
+    tally.grantedAtRestart += granted;
+    tally.repeatedPosts += repeats;
+  }
+
+  driver::Options options;
+
+ private:
+  driver::Options Copy(const ScratchFolder& folder) const {
+    std::filesystem::copy(_start.path, folder.path, std::filesystem::copy_options::recursive);
+    driver::Options copy = options;
+    copy.dataFolder = folder.path;
+    // Each launch has a seed of its own, as a device does.
+    ++copy.seed;
+    return copy;
+  }
+
+  ScratchFolder _start;
+  std::string _startingStakes;
+};
+
+constexpr int kShards = 8;
+// Every open, sync and rename is failed; of the writes, which are many more and much alike, every one in this many.
+// BELAY_EVERY_WRITE=1 fails every one of them.
+constexpr int kWriteStride = 7;
+
+class FaultyDiskSweep : public testing::TestWithParam<int> {};
+
+// For every chosen N: the Nth operation fails once, or from then on; the game plays on, and a restart on a sound disk
+// finds the player's holdings whole, purchases granted once and every stored event posted.
+TEST_P(FaultyDiskSweep, LeavesTheSaveWholeAndEveryEventPosted) {
+  Sweep sweep;
+  const std::string steps = sweep.Count();
+  ASSERT_FALSE(steps.empty());
+  const bool everyWrite = std::getenv("BELAY_EVERY_WRITE") != nullptr;
+  Tally tally;
+  int chosen = 0;
+  for (int first = 1; first <= static_cast<int>(steps.size()) && !HasFailure(); ++first) {
+    if (steps[first - 1] == 'w' && first % kWriteStride != 0 && !everyWrite) continue;
+    if (chosen++ % kShards != GetParam()) continue;
+    sweep.Try(first, false, tally);
+    sweep.Try(first, true, tally);
+  }
+  fmt::print(
+      "{} operations ({} writes); {} tries; restored at the end {}, earlier {}; granted at restart {}; "
+      "repeated posts {}\n",
+      steps.size(), std::ranges::count(steps, 'w'), tally.tries, tally.atTheEnd, tally.earlier, tally.grantedAtRestart,
+      tally.repeatedPosts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shard, FaultyDiskSweep, testing::Range(0, kShards));
+
+// A power cut takes back what the disk never synced; the store must not have closed the purchase by then.
+TEST(FaultyDisk, TellsTheStoreOfAGrantOnlyOnceNotEvenAPowerCutCanTakeItBack) {
+  const ScratchFolder folder;
+  RunInOwnProcess([&] {
+    FaultyDisk::Install();
+    Driver game({.dataFolder = folder.path, .preferences = {"MainLevelIndex=20"}});
+    OpenShop(game);
+    FaultyDisk::Fail(1, true, FileStep::sync, /*databaseOnly=*/true);
+    Buy(game, "Coin1/Buy");
+    game.Wait(3);
+    EXPECT_EQ(Purchases(), 1);
+    EXPECT_THAT(ReceivedCalls(sdk::Service::store, "confirm"), testing::IsEmpty());
+    FaultyDisk::Heal();
+    game.Wait(3);
+    EXPECT_THAT(ReceivedCalls(sdk::Service::store, "confirm"), testing::SizeIs(1));
+  });
+}
+
+// A won level is a quiet moment: its log is folded into the file, so a log lost with the power loses nothing.
+TEST(FaultyDisk, KeepsAWonLevelWhenTheLogIsLost) {
+  Shopper player(20);
+  player.LaunchAndKill([](Driver& game) {
+    ReachMenu(game);
+    driver::Play(game, 1);
+  });
+  for (const char* suffix : {"-wal", "-shm"}) {
+    std::filesystem::remove(player.options.dataFolder / fmt::format("preferences.db{}", suffix));
+  }
+  player.Launch([](Driver&) { EXPECT_EQ(LevelHelper::GetLevelIndex(), 21); });
+}
+
+}  // namespace
+}  // namespace belay::test

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/file_faults.h"
+
+namespace belay::test {
+
+// A disk that fails on request, beneath SQLite and the game's whole-file writer alike. It counts every open for
+// writing, write, sync and rename; the one numbered `first` fails, and every later one too when it lasts.
+class FaultyDisk {
+ public:
+  // Once per process, before anything is opened.
+  static void Install();
+  // 0 fails none. With `only`, other steps go through; with `databaseOnly`, so do the game's own files.
+  static void Fail(int first, bool lasts, std::optional<FileStep> only = {}, bool databaseOnly = false);
+  static void Heal() { Fail(0, false); }
+  static int Operations();
+  // One letter for each operation so far: o, w, s or r.
+  static const std::string& Steps();
+  // Whether any operation has failed since Install.
+  static bool HasFailed();
+};
+
+}  // namespace belay::test
