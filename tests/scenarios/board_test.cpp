@@ -321,6 +321,35 @@ TEST_P(HookedLevels, DrawTheirRopesAsSmoothCurvesThatStayStillAtRest) {
 
 INSTANTIATE_TEST_SUITE_P(Board, HookedLevels, testing::Values(9, 10));
 
+// The first level with a rope to lay over a climber and the first with a climber at both ends explain it on the board.
+TEST(Board, TheFirstLevelsOfANewIdeaShowTheWayWithWordsAndStillGetSolved) {
+  const auto captioned = [](std::string_view words) {
+    const std::vector<std::string> texts = VisibleTexts();
+    return std::ranges::any_of(texts, [&](const std::string& text) { return text.find(words) != std::string::npos; });
+  };
+  for (const auto& [level, led, untouched, words] :
+       {std::tuple(5, 0, 8, "over a climber"), std::tuple(6, 2, 0, "both ends")}) {
+    SCOPED_TRACE(level);
+    LevelScenario(level).LaunchIntoLevel([&](Driver& game) {
+      game.Wait(1);
+      if (level == 6) {
+        EXPECT_FALSE(captioned(words)) << "not before its step";
+        Drag(game, 0, {2, 5});
+        game.Wait(1);
+      }
+      EXPECT_TRUE(captioned(words));
+      const std::optional<CellPair> home = CellOfEnd(untouched);
+      if (home) Drag(game, untouched, {home->Item1, home->Item2 == 0 ? 1 : home->Item2 - 1});
+      EXPECT_EQ(CellOfEnd(untouched), home) << "only the end the hand is on can be picked up";
+
+      CarryEnd(game, led, *CellOfEnd(led));
+      EXPECT_FALSE(captioned(words)) << "gone once the step is passed";
+      game.Up();
+      WaitForRopes(game);
+    });
+  }
+}
+
 TEST(Board, ALevelWithoutATimeLimitShowsNoCountdownAndIsNeverLostOnTime) {
   const auto script = [](Driver& game) {
     EXPECT_FALSE(UIManager::instance()->hudWithTime->IsActive());
