@@ -1,7 +1,11 @@
 #include "driver/board.h"
 
 #include "driver/play.h"
+#include "driver/sight.h"
 #include "engine/core/resources.h"
+#include "engine/render/image.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scenes.h"
 #include "framework/content/content_loader.h"
@@ -10,6 +14,7 @@
 #include "gameplay/board/board_rules.h"
 #include "gameplay/board/level_generator_v2.h"
 #include "gameplay/board/rope_center.h"
+#include "gameplay/board/rope_renderer.h"
 #include "gameplay/controller/game_controller.h"
 #include "gameplay/hud/ui_manager.h"
 #include "gameplay/level_format/extensions.h"
@@ -53,6 +58,47 @@ void OnLevel(const LevelDataV2& level, const Scenario::Script& script, std::stri
 void OnBoard(std::vector<RopeElementData> ropes, const Scenario::Script& script, std::string tutorial = {},
              float levelTime = 60) {
   OnLevel({.ropeElementsDatas = ropes, .height = 7, .width = 5, .levelTime = levelTime}, script, tutorial);
+}
+
+// What the board draws last over that point of the screen, in pixels from the top left: the colour of a rope, or a
+// figure on an end. The ropes' shadows fall on what lies beneath them.
+std::string TopOfBoardAt(Vec2 point) {
+  std::vector<std::pair<const Sprite*, std::string>> pictures;
+  for (const RopeV2* rope : RopeCenter::instance->Ropes()) {
+    pictures.emplace_back(rope->Texture(), EnumName(rope->materialType));
+  }
+  for (const Movable* end : Scenes::Root().GetAllInChildren<Movable>()) {
+    for (const Image* image : end->GetNode().GetAllInChildren<Image>())
+      pictures.emplace_back(image->GetSprite(), "figure");
+  }
+
+  const DrawList& list = Renderer::BuildFrame();
+  const Vec2 at = FlipY(point);
+  const auto& corners = list.Vertices();
+  const auto side = [&](uint32_t a, uint32_t b) {
+    const Vec2 edge = corners[b].position - corners[a].position;
+    const Vec2 to = at - corners[a].position;
+    return edge.x * to.y - edge.y * to.x;
+  };
+  for (size_t i = list.Indices().size(); i >= 3; i -= 3) {
+    const uint32_t* triangle = &list.Indices()[i - 3];
+    const float sides[] = {side(triangle[0], triangle[1]), side(triangle[1], triangle[2]),
+                           side(triangle[2], triangle[0])};
+    if (!std::ranges::all_of(sides, [](float s) { return s >= 0; }) &&
+        !std::ranges::all_of(sides, [](float s) { return s <= 0; })) {
+      continue;
+    }
+    const auto& corner = corners[triangle[0]];
+    for (const auto& [sprite, name] : pictures) {
+      // A picture's rows may run downwards on its page.
+      const Rect uv =
+          sprite ? Rect{glm::min(sprite->uv.min, sprite->uv.max), glm::max(sprite->uv.min, sprite->uv.max)} : Rect{};
+      if (sprite && list.Pages()[corner.page] == sprite->page && uv.Grown(Vec2(1e-4f)).Contains(corner.uv)) {
+        return name;
+      }
+    }
+  }
+  return "nothing";
 }
 
 void Drag(Driver& game, int end, CellPair to, int frames = 14) {
@@ -220,6 +266,88 @@ TEST(Board, TheTutorialLeadsEndByEndAndLocksEveryEndWhileItPauses) {
   OnBoard(
       {Rope({4, 5}, {0, 5}, 1), Rope({2, 6}, {2, 0}, 0), Rope({4, 1}, {0, 1}, 1)}, script,
       R"({"items": [{"movableId": 2, "advanceDelay": 1.5}, {"movableId": 4, "advanceDelay": 0.5, "extraObjectIndex": 1}]})");
+}
+
+TEST(Board, ARopeThatLiesAcrossAnEndIsDrawnOverItsFigure) {
+  // The red rope stands upright; blue lies over its climber and green, held taut across, over its flag.
+  std::vector<RopeElementData> ropes = {Rope({2, 5}, {2, 1}, 0), Rope({0, 5}, {4, 5}, 1), Rope({1, 0}, {3, 2}, 1, 2)};
+  ropes[1].materialType = MaterialType::Blue;
+  ropes[2].materialType = MaterialType::Green;
+  OnBoard(ropes, [](Driver& game) {
+    game.Wait(1);
+    EXPECT_EQ(TopOfBoardAt(EndPoint(0)), "Blue");
+    EXPECT_EQ(TopOfBoardAt(EndPoint(1)), "Green");
+    EXPECT_EQ(TopOfBoardAt(EndPoint(2)), "figure") << "a rope runs beneath its own climber";
+    EXPECT_EQ(TopOfBoardAt((EndPoint(0) + EndPoint(1)) / 2.0f), "Red");
+
+    // Lifted, the climber comes out from under the rope.
+    game.Down(EndPoint(0));
+    game.Wait(0.3f);
+    EXPECT_EQ(TopOfBoardAt(EndPoint(0)), "figure");
+  });
+}
+
+// Where ropes hook one another, their particles turn sharply.
+class HookedLevels : public testing::TestWithParam<int> {};
+
+TEST_P(HookedLevels, DrawTheirRopesAsSmoothCurvesThatStayStillAtRest) {
+  LevelScenario(GetParam()).LaunchIntoLevel([](Driver& game) {
+    game.Wait(1);
+    const RopeRenderer& renderer = *RopeCenter::instance->GetNode().Get<RopeRenderer>();
+    Renderer::BuildFrame();
+    const auto drawn = renderer.Stretches();
+    ASSERT_FALSE(drawn.empty());
+    // Most of the outline of the rope, within its halo.
+    const float halfWidth = 0.5f;
+    for (const auto& strand : drawn) {
+      for (size_t i = 1; i < strand.size(); ++i) {
+        const Vec2 in = Vec2(strand[i - 1].to - strand[i - 1].from);
+        const Vec2 out = Vec2(strand[i].to - strand[i].from);
+        const float turn = std::acos(std::clamp(glm::dot(in, out) / glm::length(in) / glm::length(out), -1.0f, 1.0f));
+        EXPECT_LT(turn, 0.15f) << "a corner at " << strand[i].from.x << "," << strand[i].from.y;
+        EXPECT_GE(std::min(strand[i].reach.x, strand[i].reach.y), halfWidth) << "the inside of a bend folds";
+      }
+    }
+    game.Wait(1);
+    Renderer::BuildFrame();
+    const auto later = renderer.Stretches();
+    ASSERT_EQ(later.size(), drawn.size());
+    for (size_t i = 0; i < drawn.size(); ++i) {
+      ASSERT_EQ(later[i].size(), drawn[i].size());
+      for (size_t j = 0; j < drawn[i].size(); ++j) EXPECT_EQ(later[i][j].from, drawn[i][j].from);
+    }
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, HookedLevels, testing::Values(9, 10));
+
+// The first level with a rope to lay over a climber and the first with a climber at both ends explain it on the board.
+TEST(Board, TheFirstLevelsOfANewIdeaShowTheWayWithWordsAndStillGetSolved) {
+  const auto captioned = [](std::string_view words) {
+    const std::vector<std::string> texts = VisibleTexts();
+    return std::ranges::any_of(texts, [&](const std::string& text) { return text.find(words) != std::string::npos; });
+  };
+  for (const auto& [level, led, untouched, words] :
+       {std::tuple(5, 0, 8, "over a climber"), std::tuple(6, 2, 0, "both ends")}) {
+    SCOPED_TRACE(level);
+    LevelScenario(level).LaunchIntoLevel([&](Driver& game) {
+      game.Wait(1);
+      if (level == 6) {
+        EXPECT_FALSE(captioned(words)) << "not before its step";
+        Drag(game, 0, {2, 5});
+        game.Wait(1);
+      }
+      EXPECT_TRUE(captioned(words));
+      const std::optional<CellPair> home = CellOfEnd(untouched);
+      if (home) Drag(game, untouched, {home->Item1, home->Item2 == 0 ? 1 : home->Item2 - 1});
+      EXPECT_EQ(CellOfEnd(untouched), home) << "only the end the hand is on can be picked up";
+
+      CarryEnd(game, led, *CellOfEnd(led));
+      EXPECT_FALSE(captioned(words)) << "gone once the step is passed";
+      game.Up();
+      WaitForRopes(game);
+    });
+  }
 }
 
 TEST(Board, ALevelWithoutATimeLimitShowsNoCountdownAndIsNeverLostOnTime) {

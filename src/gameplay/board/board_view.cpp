@@ -75,6 +75,8 @@ void BuildRopeElement(Node& root, int lengthId) {
   element.flagMovable = climberEnd.otherEnd = flagEnd;
   element.rope = climberEnd.rope = flagEnd.rope =
       root.AddChild("Rope").Add<RopeV2>(RopeClassOf(lengthId), climberEnd, flagEnd);
+  // After the figures, in their order.
+  for (Movable* end : {&climberEnd, &flagEnd}) end->GetNode().AddChild("RopesAcross").Add<RopesAcross>(*end);
 }
 
 }  // namespace

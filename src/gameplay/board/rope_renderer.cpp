@@ -1,6 +1,8 @@
 #include "gameplay/board/rope_renderer.h"
 
+#include "engine/core/time.h"
 #include "engine/render/sprite.h"
+#include "gameplay/board/movable.h"
 
 namespace belay::gameplay {
 namespace {
@@ -8,53 +10,99 @@ namespace {
 // The picture holds three turns of the twist, of which the middle one is used, and a soft halo beside the rope.
 constexpr float kTurnLength = 0.5f;
 constexpr float kHalfWidthWithHalo = 0.88f;
+// The outlined rope is this share of the picture's height; the rest is halo.
+constexpr float kHalfWidth = kHalfWidthWithHalo * 72 / 112;
 // Per unit of height above the wall.
 constexpr float kGrowth = 0.04f;
 constexpr Vec2 kShadowFall{0.16f, -0.42f};
 constexpr Color kShadow = Color::Hex(0x22305c, 0.2f);
 constexpr int kSmoothingPasses = 2;
+// The tightest bend drawn. Ropes hooked on one another bend tighter between particles, which would show as corners.
+constexpr float kMinBendRadius = 0.9f;
+// Of the bend's radius, the most that the inside of a bend may reach: short of its centre, so that the pieces there
+// neither meet nor cross.
+constexpr float kInnerShare = 0.8f;
+constexpr int kMaxRoundingPasses = 64;
+// A piece ends where the curve turns by more than this, so that a bend shows no facets.
+const float kFacetCosine = std::cos(3.0f * std::numbers::pi_v<float> / 180);
+constexpr float kShortestPiece = 0.05f;
+// Closer than this as seen from above, two ropes can only lie one over the other.
+constexpr float kCrossing = 2 * RopeSolver::kRadius * 0.9f;
+// What a figure covers of the board, from its end.
+constexpr Rect kClimberFigure{{-1.4f, -1.8f}, {1.4f, 2.8f}};
+constexpr Rect kFlagFigure{{-1.3f, -1.3f}, {3.0f, 3.6f}};
 
 Vec2 Normal(Vec3 from, Vec3 to) {
   const Vec2 along = to - from;
   return Vec2(-along.y, along.x) / std::max(glm::length(along), 1e-6f);
 }
 
+// Of the circle through the three points as seen from above, negative where the way turns right; infinite on a
+// straight line.
+float BendRadius(Vec3 before, Vec3 at, Vec3 after) {
+  const Vec2 in = Vec2(at - before);
+  const Vec2 out = Vec2(after - at);
+  const float twiceArea = in.x * out.y - in.y * out.x;
+  const float sides = glm::length(in) * glm::length(out) * glm::length(in + out);
+  return std::abs(twiceArea) > 1e-9f ? sides / (2 * twiceArea) : INFINITY;
+}
+
+float DistanceToSegment(Vec2 point, Vec3 from, Vec3 to) {
+  return glm::distance(point, Lerp(Vec2(from), Vec2(to), NearestFraction(from, to, point)));
+}
+
 }  // namespace
 
-void RopeRenderer::Draw(DrawList& list, const NodeView&) {
+void RopeRenderer::Draw(DrawList& list, const NodeView& view) {
   _pieces.clear();
+  int strand = 0;
   for (const RopeV2* rope : _ropes->Ropes()) {
     const RopeShape shape = rope->Shape();
     const size_t split = _ropes->solver.TornElement(rope->SimRope()).value_or(shape.size() - 1) + 1;
-    for (RopeShape strand : {shape.first(split), shape.subspan(split)}) {
-      if (strand.size() < 2) continue;
-      Smooth(strand);
-      CutIntoPieces({.sprite = rope->Texture(), .color = rope->TensionTint()});
+    for (RopeShape part : {shape.first(split), shape.subspan(split)}) {
+      if (part.size() < 2) continue;
+      Smooth(part);
+      const size_t first = _pieces.size();
+      CutIntoPieces(*rope, {.sprite = rope->Texture(), .color = rope->TensionTint()});
+      for (size_t i = first; i < _pieces.size(); ++i) _pieces[i].strand = strand;
+      ++strand;
     }
   }
   std::ranges::stable_sort(_pieces, std::greater(),
                            [](const Piece& piece) { return piece.from.center.z + piece.to.center.z; });
 
-  const auto draw = [&list](const Piece& piece, const Paint& paint, Vec2 shiftPerHeight) {
-    constexpr uint32_t kIndices[] = {0, 1, 2, 1, 3, 2};
-    const auto corner = [&](const Rib& rib, float turns, float side) {
-      return MeshVertex{
-          Vec2(rib.center) + rib.across * side * (side < 0 ? rib.reach.x : rib.reach.y) - shiftPerHeight * rib.center.z,
-          {(1 + turns) / 3, (1 + side) / 2}};
-    };
-    const MeshVertex corners[] = {corner(piece.from, 0, -1), corner(piece.from, 0, 1),
-                                  corner(piece.to, piece.share, -1), corner(piece.to, piece.share, 1)};
-    list.AddMesh(corners, kIndices, paint);
-  };
-  const Paint shadow{.sprite = LoadSprite("board/rope_shadow"), .color = kShadow};
-  for (const Piece& piece : _pieces) draw(piece, shadow, kShadowFall);
-  for (const Piece& piece : _pieces) draw(piece, piece.paint, {0, 0});
+  for (const RopeV2* rope : _ropes->Ropes()) {
+    for (RopeEnd end : {RopeEnd::First, RopeEnd::Last}) FindPiecesAcross(rope->End(end));
+  }
+  _view = view;
+  _drawnFrame = Time::FrameCount();
+  DrawPieces(list, nullptr);
 }
 
-// Rounds the chain's corners off by cutting them. The curve runs from the far end, where the twist then stays put.
+void RopeRenderer::DrawAcross(const Movable& end, DrawList& list) const {
+  if (_drawnFrame != Time::FrameCount()) return;
+  list.SetView(_view);
+  DrawPieces(list, &end);
+}
+
+std::vector<std::vector<RopeRenderer::Stretch>> RopeRenderer::Stretches() const {
+  std::vector<const Piece*> inOrder;
+  for (const Piece& piece : _pieces) inOrder.push_back(&piece);
+  std::ranges::sort(inOrder, {}, [](const Piece* piece) { return std::pair(piece->strand, piece->along); });
+  std::vector<std::vector<Stretch>> strands;
+  for (size_t i = 0; i < inOrder.size(); ++i) {
+    if (i == 0 || inOrder[i]->strand != inOrder[i - 1]->strand) strands.emplace_back();
+    strands.back().push_back({inOrder[i]->from.center, inOrder[i]->to.center, inOrder[i]->from.reach});
+  }
+  return strands;
+}
+
+// Rounds the chain's corners off by cutting them, widens the bends that are still too tight, and cuts the corners once
+// more, for a curve whose every point turns by a few degrees at most. It runs from the far end, where the twist then
+// stays put.
 void RopeRenderer::Smooth(RopeShape particles) {
   _curve.assign(particles.rbegin(), particles.rend());
-  for (int pass = 0; pass < kSmoothingPasses; ++pass) {
+  const auto cutCorners = [this] {
     const size_t count = _curve.size();
     _curve.resize(2 * count, _curve.back());
     for (size_t i = count - 1; i > 0; --i) {
@@ -63,25 +111,70 @@ void RopeRenderer::Smooth(RopeShape particles) {
       _curve[2 * i] = Lerp(from, to, 0.75f);
       _curve[2 * i - 1] = Lerp(from, to, 0.25f);
     }
+  };
+  for (int pass = 0; pass < kSmoothingPasses; ++pass) cutCorners();
+  RoundTightBends();
+  cutCorners();
+}
+
+// Where a rope is hooked, its particles turn sharply. Easing each point of a tight bend towards its neighbours widens
+// the bend bit by bit, and leaves the rest of the curve as it was.
+void RopeRenderer::RoundTightBends() {
+  for (int pass = 0; pass < kMaxRoundingPasses; ++pass) {
+    bool isRound = true;
+    for (size_t i = 1; i + 1 < _curve.size(); ++i) {
+      if (std::abs(BendRadius(_curve[i - 1], _curve[i], _curve[i + 1])) >= kMinBendRadius) continue;
+      _curve[i] = Lerp(_curve[i], (_curve[i - 1] + _curve[i + 1]) / 2.0f, 0.5f);
+      isRound = false;
+    }
+    if (isRound) return;
   }
 }
 
-void RopeRenderer::CutIntoPieces(const Paint& paint) {
+void RopeRenderer::CutIntoPieces(const RopeV2& rope, const Paint& paint) {
   const size_t first = _pieces.size();
-  Vec3 start = _curve.front();
-  float length = 0;
-  const auto cutAt = [&](Vec3 point, float share) {
-    const Vec2 normal = Normal(start, point);
-    _pieces.push_back({{start, normal}, {point, normal}, share, paint});
-    start = point;
+  // The turn of the curve at each of its points.
+  _bends.assign(_curve.size(), INFINITY);
+  for (size_t i = 1; i + 1 < _curve.size(); ++i) _bends[i] = BendRadius(_curve[i - 1], _curve[i], _curve[i + 1]);
+
+  Rib start{_curve.front(), {}, {}, INFINITY};
+  float startTurn = 0;
+  // Along the curve, at the point reached.
+  float turn = 0;
+  const auto cutAt = [&](Vec3 point, float at, float bend) {
+    if (glm::distance(Vec2(start.center), Vec2(point)) > 1e-4f) {
+      const Vec2 normal = Normal(start.center, point);
+      start.across = normal;
+      const Rib end{point, normal, {}, bend};
+      _pieces.push_back({start, end, startTurn, at, paint, &rope, 0, static_cast<int>(_pieces.size() - first)});
+      start = end;
+    }
+    startTurn = at < 1 ? at : 0;
   };
   for (size_t i = 1; i < _curve.size(); ++i) {
-    const float step = glm::distance(Vec2(_curve[i - 1]), Vec2(_curve[i]));
-    for (length += step; length >= kTurnLength; length -= kTurnLength) {
-      cutAt(Lerp(_curve[i], _curve[i - 1], (length - kTurnLength) / step), 1);
+    const Vec3 from = _curve[i - 1];
+    const Vec3 to = _curve[i];
+    const float step = glm::distance(Vec2(from), Vec2(to));
+    if (step < 1e-6f) continue;
+    float done = 0;
+    while (turn + (step - done) / kTurnLength >= 1) {
+      done += (1 - turn) * kTurnLength;
+      cutAt(Lerp(from, to, done / step), 1, std::abs(_bends[i - 1]) < std::abs(_bends[i]) ? _bends[i - 1] : _bends[i]);
+      turn = 0;
+    }
+    turn += (step - done) / kTurnLength;
+    if (i + 1 == _curve.size()) {
+      if (turn - startTurn > 0.02f) cutAt(to, turn, INFINITY);
+      continue;
+    }
+    // Not just before the next turn begins, which cuts the rope anyway.
+    const Vec2 in = Vec2(to - start.center);
+    const Vec2 out = Vec2(_curve[i + 1] - to);
+    const bool bends = glm::dot(in, out) < kFacetCosine * glm::length(in) * glm::length(out);
+    if (bends && glm::length(in) > kShortestPiece && (1 - turn) * kTurnLength > kShortestPiece) {
+      cutAt(to, turn, _bends[i]);
     }
   }
-  if (length > 0.01f) cutAt(_curve.back(), length / kTurnLength);
 
   // Neighbours share their rib, so that no gap opens in a bend.
   for (size_t i = first + 1; i < _pieces.size(); ++i) {
@@ -91,29 +184,95 @@ void RopeRenderer::CutIntoPieces(const Paint& paint) {
   SetWidths(first);
 }
 
-// Where the rope bends sharply, as round a rope it is hooked on, the inside of the bend would fold over itself and show
-// as a spike. There the inner edge keeps within half of each neighbouring piece instead.
+// Where the rope still bends more tightly than its picture is wide, as next to a pinned end, the inside of the bend
+// would fold over itself and show as a spike. There the inner edge keeps within the bend instead.
 void RopeRenderer::SetWidths(size_t first) {
   for (size_t i = first; i < _pieces.size(); ++i) {
     for (Rib* rib : {&_pieces[i].from, &_pieces[i].to}) {
-      rib->reach = Vec2(kHalfWidthWithHalo * (1 + kGrowth * (RopeSolver::kRestingZ - rib->center.z)));
+      rib->halfWidth = kHalfWidthWithHalo * (1 + kGrowth * (RopeSolver::kRestingZ - rib->center.z));
+      rib->reach = Vec2(rib->halfWidth);
+      // The normal points left of the way along, so a left turn has its inside there.
+      float& inner = rib->bend > 0 ? rib->reach.y : rib->reach.x;
+      inner = std::min(inner, kInnerShare * std::abs(rib->bend));
     }
   }
-  for (size_t i = first + 1; i < _pieces.size(); ++i) {
-    Piece& before = _pieces[i - 1];
-    Piece& after = _pieces[i];
-    const Vec2 in = Vec2(before.to.center - before.from.center);
-    const Vec2 out = Vec2(after.to.center - after.from.center);
-    const float shorter = std::min(glm::length(in), glm::length(out));
-    if (shorter < 1e-6f) continue;
-    const float cosine = glm::dot(in, out) / (glm::length(in) * glm::length(out));
-    const float halfTurnSine = std::sqrt(std::max(0.0f, (1 - cosine) / 2));
-    if (halfTurnSine < 1e-3f) continue;
-    // The normal points left of the way along, so a left turn has its inside there.
-    const bool turnsLeft = in.x * out.y - in.y * out.x > 0;
-    float& inner = turnsLeft ? before.to.reach.y : before.to.reach.x;
-    inner = std::min(inner, shorter / (2 * halfTurnSine));
-    after.from.reach = before.to.reach;
+}
+
+// The ropes that lie over the end's own rope where the figure stands, and those that lie over them there in turn.
+void RopeRenderer::FindPiecesAcross(const Movable& end) {
+  const Vec3 pin = end.Position();
+  if (pin.z < -0.01f || !end.isInputAllowed) return;
+  const Rect figure = end.climber->GetNode().IsActive() ? kClimberFigure : kFlagFigure;
+  const Rect covered{Vec2(pin) + figure.min - kHalfWidth, Vec2(pin) + figure.max + kHalfWidth};
+  const Rect near = covered.Grown(Vec2(2 * kHalfWidth));
+  const auto middle = [this](size_t i) { return Vec2(_pieces[i].from.center + _pieces[i].to.center) / 2.0f; };
+  const auto over = [&](size_t top, size_t below) {
+    return top > below && _pieces[top].strand != _pieces[below].strand &&
+           std::min(DistanceToSegment(middle(top), _pieces[below].from.center, _pieces[below].to.center),
+                    DistanceToSegment(middle(below), _pieces[top].from.center, _pieces[top].to.center)) < kCrossing;
+  };
+
+  _near.clear();
+  for (size_t i = 0; i < _pieces.size(); ++i) {
+    if (near.Contains(middle(i))) _near.push_back(i);
+  }
+  std::vector<bool> taken(_near.size());
+  for (size_t a = 0; a < _near.size(); ++a) {
+    if (_pieces[_near[a]].rope == end.rope.Get()) continue;
+    for (size_t b = 0; b < _near.size() && !taken[a]; ++b) {
+      taken[a] =
+          _pieces[_near[b]].rope == end.rope.Get() && covered.Contains(middle(_near[b])) && over(_near[a], _near[b]);
+    }
+  }
+  // A rope that is drawn over the figure is drawn so wherever it covers the figure, and so is what lies over it.
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (size_t a = 0; a < _near.size(); ++a) {
+      if (taken[a] || _pieces[_near[a]].rope == end.rope.Get()) continue;
+      for (size_t b = 0; b < _near.size() && !taken[a]; ++b) {
+        if (!taken[b]) continue;
+        const Piece& piece = _pieces[_near[a]];
+        const bool sameStrand = piece.strand == _pieces[_near[b]].strand;
+        const bool touches = glm::distance(Vec2(piece.from.center), Vec2(_pieces[_near[b]].to.center)) < 1e-3f ||
+                             glm::distance(Vec2(piece.to.center), Vec2(_pieces[_near[b]].from.center)) < 1e-3f;
+        taken[a] = sameStrand ? touches && covered.Contains(middle(_near[a])) : over(_near[a], _near[b]);
+      }
+      grew = grew || taken[a];
+    }
+  }
+
+  // Of two ends, the one drawn later draws what lies across both.
+  for (size_t a = 0; a < _near.size(); ++a) {
+    const Movable*& across = _pieces[_near[a]].across;
+    if (taken[a] && (!across || across->Position().y >= pin.y)) across = &end;
+  }
+}
+
+void RopeRenderer::DrawPieces(DrawList& list, const Movable* across) const {
+  const auto draw = [&list](const Piece& piece, const Paint& paint, Vec2 shiftPerHeight) {
+    constexpr uint32_t kIndices[] = {0, 1, 2, 1, 3, 2};
+    // A narrowed side leaves out the edge of the picture rather than squeezing it.
+    const auto corner = [&](const Rib& rib, float turns, float side) {
+      const float reach = side < 0 ? rib.reach.x : rib.reach.y;
+      return MeshVertex{Vec2(rib.center) + rib.across * side * reach - shiftPerHeight * rib.center.z,
+                        {(1 + turns) / 3, (1 + side * reach / rib.halfWidth) / 2}};
+    };
+    const MeshVertex corners[] = {corner(piece.from, piece.fromTurn, -1), corner(piece.from, piece.fromTurn, 1),
+                                  corner(piece.to, piece.toTurn, -1), corner(piece.to, piece.toTurn, 1)};
+    list.AddMesh(corners, kIndices, paint);
+  };
+  const Paint shadow{.sprite = LoadSprite("board/rope_shadow"), .color = kShadow};
+  for (const Piece& piece : _pieces) {
+    if (piece.across == across) draw(piece, shadow, kShadowFall);
+  }
+  for (const Piece& piece : _pieces) {
+    if (piece.across == across) draw(piece, piece.paint, {0, 0});
+  }
+}
+
+void RopesAcross::Draw(DrawList& list, const NodeView&) {
+  if (RopeCenter::instance) {
+    if (const auto* renderer = RopeCenter::instance->GetNode().Get<RopeRenderer>()) renderer->DrawAcross(*_end, list);
   }
 }
 

@@ -22,6 +22,8 @@ class RopeV2 : public Component {
   bool isLeaving = false;
 
   RopeId SimRope() const { return _simRope; }
+  // The climber's end comes first.
+  const Movable& End(RopeEnd end) const { return end == RopeEnd::First ? *_first : *_last; }
   RopeShape Shape() const;
   // Puts the rope at rest between its ends as they stand now: through those leading particles, or straight with none.
   void Lay(RopeShape particles = {});

@@ -2,6 +2,9 @@
 
 #include "engine/core/resources.h"
 #include "engine/scene/templates.h"
+#include "engine/text/text.h"
+#include "gameplay/board/board_rules.h"
+#include "gameplay/board/board_views.h"
 #include "gameplay/progress/challenge_mode_adapter.h"
 #include "gameplay/progress/level_helper.h"
 
@@ -13,7 +16,10 @@ struct LevelTutorialDataItem {
   // Real seconds between passing this step and the next.
   float advanceDelay = 0;
   int extraObjectIndex = -1;
-  BELAY_RECORD(movableId, advanceDelay, extraObjectIndex);
+  std::string text;
+  // The cell to drag the end to, when no trail of the hand shows the way.
+  std::optional<CellPair> target;
+  BELAY_RECORD(movableId, advanceDelay, extraObjectIndex, text, target);
 };
 
 struct LevelTutorialData {
@@ -49,6 +55,11 @@ void TutorialController::Init(std::vector<Handle<Movable>> movables) {
     TutorialStep& step = *steps.emplace_back(hand->Get<TutorialStep>());
     step.advanceDelay = item.advanceDelay;
     step.extraObjectIndex = item.extraObjectIndex;
+    step.text = item.text;
+    if (const ClimberSlot* slot = (*end)->climberSlot.Get(); slot && item.target) {
+      const CellPair from{slot->xCoord, slot->yCoord};
+      LeadTo(step, (CellOffset(*item.target) - CellOffset(from)) / kArtScale);
+    }
   }
   StartRoutine(this, Run(std::move(steps)));
 }
@@ -63,13 +74,22 @@ Routine TutorialController::Run(std::vector<Handle<TutorialStep>> steps) {
     step->GetMovable().onMovableTapped.Subscribe(listening, [&passed](Movable&) { passed = true; });
     step->GetMovable().tutorialOverride = false;
     step->Show();
+    ShowCaption(step->text);
     while (!passed && IsOnBoard(step)) co_await NextFrame();
 
     LockAll(true);
+    ShowCaption({});
     if (step) step->GetNode().SetActive(false);
     if (passed) co_await Seconds(step->advanceDelay, TimeBase::Real);
   }
   LockAll(false);
+}
+
+void TutorialController::ShowCaption(const std::string& text) {
+  if (!_caption && !text.empty()) _caption = Templates::Instantiate(TutorialStep::kCaptionTemplate, GetNode(), false);
+  if (!_caption) return;
+  if (!text.empty()) _caption->GetInChildren<Text>()->SetText(text);
+  _caption->SetActive(!text.empty());
 }
 
 void TutorialController::LockAll(bool locked) {

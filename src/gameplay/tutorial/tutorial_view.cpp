@@ -28,26 +28,36 @@ Clip Gesture(std::string state, Node& hand, Vec2 travel) {
       .Looping();
 }
 
-// The extra objects are the trails to the left, right, top and bottom; the hand follows the one that is shown.
+// Dots along the way and a spinning slot at its end; the hand follows the trail that is shown.
+Node& AddTrail(Node& trails, Node& hand, Vec2 travel) {
+  Node& trail = trails.AddChild("Trail").Inactive();
+  for (float along : {0.4f, 0.55f, 0.7f}) AddImage(trail, "kit/circle", Vec2(30)).GetNode().At(travel * along);
+  Node& goal = AddImage(trail, "board/slot_old_place").GetNode().At(travel);
+  Animate(goal, Spin(goal, 6));
+  Animate(trail, Clip("Lead").At(0, [&hand, travel] {
+    hand.Get<Animator>()->AddDefault(Gesture("Drag", hand, travel)).Play("Drag");
+  }));
+  return trail;
+}
+
+// The extra objects are the trails to the left, right, top and bottom.
 void BuildBoardHand(Node& root) {
   auto& step = root.Scaled(kArtScale).SortedAt(SortingLayer::Default, 4000).Add<TutorialStep>();
   Node& ring = AddImage(root, "kit/ring").GetNode().At(0, 30);
   Animate(ring, Pulse(ring, 1.15f, 0.9f));
-  Node& trails = root.AddChild("Trails");
-  Node& hand = AddHand(root);
-  Animate(hand, Gesture("Tap", hand, {0, 0}));
+  step.trails = root.AddChild("Trails");
+  step.hand = AddHand(root);
+  Animate(*step.hand, Gesture("Tap", *step.hand, {0, 0}));
+  for (Vec2 way : std::span(kWays).subspan(1))
+    step.extraObjects.push_back(AddTrail(*step.trails, *step.hand, way * kDragLength));
+}
 
-  for (Vec2 way : std::span(kWays).subspan(1)) {
-    Node& trail = trails.AddChild("Trail").Inactive();
-    for (float along : {0.4f, 0.55f, 0.7f})
-      AddImage(trail, "kit/circle", Vec2(30)).GetNode().At(way * kDragLength * along);
-    Node& goal = AddImage(trail, "board/slot_old_place").GetNode().At(way * kDragLength);
-    Animate(goal, Spin(goal, 6));
-    Animate(trail, Clip("Lead").At(0, [&hand, way] {
-      hand.Get<Animator>()->AddDefault(Gesture("Drag", hand, way * kDragLength)).Play("Drag");
-    }));
-    step.extraObjects.push_back(trail);
-  }
+// Under the timer, over the board.
+void BuildCaption(Node& root) {
+  root.MakeCanvas(SortingLayer::Interface, 10);
+  Node& bubble = AddImage(AddSafeArea(root), "kit/bubble", {940, 190}).GetNode().At(kTop, 0, -458);
+  AddText(bubble, "", Paragraph(46), {860, 150});
+  Animate(bubble, PopIn(bubble, 0.3f));
 }
 
 void BuildGenericHand(Node& root) {
@@ -63,8 +73,14 @@ void BuildGenericHand(Node& root) {
 
 }  // namespace
 
+void LeadTo(TutorialStep& step, Vec2 travel) {
+  step.extraObjectIndex = static_cast<int>(step.extraObjects.size());
+  step.extraObjects.push_back(AddTrail(*step.trails, *step.hand, travel));
+}
+
 void RegisterTutorialViews() {
   Templates::Register(TutorialStep::kTemplate, BuildBoardHand);
+  Templates::Register(TutorialStep::kCaptionTemplate, BuildCaption);
   Templates::Register(GenericTutorialManager::kTemplate, BuildGenericHand);
 }
 
