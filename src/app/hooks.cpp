@@ -2,6 +2,7 @@
 #include "app/tables.h"
 #include "config/config_data_validator.h"
 #include "economy/ads/interstitial_ad_helper.h"
+#include "economy/purchases/ltv_tracker.h"
 #include "framework/content/remote_content_system.h"
 #include "framework/game_hooks.h"
 #include "gameplay/progress/level_helper.h"
@@ -24,6 +25,7 @@ void FillHooks() {
   Hooks().recordValidators =
       ConfigDataValidator::ValidatorsOf<gameplay::LevelTimeOverrides, gameplay::MoveCountOverrides,
                                         live_events::SeasonalEventLevelData, RemoteCatalogData>;
+  Hooks().purchaseRecords = []() -> const auto& { return economy::LTVTracker::PersistenceTypes::iapRecords; };
 }
 
 }  // namespace belay::app

@@ -8,6 +8,9 @@
 
 namespace belay::inline framework {
 
+template <class T>
+struct PersistedItem;
+
 // Whether a text is a valid record of one JSON tunable's type.
 using RecordValidator = bool (*)(const std::string& text, bool debuggingEnabled);
 using RecordValidators = std::map<ConfigKey, RecordValidator>;
@@ -23,6 +26,8 @@ struct GameHooks {
   std::function<int()> sessionInterstitialCount = [] { return 0; };
   // Every record type's validator, by key; asked at the first check of a record.
   std::function<RecordValidators()> recordValidators = [] { return RecordValidators(); };
+  // Where the lifetime-value tracker keeps the list of purchases.
+  std::function<const PersistedItem<std::string>&()> purchaseRecords;
 };
 
 inline GameHooks& Hooks() {
