@@ -1,8 +1,13 @@
 #include "app/flow_item_inventory.h"
 #include "app/tables.h"
+#include "config/config_data_validator.h"
 #include "economy/ads/interstitial_ad_helper.h"
+#include "economy/purchases/ltv_tracker.h"
+#include "framework/content/remote_content_system.h"
 #include "framework/game_hooks.h"
 #include "gameplay/progress/level_helper.h"
+#include "gameplay/progress/level_overrides.h"
+#include "live_events/seasonal_event/seasonal_event_data.h"
 
 namespace belay::app {
 
@@ -17,6 +22,10 @@ void FillHooks() {
   Hooks().sessionInterstitialCount = economy::InterstitialAdHelper::GetActiveSessionShownAdCount;
   Hooks().attemptId = LevelHelper::GetAttemptId;
   Hooks().sessionPassedLevelCount = LevelHelper::GetActiveSessionPassedLevelCount;
+  Hooks().recordValidators =
+      ConfigDataValidator::ValidatorsOf<gameplay::LevelTimeOverrides, gameplay::MoveCountOverrides,
+                                        live_events::SeasonalEventLevelData, RemoteCatalogData>;
+  Hooks().purchaseRecords = []() -> const auto& { return economy::LTVTracker::PersistenceTypes::iapRecords; };
 }
 
 }  // namespace belay::app

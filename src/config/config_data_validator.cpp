@@ -14,8 +14,10 @@ struct Failure {
   bool loggedOnlyWhenDebugging = false;
 };
 
-auto& Validators() {
-  static std::map<ConfigKey, ConfigDataValidator::RecordValidator> validators;
+// Asked of the features at the first check of a record.
+const RecordValidators& Validators() {
+  static RecordValidators validators;
+  if (validators.empty()) validators = Hooks().recordValidators();
   return validators;
 }
 
@@ -28,7 +30,7 @@ std::optional<Failure> CheckRecord(const std::string& name, const std::string& v
   const std::optional<ConfigKey> key = ParseEnum<ConfigKey>(name);
   if (!key) return Failure{"Failed to parse key: " + name};
   if (!Validators().contains(*key)) return Failure{"Failed to find validator for key: " + name};
-  if (!Validators()[*key](value, debuggingEnabled)) return Failure{"Failed to validate json for key: " + name, true};
+  if (!Validators().at(*key)(value, debuggingEnabled)) return Failure{"Failed to validate json for key: " + name, true};
   return std::nullopt;
 }
 
@@ -76,8 +78,6 @@ bool ConfigDataValidator::ValidateJSON(const std::string& text) {
     return false;
   }
 }
-
-void ConfigDataValidator::AddValidator(ConfigKey key, RecordValidator validator) { Validators()[key] = validator; }
 
 std::optional<int> ConfigParseHelper::ParseToInt(std::string_view text) { return ParseInt(BareNumber(text)); }
 

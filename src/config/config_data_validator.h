@@ -1,28 +1,28 @@
 #pragma once
 
 #include "config/config_system.h"
+#include "framework/game_hooks.h"
 
 namespace belay::inline config {
 
 // Checks a tunable's text against its type, for local defaults and remote records alike.
 class ConfigDataValidator {
  public:
-  using RecordValidator = bool (*)(const std::string& text, bool debuggingEnabled);
-
-  // Announces a JSON tunable's record, which has `static constexpr ConfigKey ConfigsToValidate[]` and a static
-  // TryValidate. A feature calls this from its registration function.
-  template <class T>
-  static void AddRecordType() {
-    for (ConfigKey key : T::ConfigsToValidate) AddValidator(key, T::TryValidate);
+  // The validators of JSON tunables' records, each of which has `static constexpr ConfigKey ConfigsToValidate[]`
+  // and a static TryValidate. A later type takes over a key from an earlier one.
+  template <class... T>
+  static RecordValidators ValidatorsOf() {
+    RecordValidators validators;
+    (..., [&] {
+      for (ConfigKey key : T::ConfigsToValidate) validators[key] = T::TryValidate;
+    }());
+    return validators;
   }
 
   // Without a type, that of the key's local default holds; a name that is no key is then logged and passes.
   static bool TryValidate(const std::string& key, const std::string& value, std::string& error,
                           std::optional<ConfigType> type = std::nullopt, bool debuggingEnabled = true);
   static bool ValidateJSON(const std::string& text);
-
- private:
-  static void AddValidator(ConfigKey key, RecordValidator validator);
 };
 
 // Blanks around a number and a leading sign are allowed.

@@ -1,9 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 
+#include "config/config_key.h"
+
 namespace belay::inline framework {
+
+template <class T>
+struct PersistedItem;
+
+// Whether a text is a valid record of one JSON tunable's type.
+using RecordValidator = bool (*)(const std::string& text, bool debuggingEnabled);
+using RecordValidators = std::map<ConfigKey, RecordValidator>;
 
 // What the framework, the tunables and analytics need to know from the features. The application fills these in.
 struct GameHooks {
@@ -14,6 +24,10 @@ struct GameHooks {
   // Both since this run began.
   std::function<int()> sessionPassedLevelCount = [] { return 0; };
   std::function<int()> sessionInterstitialCount = [] { return 0; };
+  // Every record type's validator, by key; asked at the first check of a record.
+  std::function<RecordValidators()> recordValidators = [] { return RecordValidators(); };
+  // Where the lifetime-value tracker keeps the list of purchases.
+  std::function<const PersistedItem<std::string>&()> purchaseRecords;
 };
 
 inline GameHooks& Hooks() {

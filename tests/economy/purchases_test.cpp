@@ -62,6 +62,21 @@ TEST(Purchases, AKillAtAnyStageLeavesItGrantedOnce) {
   }
 }
 
+TEST(Purchases, TheSwitchBackToANonPayerForgetsThemUntilTheNextFirstPurchase) {
+  Shopper().Launch([](Driver& game) {
+    OpenShop(game);
+    Buy(game, "Coin1/Buy");
+    ASSERT_EQ(LTVTracker::GetIAPRecords().size(), 1u);
+    // As the debug panel's switch does.
+    SegmentationHelper::BecomeNonPayer();
+    EXPECT_THAT(LTVTracker::GetIAPRecords(), testing::IsEmpty());
+    EXPECT_EQ(SegmentationHelper::IAPSegment(), PlayerSegment::NonPayer);
+    Buy(game, "Coin1/Buy");
+    EXPECT_EQ(LTVTracker::GetIAPRecords().size(), 1u);
+    EXPECT_EQ(SegmentationHelper::IAPSegment(), PlayerSegment::Payer);
+  });
+}
+
 TEST(Purchases, AnAnswerLostOrOvertakenStillGrantsOnce) {
   // The store books the payment, then its answer is lost, or the game looks at the books before it arrives.
   struct Case {

@@ -14,9 +14,6 @@ struct PersistedTypes {
   static constexpr PersistedItem<std::string> PlayerSegmentData{"PlayerSegmentData"};
 };
 
-// The lifetime-value tracker's record of purchases.
-constexpr PersistedItem<std::string> kIapRecords{"iap_records"};
-
 struct GroupValues {
   SegmentGroup group;
   // Everybody starts in the first.
@@ -142,7 +139,7 @@ void SegmentationHelper::DebugSegmentationData() { Log::Info("{}", ParseSegmenta
 void SegmentationHelper::BecomePayer() { EnterPayerSegment(PlayerSegment::Payer); }
 
 void SegmentationHelper::BecomeNonPayer() {
-  PersistenceManager::Set(kIapRecords, "[]");
+  PersistenceManager::Set(Hooks().purchaseRecords(), "[]");
   EnterPayerSegment(PlayerSegment::NonPayer);
 }
 

@@ -1,7 +1,7 @@
 #include "framework/content/remote_content_system.h"
 
 #include "analytics/analytics_manager.h"
-#include "config/config_data_validator.h"
+#include "config/config_system.h"
 #include "engine/core/routine.h"
 #include "framework/content/catalog_download.h"
 #include "framework/content/content_loader.h"
@@ -79,7 +79,6 @@ bool RemoteCatalogData::TryValidate(const std::string& text, bool debuggingEnabl
 }
 
 void RemoteContentSystem::AddToInitializer() {
-  ConfigDataValidator::AddRecordType<RemoteCatalogData>();
   Initializer::AddToInitializables({InitializableType::RemoteContent, {InitializableType::RemoteConfig}, Initialize});
 }
 

@@ -1,7 +1,7 @@
 #include "gameplay/progress/level_helper.h"
 
 #include "analytics/analytics_manager.h"
-#include "config/config_data_validator.h"
+#include "config/config_system.h"
 #include "engine/core/random.h"
 #include "framework/events/game_controller_data.h"
 #include "framework/events/game_event_hub.h"
@@ -67,8 +67,6 @@ std::optional<int> FindOverride(const std::optional<std::vector<Entry>>& entries
 }  // namespace
 
 void LevelHelper::Initialize() {
-  ConfigDataValidator::AddRecordType<LevelTimeOverrides>();
-  ConfigDataValidator::AddRecordType<MoveCountOverrides>();
   PersistenceManager::Set(Saved::ActiveSessionPassedLevelCount, 0);
   GameEventHubHelper::Register(kForever, GameEventType::LevelStageStart, {.distribute = OnLevelStageStartDistribute});
   GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess, {.distribute = OnLevelSuccessDistribute});

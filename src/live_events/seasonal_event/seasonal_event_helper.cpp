@@ -1,7 +1,6 @@
 #include "live_events/seasonal_event/seasonal_event_helper.h"
 
 #include "analytics/analytics_manager.h"
-#include "config/config_data_validator.h"
 #include "config/config_system.h"
 #include "economy/purchases/iap_helper.h"
 #include "framework/debug/debug_options.h"
@@ -58,7 +57,6 @@ void AddDebugOptions() {
 }  // namespace
 
 void SeasonalEventHelper::Initialize() {
-  ConfigDataValidator::AddRecordType<SeasonalEventLevelData>();
   SceneHandler::OnSceneUnload.Subscribe(kForever, [](SceneType) { UpdateEventStatus(); });
   GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess, {.distribute = [](Parameters&) {
                                  if (IsEventActive()) SendAnalyticsData();
