@@ -53,7 +53,9 @@ void Store(T WinStreakPersistedData::*field, T value) {
 
 void SetState(EventState state) { Store(&WinStreakPersistedData::EventState, state); }
 void MarkRemindedToday() { Store(&WinStreakPersistedData::LastRemindedDay, DateTimeUtils::GetDayUTC()); }
-int SecondsLeftInRun() { return Run().StartTime + kRunSeconds - DateTimeUtils::GetSecondsSinceEpochUTC(); }
+int SecondsLeftInRun() {
+  return static_cast<int>(Run().StartTime + kRunSeconds - DateTimeUtils::GetSecondsSinceEpochUTC());
+}
 
 void OnSecondPass() {
   const EventState state = Run().EventState;
