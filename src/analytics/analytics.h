@@ -27,7 +27,7 @@ class Analytics {
   static void DeleteAnalyticsData();
 
   // Seconds since 1970 at the first call on this install.
-  static int GetInstallDate();
+  static int64_t GetInstallDate();
 
  private:
   class Host;

@@ -14,7 +14,7 @@
 namespace belay::inline analytics {
 namespace {
 
-constexpr PersistedItem<int> kInstallTime{"vanu_install_ts", -1};
+constexpr PersistedItem<int64_t> kInstallTime{"vanu_install_ts", -1};
 constexpr PersistedItem<int> kLastRetainedDay{"vanu_last_cluster_date", -1};
 constexpr int kSecondsPerDay = 86'400;
 constexpr int kLastMilestoneDay = 60;
@@ -78,9 +78,9 @@ void Analytics::InitInternal() {
   Initializer::AddToInitializables({InitializableType::AnalyticsCore, {}, Initialize});
 }
 
-int Analytics::GetInstallDate() {
+int64_t Analytics::GetInstallDate() {
   if (PersistenceManager::Get(kInstallTime) < 0) {
-    PersistenceManager::Set(kInstallTime, static_cast<int>(WallClock::Seconds()));
+    PersistenceManager::Set(kInstallTime, WallClock::Seconds());
   }
   return PersistenceManager::Get(kInstallTime);
 }

@@ -43,7 +43,7 @@ std::string CreateAnalyticsEventPayload(int64_t eventOrder, std::string_view eve
       {"app_id", Application::Id()},
       {"app_version", Application::Version()},
       {"level_index", parameters.Get<int>("main_level_index").value_or(Hooks().lastStartedLevelIndex())},
-      {"local_date", static_cast<int>(WallClock::Seconds())},
+      {"local_date", WallClock::Seconds()},
       {"platform", VANUSystemInfo::Platform()},
       {"attempt_id", parameters.Get<std::string>("attempt_id").value_or(Hooks().attemptId())},
       {"attempt_number", parameters.Get<int>("attempt_count").value_or(Hooks().attemptNumber())},

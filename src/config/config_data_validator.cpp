@@ -41,7 +41,8 @@ std::optional<Failure> Check(const std::string& key, const std::string& value, s
   if (type == ConfigType::Float && (!ConfigParseHelper::ParseToFloat(value) || value.find(',') != std::string::npos)) {
     return Failure{"Failed to parse float value for key: " + key, true};
   }
-  if (type == ConfigType::Int && !ConfigParseHelper::ParseToInt(value)) {
+  // An int tunable may hold epoch seconds, which pass 32 bits.
+  if (type == ConfigType::Int && !ConfigParseHelper::ParseToInt64(value)) {
     return Failure{"Failed to parse int value for key: " + key, true};
   }
   if (type == ConfigType::Bool && value != "true" && value != "false") {
@@ -80,6 +81,8 @@ bool ConfigDataValidator::ValidateJSON(const std::string& text) {
 }
 
 std::optional<int> ConfigParseHelper::ParseToInt(std::string_view text) { return ParseInt(BareNumber(text)); }
+
+std::optional<int64_t> ConfigParseHelper::ParseToInt64(std::string_view text) { return ParseInt64(BareNumber(text)); }
 
 std::optional<float> ConfigParseHelper::ParseToFloat(std::string_view text) {
   const std::optional<float> value = ParseFloat(ReplaceAll(std::string(BareNumber(text)), ",", ""));

@@ -29,6 +29,7 @@ class ConfigDataValidator {
 class ConfigParseHelper {
  public:
   static std::optional<int> ParseToInt(std::string_view text);
+  static std::optional<int64_t> ParseToInt64(std::string_view text);
   static std::optional<float> ParseToFloat(std::string_view text);
   static bool ParseToBool(std::string_view text) { return text == "true"; }
 };

@@ -25,6 +25,7 @@ struct ConfigContainer {
 
 struct Caches {
   std::map<ConfigKey, int> ints;
+  std::map<ConfigKey, int64_t> int64s;
   std::map<ConfigKey, float> floats;
   std::map<ConfigKey, bool> bools;
   std::map<ConfigKey, std::optional<std::string>> texts;
@@ -92,6 +93,10 @@ bool ConfigSystem::GetBool(ConfigKey key) {
 }
 
 int ConfigSystem::GetInt(ConfigKey key) { return GetNumber(Cached().ints, key, ConfigParseHelper::ParseToInt); }
+
+int64_t ConfigSystem::GetInt64(ConfigKey key) {
+  return GetNumber(Cached().int64s, key, ConfigParseHelper::ParseToInt64);
+}
 
 float ConfigSystem::GetFloat(ConfigKey key) { return GetNumber(Cached().floats, key, ConfigParseHelper::ParseToFloat); }
 

@@ -22,6 +22,8 @@ class ConfigSystem {
 
   static bool GetBool(ConfigKey key);
   static int GetInt(ConfigKey key);
+  // For epoch seconds, which pass 32 bits from 2038.
+  static int64_t GetInt64(ConfigKey key);
   static float GetFloat(ConfigKey key);
   static std::optional<std::string> GetString(ConfigKey key);
   template <class T>

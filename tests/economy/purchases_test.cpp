@@ -320,7 +320,7 @@ TEST(Subscriptions, EachPlanIsPaidEachWeekOnceAndItsEndSparesOtherNoAds) {
     EXPECT_EQ(OwnedCoins(), kStartCoins + 2 * kWeeklyCoins);
 
     // A second plan bought ten days into the first leaves the first one's ended week to be paid.
-    const int now = DateTimeUtils::GetSecondsSinceEpochUTC();
+    const int64_t now = DateTimeUtils::GetSecondsSinceEpochUTC();
     SubscriptionHelper::SetPersistedData({now - 10 * kDay, {{limited_sub, now - 10 * kDay}}});
     SubscriptionHelper::ProcessSubscriptionPurchase(lifetime_sub, false, {});
     const int coinsAfterPurchase = OwnedCoins();

@@ -41,6 +41,10 @@ TEST(Sounds, EveryOneIsAudibleUnclippedLevelledAndFreeOfClicksAtItsEdges) {
       effects[clip] = Loudness(scaled, wave.sampleRate);
       continue;
     }
+    // The map's and the level's loops last long enough not to grate.
+    if (clip == "MenuMusic" || clip == "LevelMusic") {
+      EXPECT_GE(samples.size(), 90u * wave.sampleRate) << clip;
+    }
     // The seam is a step like any other in the loop.
     std::vector<int> steps(samples.size() - 1);
     for (size_t i = 0; i + 1 < samples.size(); ++i) steps[i] = std::abs(samples[i + 1] - samples[i]);
@@ -100,9 +104,32 @@ TEST(AudioManager, OneTrackPlaysThroughSwitchesAndAContinueInsideTheFade) {
   GameEventHubHelper::TriggerEvent(GameEventType::EndGameOfferUsed);
   StepSeconds(1);
   EXPECT_THAT(Playing(), ElementsAre("LevelMusic"));
-  GameEventHubHelper::TriggerEvent(GameEventType::LevelSuccess);
+  GameEventHubHelper::TriggerEvent(GameEventType::LevelFail);
   StepSeconds(1);
   EXPECT_THAT(Playing(), ElementsAre());
+}
+
+bool IsMusicPlaying() {
+  return std::ranges::any_of(Playing(), [](const std::string& clip) { return clip.ends_with("Music"); });
+}
+
+TEST(AudioScenario, MusicPlaysOnFromTheWinThroughTheLevelCompleteScreenToTheMap) {
+  Scenario().Launch([](Driver& game) {
+    game.TapWhenReady("Accept");
+    game.UntilScene("Game");
+    game.Run("solve");
+    for (int i = 0; i < 20 && !CanTap("Claim"); ++i) {
+      EXPECT_TRUE(IsMusicPlaying()) << "at " << i * 0.5f << " s after the win";
+      game.Wait(0.5f);
+    }
+    game.UntilButton("Claim");
+    game.Wait(5);
+    EXPECT_TRUE(IsMusicPlaying()) << "on the level-complete screen";
+    game.TapWhenReady("Claim");
+    game.UntilScene("Menu");
+    game.Wait(1);
+    EXPECT_THAT(Playing(), testing::Contains("MenuMusic"));
+  });
 }
 
 }  // namespace

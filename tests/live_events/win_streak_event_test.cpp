@@ -68,6 +68,37 @@ TEST_F(WinStreakEventScenario, TheDayRunSharesItsPotsAndTheNightRunFollows) {
   });
 }
 
+TEST_F(WinStreakEventScenario, ADayRunCompletedAfterMidnightIsRemindedOfWithTheDayIntro) {
+  // Monday, 23:00 UTC, with a ticket for each ad.
+  options.clock += 11 * 3600;
+  options.preferences.push_back("inventory_SkipAdTicket=2");
+  Launch([](Driver& game) {
+    UseShortRun(9, 0.5f);
+    JoinFirstRun(game);
+    driver::Play(game, 1);
+    PressOnUntilScreen(game, "WinStreakEventRewardScreen");
+    game.Run(fmt::format("clock {}", 2 * 3600));
+    driver::Play(game, 1);
+    PressOnUntilScreen(game, "WinStreakEventIntroScreenNight");
+    game.TapWhenReady("Close");
+
+    driver::Play(game, 1);
+    const auto isIntro = [] {
+      return IsScreenOpen("WinStreakEventIntroScreen") || IsScreenOpen("WinStreakEventIntroScreenNight");
+    };
+    PressOnUntil(game, "the daily intro", isIntro);
+    EXPECT_TRUE(IsScreenOpen("WinStreakEventIntroScreen"));
+    EXPECT_EQ(State(), EventState::CompletedFirst);
+
+    // Joining from it pays for the ad under the Day stage's trigger.
+    game.TapWhenReady("WatchAd");
+    game.Wait(1);
+    const auto spends = SentEvents("inventory_spend");
+    ASSERT_FALSE(spends.empty());
+    EXPECT_EQ(spends.back().parameters.Get<std::string>("custom"), "win_streak_event_1_daily,");
+  });
+}
+
 TEST_F(WinStreakEventScenario, LeavingTheIntroAsTheTicketTearsStillStartsTheRun) {
   options.preferences.push_back("inventory_SkipAdTicket=1");
   Launch([](Driver& game) {

@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <ctime>
+
 #include "engine/core/time.h"
 #include "framework/notifications/daily_reminder_helper.h"
 #include "support/journal.h"
@@ -55,6 +58,30 @@ TEST(RemindersScenario, PausingSchedulesThemAndResumingCancelsThem) {
     EXPECT_EQ(again[14].Get<int>("id"), 1);
     EXPECT_EQ(again[14].Get<int64_t>("fire_time"), kMidnight + 20 * kHour);
   });
+}
+
+// Berlin moves to summer time in the night to Sunday 29 March 2026, from UTC+1 to UTC+2.
+TEST(RemindersScenario, EachIsAtEightInTheEveningOfItsOwnDayAcrossAChangeToSummerTime) {
+  constexpr int64_t kMonday23March = 1774224000;
+  constexpr int64_t kSummerTimeDay = kMonday23March + 6 * kDay;
+  setenv("TZ", "Europe/Berlin", 1);
+  tzset();
+  Scenario scenario;
+  scenario.options.clock = kMonday23March + 10 * kHour;
+  scenario.Launch([](Driver& game) {
+    game.TapWhenReady("Accept");
+    game.UntilScene("Game");
+    game.Run("pause");
+    const std::vector<Parameters> scheduled = ReceivedCalls(sdk::Service::notifications, "schedule");
+    ASSERT_EQ(scheduled.size(), 14u);
+    for (int day = 0; day < 14; ++day) {
+      const int64_t midnight = kMonday23March + day * kDay;
+      const int64_t eightUtc = midnight + (midnight < kSummerTimeDay ? 19 : 18) * kHour;
+      EXPECT_EQ(scheduled[day].Get<int64_t>("fire_time"), eightUtc) << "day " << day;
+    }
+  });
+  unsetenv("TZ");
+  tzset();
 }
 
 }  // namespace

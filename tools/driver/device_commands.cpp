@@ -54,8 +54,8 @@ void ApplyStartOptions(const Options& options) {
   }
   for (const std::string& preference : options.preferences) {
     const auto [key, value] = SplitAssignment(preference);
-    const std::optional<int> number = ParseInt(value);
-    number ? Preferences::SetInt(key, *number) : Preferences::SetString(key, value);
+    const std::optional<int64_t> number = ParseInt64(value);
+    number ? Preferences::SetInt64(key, *number) : Preferences::SetString(key, value);
   }
   for (const std::string& service : options.services) {
     const auto [name, health] = SplitAssignment(service);

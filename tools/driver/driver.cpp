@@ -1,5 +1,6 @@
 #include "driver/driver.h"
 
+#include <cstdlib>
 #include <ctime>
 #include <thread>
 
@@ -28,7 +29,8 @@ double ThreadMilliseconds() {
 
 Driver::Driver(const Options& options) {
   Display::Configure(options.size, {.top = options.notch});
-  WallClock::Simulate(options.clock);
+  // Local time is UTC, so that runs repeat anywhere, unless TZ names a zone to follow.
+  WallClock::Simulate(options.clock, std::getenv("TZ") ? std::nullopt : std::optional(0));
   if (!app::Launch({options.dataFolder, options.seed, [&] { ApplyStartOptions(options); }, options.editorFolder})) {
     throw DriverError("the game did not start");
   }

@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
   CLI::App cli("Plays Belay without a window: one command per line in, one line of JSON out.");
   cli.add_option("--data-dir", options.dataFolder, "Where the game keeps its data")->required();
   cli.add_option("--seed", options.seed, "Seed of the random source");
-  cli.add_option("--clock", options.clock, "The device clock at launch, in seconds since 1970");
+  cli.add_option("--clock", options.clock,
+                 "The device clock at launch, in seconds since 1970; local time is UTC unless TZ is set");
   cli.add_option_function<std::string>(
       "--size", [&](const std::string& text) { options.size = ParseSize(text); }, "The display in pixels, as WxH");
   cli.add_option("--notch", options.notch, "Pixels of the top edge that a notch covers");

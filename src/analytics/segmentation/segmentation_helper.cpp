@@ -118,7 +118,8 @@ SegmentGroupData SegmentationHelper::GetSegmentData() {
   return data;
 }
 
-void SegmentationHelper::UpdateSegmentGroupData(SegmentGroup segmentGroup, PlayerSegment segment, int level, int time) {
+void SegmentationHelper::UpdateSegmentGroupData(SegmentGroup segmentGroup, PlayerSegment segment, int level,
+                                                int64_t time) {
   SegmentGroupData data = GetSegmentData();
   EnteredInThisRun()[{segmentGroup, segment}] =
       data.Segments[segmentGroup].emplace_back(SegmentData{segment, level, time});

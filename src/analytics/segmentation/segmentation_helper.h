@@ -12,7 +12,7 @@ BELAY_ENUM(PlayerSegment, NonPayer = 2, Payer, BeforeWinStreak, WinStreak);
 struct SegmentData {
   PlayerSegment Segment = PlayerSegment::NonPayer;
   int Level = 0;
-  int StartTime = 0;
+  int64_t StartTime = 0;
   BELAY_RECORD(Segment, Level, StartTime);
 };
 
@@ -38,7 +38,7 @@ class SegmentationHelper {
   static SegmentGroupData GetSegmentData();
 
   // Always appends, so call it on a real change only.
-  static void UpdateSegmentGroupData(SegmentGroup segmentGroup, PlayerSegment segment, int level, int time);
+  static void UpdateSegmentGroupData(SegmentGroup segmentGroup, PlayerSegment segment, int level, int64_t time);
 
   // Each segment's position in its group: "1,0,-1," for a payer who has not reached the win streak.
   static std::string ParseSegmentationDataToString();

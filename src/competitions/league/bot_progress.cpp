@@ -23,13 +23,13 @@ int TrophiesForWins(int wins, const TournamentBotData& bot, int& cycleIndex) {
   return trophies;
 }
 
-int TrophiesForSeconds(int seconds, const TournamentBotData& bot) {
+int TrophiesForSeconds(int64_t seconds, const TournamentBotData& bot) {
   if (seconds <= 0 || bot.ConstantProgressMinute <= 0) return 0;
   return FloorToInt(static_cast<float>(seconds) / (bot.ConstantProgressMinute * 60)) * bot.ConstantProgressTrophy;
 }
 
 int WeeklyProgress(const Tournament3Bot& bot, const LeaguePersistedData& league,
-                   const LeaguePartialProgressData& segment, int start, int end, int& cycleIndex) {
+                   const LeaguePartialProgressData& segment, int64_t start, int64_t end, int& cycleIndex) {
   const int joinDay = DateTimeUtils::GetDayOfWeekFromSeconds(league.JoinTimeSeconds);
   const int currentDay = TournamentHelper::GetProgressCalculationStartDayIndex();
   // A segment loses only the idle days that lie inside it.
@@ -54,9 +54,10 @@ int TournamentBotProgressHelper::GetProgressForBot(int botIndex, const LeaguePer
     const auto* file = TournamentDataHelper::GetEventData(persistedData.TournamentType, segment.Difficulty);
     if (!file || botIndex >= std::ssize(file->BotInfo)) continue;
 
-    const int start = std::max(segment.startSeconds, persistedData.JoinTimeSeconds);
-    const int until = k + 1 < segments.size() ? segments[k + 1].startSeconds : DateTimeUtils::GetSecondsSinceEpochUTC();
-    const int end = std::min(until, persistedData.EndTimeSeconds);
+    const int64_t start = std::max(segment.startSeconds, persistedData.JoinTimeSeconds);
+    const int64_t until =
+        k + 1 < segments.size() ? segments[k + 1].startSeconds : DateTimeUtils::GetSecondsSinceEpochUTC();
+    const int64_t end = std::min(until, persistedData.EndTimeSeconds);
     if (end < start) continue;
 
     const AnyTournamentBot& bot = file->BotInfo[botIndex];
@@ -73,13 +74,13 @@ int TournamentBotProgressHelper::GetProgressForBot(int botIndex, const LeaguePer
   return score;
 }
 
-int One::GetProgressForLevelCycle(int startSeconds, int endSeconds, const TournamentBotData& botInfo,
+int One::GetProgressForLevelCycle(int64_t startSeconds, int64_t endSeconds, const TournamentBotData& botInfo,
                                   const LeaguePartialProgressData& progressData, int& progressCycleIndex) {
   if (endSeconds <= startSeconds) return 0;
   return TrophiesForWins(OnDay(progressData.dailyProgress, 0), botInfo, progressCycleIndex);
 }
 
-int One::GetProgressForTimeSpan(int startSeconds, int endSeconds, const TournamentBotData& botData) {
+int One::GetProgressForTimeSpan(int64_t startSeconds, int64_t endSeconds, const TournamentBotData& botData) {
   return TrophiesForSeconds(endSeconds - startSeconds, botData);
 }
 
@@ -91,14 +92,14 @@ int One::GetLevelOffset(int botIndex, int winCount) {
   return botIndex < (row != rows.end() ? row->OffsetLimit : data.DefaultOffsetLimit) ? data.Offset : 0;
 }
 
-int Two::GetProgressForTimeSpanBuff(int startSeconds, int endSeconds, const Tournament2Bot& botData) {
+int Two::GetProgressForTimeSpanBuff(int64_t startSeconds, int64_t endSeconds, const Tournament2Bot& botData) {
   if (botData.ProgressBuffInterval <= 0) return 0;
-  const int minutes = std::min((endSeconds - startSeconds) / 60, botData.ProgressBuffTimeLimit);
+  const int64_t minutes = std::min<int64_t>((endSeconds - startSeconds) / 60, botData.ProgressBuffTimeLimit);
   const float intervals = static_cast<float>(minutes) / botData.ProgressBuffInterval;
   return static_cast<int>(intervals * static_cast<float>(botData.ProgressBuffAmount)) / 10 * 10;
 }
 
-int Three::GetProgressForLevelCycle(int startSeconds, int endSeconds, int startDayIndex, int currentDayIndex,
+int Three::GetProgressForLevelCycle(int64_t startSeconds, int64_t endSeconds, int startDayIndex, int currentDayIndex,
                                     const Tournament3Bot& botInfo, const LeaguePartialProgressData& progressData,
                                     int& progressCycleIndex) {
   if (endSeconds <= startSeconds) return 0;
@@ -110,9 +111,9 @@ int Three::GetProgressForLevelCycle(int startSeconds, int endSeconds, int startD
   return trophies;
 }
 
-int Three::GetProgressForTimeSpan(int startTime, int endTime, int startDayIndex, int endDayIndex,
+int Three::GetProgressForTimeSpan(int64_t startTime, int64_t endTime, int startDayIndex, int endDayIndex,
                                   const Tournament3Bot& botData, bool isWeekFinished) {
-  int activeSeconds = endTime - startTime;
+  int64_t activeSeconds = endTime - startTime;
   for (int day = startDayIndex; day <= endDayIndex; ++day) {
     if (OnDay(botData.DailyActivity, day) == 1) continue;
     if (startDayIndex == endDayIndex) {

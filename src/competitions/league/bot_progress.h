@@ -14,24 +14,24 @@ class TournamentBotProgressHelper {
 
 class TournamentOneBotProgressHelper {
  public:
-  static int GetProgressForLevelCycle(int startSeconds, int endSeconds, const TournamentBotData& botInfo,
+  static int GetProgressForLevelCycle(int64_t startSeconds, int64_t endSeconds, const TournamentBotData& botInfo,
                                       const LeaguePartialProgressData& progressData, int& progressCycleIndex);
-  static int GetProgressForTimeSpan(int startSeconds, int endSeconds, const TournamentBotData& botData);
+  static int GetProgressForTimeSpan(int64_t startSeconds, int64_t endSeconds, const TournamentBotData& botData);
   static int GetLevelOffset(int botIndex, int winCount);
 };
 
 // Wins and time count as in the first tournament.
 class TournamentTwoBotProgressHelper : public TournamentOneBotProgressHelper {
  public:
-  static int GetProgressForTimeSpanBuff(int startSeconds, int endSeconds, const Tournament2Bot& botData);
+  static int GetProgressForTimeSpanBuff(int64_t startSeconds, int64_t endSeconds, const Tournament2Bot& botData);
 };
 
 class TournamentThreeBotProgressHelper {
  public:
-  static int GetProgressForLevelCycle(int startSeconds, int endSeconds, int startDayIndex, int currentDayIndex,
+  static int GetProgressForLevelCycle(int64_t startSeconds, int64_t endSeconds, int startDayIndex, int currentDayIndex,
                                       const Tournament3Bot& botInfo, const LeaguePartialProgressData& progressData,
                                       int& progressCycleIndex);
-  static int GetProgressForTimeSpan(int startTime, int endTime, int startDayIndex, int endDayIndex,
+  static int GetProgressForTimeSpan(int64_t startTime, int64_t endTime, int startDayIndex, int endDayIndex,
                                     const Tournament3Bot& botData, bool isWeekFinished);
 };
 

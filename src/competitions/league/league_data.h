@@ -10,7 +10,7 @@ namespace belay::competitions {
 // The stretch of a league during which one difficulty was in force.
 struct LeaguePartialProgressData {
   int Difficulty = 0;
-  int startSeconds = 0;
+  int64_t startSeconds = 0;
   // The player's wins by weekday from Monday. The two short tournaments count them all at index 0.
   std::vector<int> dailyProgress = std::vector<int>(kDaysPerWeek);
   BELAY_RECORD(Difficulty, startSeconds, dailyProgress);
@@ -26,8 +26,8 @@ struct LeaguePersistedData {
   std::vector<int> DailyLevelProgress = std::vector<int>(kDaysPerWeek);
   // The player's trophies.
   int TotalProgress = 0;
-  int JoinTimeSeconds = 0;
-  int EndTimeSeconds = 0;
+  int64_t JoinTimeSeconds = 0;
+  int64_t EndTimeSeconds = 0;
   // Counts the consecutive leagues of one type.
   int LeagueId = 0;
   competitions::LeagueType PrevLeagueType{};

@@ -39,7 +39,7 @@ std::string EventName() {
   return kNames[static_cast<int>(TournamentHelper::GetActiveTournamentType())];
 }
 
-std::string LeagueInfo(int endSeconds) {
+std::string LeagueInfo(int64_t endSeconds) {
   const TournamentEventData* file = TournamentDataHelper::GetEventData();
   return fmt::format("{},{},{},{},{}", League().LeagueId, static_cast<int>(League().LeagueType),
                      file ? file->EndInfo.size() : 0, League().JoinTimeSeconds, endSeconds);

@@ -41,11 +41,11 @@ struct LevelRaceEventData {
 // Times are seconds of the local clock.
 struct LevelRacePersistedData {
   int levelsPassed = 0;
-  int startSeconds = 0;
+  int64_t startSeconds = 0;
   LevelRaceState state{};
   std::optional<std::vector<std::string>> names;
   // 0 until a level has been won.
-  int lastProgressSeconds = 0;
+  int64_t lastProgressSeconds = 0;
   std::string raceUuid;
   int difficulty = 1;
   BELAY_RECORD(levelsPassed, startSeconds, state, names, lastProgressSeconds, raceUuid, difficulty);

@@ -41,7 +41,7 @@ std::optional<LevelRacePersistedData>& Cache() {
   return cache;
 }
 
-int Now() { return DateTimeUtils::GetSecondsSinceEpochLocal(); }
+int64_t Now() { return DateTimeUtils::GetSecondsSinceEpochLocal(); }
 
 std::optional<LevelRaceEventData> LoadRace(const std::string& path) {
   auto data = Resources::Load<LevelRaceEventData>(path);
@@ -79,7 +79,7 @@ bool IsPlayerAheadOf(int botIndex) {
 // The opponents without a prize show where they were when the winner finished.
 void FreezeLosers(std::vector<LevelRaceStanding>& rows) {
   const LevelRacePersistedData& race = Helper::GetPersistedData();
-  const int winnerDuration = rows[0].IsPlayer() ? race.lastProgressSeconds - race.startSeconds
+  const int winnerDuration = rows[0].IsPlayer() ? static_cast<int>(race.lastProgressSeconds - race.startSeconds)
                                                 : Helper::GetFinishDurationForBot(rows[0].botIndex);
   LevelRaceStanding& fourth = rows[3];
   LevelRaceStanding& fifth = rows[4];
@@ -172,7 +172,9 @@ void LevelRaceHelper::SetLevelRaceProgress(int levels) {
   SetPersistedData(std::move(race));
 }
 
-int LevelRaceHelper::GetPassedSeconds() { return std::min(GetRaceDuration(), Now() - GetPersistedData().startSeconds); }
+int LevelRaceHelper::GetPassedSeconds() {
+  return static_cast<int>(std::min<int64_t>(GetRaceDuration(), Now() - GetPersistedData().startSeconds));
+}
 
 bool LevelRaceHelper::IsEnded() {
   return GetRemainingSeconds() <= 0 || IsDecided(GetRankings()) || GetLevelsPassed() >= GetLevelGoal();
@@ -218,7 +220,7 @@ int LevelRaceHelper::GetFinishDurationForBot(int botIndex) {
   return BOT_SEGMENT * std::accumulate(times.begin(), times.end(), 0);
 }
 
-int LevelRaceHelper::GetFinishSecondsForBot(int botIndex) {
+int64_t LevelRaceHelper::GetFinishSecondsForBot(int botIndex) {
   return GetPersistedData().startSeconds + GetFinishDurationForBot(botIndex);
 }
 

@@ -62,7 +62,7 @@ class LevelRaceHelper {
   static std::vector<std::string> GetFakeNames();
   static int GetProgressForBot(int botIndex, std::optional<int> passedSecondsOverride = std::nullopt);
   static int GetFinishDurationForBot(int botIndex);
-  static int GetFinishSecondsForBot(int botIndex);
+  static int64_t GetFinishSecondsForBot(int botIndex);
 
   static std::vector<LevelRaceStanding> GetRankings();
   static int GetUserRank();

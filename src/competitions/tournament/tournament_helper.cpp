@@ -48,7 +48,7 @@ void SendAnalyticsData(TournamentType type, int userRank) {
 LeaguePersistedData NewLeague(TournamentType type, LeagueType tier, const LeaguePersistedData& old) {
   const TournamentEventData* file = TournamentDataHelper::GetEventData();
   const int botCount = file ? static_cast<int>(file->BotInfo.size()) : 0;
-  const int start = TournamentHelper::GetActualStartTimeForTournament(type);
+  const int64_t start = TournamentHelper::GetActualStartTimeForTournament(type);
   return {.isActive = true,
           .LeagueType = tier,
           .JoinTimeSeconds = start,
@@ -132,11 +132,11 @@ bool TournamentHelper::IsCurrentTournamentEnded() {
 bool TournamentHelper::IsReadyToMultiply() { return LevelHelper::GetLevelIndex() >= OpenLevel() && !IsHeldBack(); }
 
 std::string TournamentHelper::GetActiveTournamentRemainingTimeString() {
-  const int end = TournamentDataHelper::GetPersistedData().EndTimeSeconds;
+  const int64_t end = TournamentDataHelper::GetPersistedData().EndTimeSeconds;
   return DateTimeUtils::GetSecondsString(end - DateTimeUtils::GetSecondsSinceEpochUTC());
 }
 
-bool TournamentHelper::IsWeekFinished(int joinTimeSeconds) {
+bool TournamentHelper::IsWeekFinished(int64_t joinTimeSeconds) {
   return DateTimeUtils::GetWeekSinceEpoch(joinTimeSeconds) < DateTimeUtils::GetWeekSinceEpochUTC();
 }
 
@@ -146,14 +146,14 @@ int TournamentHelper::GetProgressCalculationStartDayIndex() {
   return weekOver ? kDaysPerWeek - 1 : DateTimeUtils::GetDayOfWeekUTC();
 }
 
-int TournamentHelper::GetActualStartTimeForTournament(TournamentType type) {
+int64_t TournamentHelper::GetActualStartTimeForTournament(TournamentType type) {
   if (type != Tournament3) return DateTimeUtils::GetSecondsSinceEpochUTC();
   return Data().PreviousTournament == Tournament3 ? DateTimeUtils::GetStartSecondOfWeekUTC()
                                                   : DateTimeUtils::GetDayStartEpochUTC();
 }
 
-int TournamentHelper::GetEndTimeFromStartTime(int start, TournamentType type) {
-  const int end = start + TournamentData::Duration(type);
+int64_t TournamentHelper::GetEndTimeFromStartTime(int64_t start, TournamentType type) {
+  const int64_t end = start + TournamentData::Duration(type);
   return type == Tournament3 ? std::min(end, DateTimeUtils::GetEndOfWeekTimestamp()) : end;
 }
 

@@ -41,11 +41,11 @@ class TournamentHelper {
   static bool IsReadyToMultiply();
   static std::string GetActiveTournamentRemainingTimeString();
 
-  static bool IsWeekFinished(int joinTimeSeconds);
+  static bool IsWeekFinished(int64_t joinTimeSeconds);
   // The last weekday, from Monday 0, that bots have played.
   static int GetProgressCalculationStartDayIndex();
-  static int GetActualStartTimeForTournament(TournamentType type);
-  static int GetEndTimeFromStartTime(int start, TournamentType type);
+  static int64_t GetActualStartTimeForTournament(TournamentType type);
+  static int64_t GetEndTimeFromStartTime(int64_t start, TournamentType type);
 
   static bool CanPromote();
   // Marks a league whose time is up as won or failed.

@@ -21,7 +21,7 @@ std::map<std::string, std::string>& Memory() {
 
 std::filesystem::path CachePath() { return Application::DataFolder() / "caches"; }
 
-std::string DateText(const PersistedItem<int>& item) {
+std::string DateText(const PersistedItem<int64_t>& item) {
   return fmt::format("{:%F %T}", fmt::gmtime(static_cast<std::time_t>(PersistenceManager::Get(item))));
 }
 

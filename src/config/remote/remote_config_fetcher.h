@@ -13,8 +13,8 @@ class RemoteConfigFetcher {
   // In seconds since 1970.
   struct PersistedTypes {
     // When a record from the service last passed its check.
-    static constexpr PersistedItem<int> LastSuccessfulFetchDate{"last_successful_fetch_date", 0};
-    static constexpr PersistedItem<int> LastFetchFailDate{"last_fetch_fail_date", 0};
+    static constexpr PersistedItem<int64_t> LastSuccessfulFetchDate{"last_successful_fetch_date", 0};
+    static constexpr PersistedItem<int64_t> LastFetchFailDate{"last_fetch_fail_date", 0};
   };
 
   static void AddSelf();

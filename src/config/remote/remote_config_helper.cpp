@@ -98,9 +98,9 @@ std::optional<std::string> RemoteConfigHelper::GetText(const std::string& key, c
   return Caches::TryGetMemoryCache(fileName);
 }
 
-int RemoteConfigHelper::GetLastFetchTime() { return PersistenceManager::Get(Dates::LastSuccessfulFetchDate); }
+int64_t RemoteConfigHelper::GetLastFetchTime() { return PersistenceManager::Get(Dates::LastSuccessfulFetchDate); }
 
-int RemoteConfigHelper::GetLastFetchFailTime() { return PersistenceManager::Get(Dates::LastFetchFailDate); }
+int64_t RemoteConfigHelper::GetLastFetchFailTime() { return PersistenceManager::Get(Dates::LastFetchFailDate); }
 
 std::string RemoteConfigHelper::GetRemoteDetailsString() {
   return fmt::format("{},{},{},{}", RemoteConfigFetcher::GetStatus(), SourceSummary(), GetLastFetchTime(),

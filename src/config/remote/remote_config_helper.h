@@ -27,8 +27,8 @@ class RemoteConfigHelper {
     return text ? std::optional(FromJson<T>(*text)) : std::nullopt;
   }
 
-  static int GetLastFetchTime();
-  static int GetLastFetchFailTime();
+  static int64_t GetLastFetchTime();
+  static int64_t GetLastFetchFailTime();
   // The fetch's status, the records' sources and the two times.
   static std::string GetRemoteDetailsString();
   static void DebugRemoteDetails();

@@ -29,19 +29,19 @@ int& BorrowedLife() {
 }
 
 int HeldLives() { return InventoryHelper::GetInventoryItem(InventoryItemType::Life); }
-int Now() { return DateTimeUtils::GetSecondsSinceEpochUTC(); }
-int CountdownStart() { return PersistenceManager::Get(Lives::PersistedTypes::LifeCountdownStartSeconds); }
-void SetCountdownStart(int second) {
+int64_t Now() { return DateTimeUtils::GetSecondsSinceEpochUTC(); }
+int64_t CountdownStart() { return PersistenceManager::Get(Lives::PersistedTypes::LifeCountdownStartSeconds); }
+void SetCountdownStart(int64_t second) {
   PersistenceManager::Set(Lives::PersistedTypes::LifeCountdownStartSeconds, second);
 }
 
 void Refill() {
-  const int64_t elapsed = int64_t{Now()} - CountdownStart();
+  const int64_t elapsed = Now() - CountdownStart();
   // A clock that was set back must not keep the player waiting for longer than one period.
   if (elapsed < 0) return SetCountdownStart(Now());
   if (elapsed < kPeriod) return;
   Lives::TryAddLife(static_cast<int>(elapsed / kPeriod));
-  SetCountdownStart(Now() - static_cast<int>(elapsed % kPeriod));
+  SetCountdownStart(Now() - elapsed % kPeriod);
 }
 
 void OnLevelStart(Parameters&) {
@@ -97,7 +97,9 @@ bool Lives::IsLifeSystemActive() {
 
 int Lives::GetLifeAmount() { return std::clamp(HeldLives(), 0, kMaxLife - BorrowedLife()) + BorrowedLife(); }
 
-int Lives::GetSecondsRemainingForLifeGain() { return std::max(CountdownStart() - Now() + kPeriod, 0); }
+int Lives::GetSecondsRemainingForLifeGain() {
+  return static_cast<int>(std::max<int64_t>(CountdownStart() - Now() + kPeriod, 0));
+}
 
 int Lives::GetRemainingUnlimitedLifeTime() {
   return InventoryHelper::GetInventoryItem(InventoryItemType::UnlimitedLifeTimed);

@@ -14,7 +14,7 @@ class LifeSystemHelper {
 
   struct PersistedTypes {
     // The default lies so far back that a new player's first tick fills the lives.
-    static constexpr PersistedItem<int> LifeCountdownStartSeconds{"LifeCountdownStartSeconds", 1800};
+    static constexpr PersistedItem<int64_t> LifeCountdownStartSeconds{"LifeCountdownStartSeconds", 1800};
   };
 
   static void AddToInitializer();

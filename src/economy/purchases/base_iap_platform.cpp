@@ -154,10 +154,9 @@ void SettleSubscriptions(const std::vector<StoreTransaction>& transactions) {
     if (item && item->IsSubscription()) latest[item->EnumValue] = transaction;
   }
 
-  std::vector<std::pair<IAPItemType, int>> dueTimes;
+  std::vector<std::pair<IAPItemType, int64_t>> dueTimes;
   for (const auto& [id, each] : latest) {
-    dueTimes.emplace_back(id,
-                          HasEnded(each) ? static_cast<int>(each.expiry) : DateTimeUtils::GetSecondsSinceEpochUTC());
+    dueTimes.emplace_back(id, HasEnded(each) ? each.expiry : DateTimeUtils::GetSecondsSinceEpochUTC());
   }
   SubscriptionHelper::ProcessSubscriptionsOnInit(dueTimes);
   for (const auto& [id, each] : latest) {

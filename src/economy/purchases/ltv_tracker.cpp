@@ -15,13 +15,13 @@ auto RevenueByCurrency() { return PersistenceManager::GetRecord<std::map<std::st
 
 float PriceOf(const IAPTrack& track) { return ParseFloat(track.Product.price).value_or(0); }
 
-std::optional<int> EarliestPurchaseTime() {
+std::optional<int64_t> EarliestPurchaseTime() {
   const std::vector<PurchaseRecord> records = LTVTracker::GetIAPRecords();
   if (records.empty()) return std::nullopt;
-  return static_cast<int>(std::ranges::min(records, {}, &PurchaseRecord::timestamp).timestamp);
+  return std::ranges::min(records, {}, &PurchaseRecord::timestamp).timestamp;
 }
 
-void BecomePayer(int time) {
+void BecomePayer(int64_t time) {
   SegmentationHelper::UpdateSegmentGroupData(SegmentGroup::IAP, PlayerSegment::Payer, Hooks().levelIndex(), time);
 }
 
@@ -37,7 +37,7 @@ void LTVTracker::OnIAP(const IAPTrack& track) {
 }
 
 void LTVTracker::RecordIAP(const IAPTrack& track) {
-  const int now = DateTimeUtils::GetSecondsSinceEpochUTC();
+  const int64_t now = DateTimeUtils::GetSecondsSinceEpochUTC();
   std::vector<PurchaseRecord> records = GetIAPRecords();
   records.push_back({track.Product.id, track.Product.isoCurrencyCode, PriceOf(track), now, track.PurchaseSource});
   PersistenceManager::SetRecord(Keys::iapRecords, records);
@@ -65,19 +65,19 @@ std::vector<PurchaseRecord> LTVTracker::GetIAPRecords() {
 }
 
 void LTVTracker::MigrateSegment() {
-  if (const std::optional<int> time = EarliestPurchaseTime()) BecomePayer(*time);
+  if (const std::optional<int64_t> time = EarliestPurchaseTime()) BecomePayer(*time);
 }
 
-int LTVTracker::GetFirstPurchaseTimestamp() {
-  constexpr int kUnset = Keys::firstPaymentTimeForOldPayers.DefaultValue;
+int64_t LTVTracker::GetFirstPurchaseTimestamp() {
+  constexpr int64_t kUnset = Keys::firstPaymentTimeForOldPayers.DefaultValue;
   if (PersistenceManager::Get(Keys::firstPaymentTimeForOldPayers) == kUnset) return kUnset;
-  const std::optional<int> time = EarliestPurchaseTime();
+  const std::optional<int64_t> time = EarliestPurchaseTime();
   if (!time) Log::Error("First payment time couldn't be found. Returning 0");
   return time.value_or(0);
 }
 
 void LTVTracker::SetFirstPaymentTimeForOldPayers() {
-  const std::optional<int> time = EarliestPurchaseTime();
+  const std::optional<int64_t> time = EarliestPurchaseTime();
   if (!time)
     Log::Warning("No records - Purchase records couldn't be found. But handled manually from migration helper");
   PersistenceManager::Set(Keys::firstPaymentTimeForOldPayers, time.value_or(DateTimeUtils::GetSecondsSinceEpochUTC()));

@@ -24,8 +24,8 @@ class LTVTracker {
     static constexpr PersistedItem<std::string> iapRevenue{"ltv_iap_usd", "{}"};
     static constexpr PersistedItem<float> adRevenue{"ltv_ads_usd", 0};
     static constexpr PersistedItem<std::string> iapRecords{"iap_records", "[]"};
-    static constexpr PersistedItem<int> firstPaymentTimeForOldPayers{"first_payment_time_for_old_payers",
-                                                                     std::numeric_limits<int>::max()};
+    static constexpr PersistedItem<int64_t> firstPaymentTimeForOldPayers{"first_payment_time_for_old_payers",
+                                                                         std::numeric_limits<int>::max()};
   };
 
   static void RegisterToEvents();
@@ -40,7 +40,7 @@ class LTVTracker {
 
   // For saves from before there were segments.
   static void MigrateSegment();
-  static int GetFirstPurchaseTimestamp();
+  static int64_t GetFirstPurchaseTimestamp();
   static void SetFirstPaymentTimeForOldPayers();
 };
 

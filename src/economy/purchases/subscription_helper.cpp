@@ -107,9 +107,9 @@ void SubscriptionHelper::GiveSubscriptionRewardsOnPurchase(IAPItemType id) {
 }
 
 void SubscriptionHelper::ProcessSubscriptionsOnInit(
-    const std::vector<std::pair<IAPItemType, int>>& activeSubscriptions) {
+    const std::vector<std::pair<IAPItemType, int64_t>>& activeSubscriptions) {
   SubscriptionPersistedData data = GetPersistedData();
-  std::map<IAPItemType, int> unpaid(activeSubscriptions.begin(), activeSubscriptions.end());
+  std::map<IAPItemType, int64_t> unpaid(activeSubscriptions.begin(), activeSubscriptions.end());
   std::vector<RewardData> rewards;
   for (const SubscriptionPersistedDataItem& subscription : data.Items) {
     // Taken out, so that a subscription that was recorded twice is paid once.

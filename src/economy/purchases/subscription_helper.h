@@ -26,14 +26,14 @@ struct SubscriptionData {
 
 struct SubscriptionPersistedDataItem {
   IAPItemType Id{};
-  int StartTime = 0;
+  int64_t StartTime = 0;
   std::string PurchaseUuid;
   BELAY_RECORD(Id, StartTime, PurchaseUuid);
 };
 
 struct SubscriptionPersistedData {
   // Every period that ended by this time has been paid.
-  int LastRewardCollectTime = 0;
+  int64_t LastRewardCollectTime = 0;
   std::vector<SubscriptionPersistedDataItem> Items;
   BELAY_RECORD(LastRewardCollectTime, Items);
 };
@@ -57,7 +57,7 @@ class SubscriptionHelper {
   // Their display is held for the reward screen.
   static void GiveSubscriptionRewardsOnPurchase(IAPItemType id);
   // Takes each subscription with the time up to which its rewards are due.
-  static void ProcessSubscriptionsOnInit(const std::vector<std::pair<IAPItemType, int>>& activeSubscriptions);
+  static void ProcessSubscriptionsOnInit(const std::vector<std::pair<IAPItemType, int64_t>>& activeSubscriptions);
   // The ads come back, unless the player has bought them off in another way.
   static void RemoveSubscription(IAPItemType id);
 };

@@ -10,7 +10,7 @@ namespace belay::economy {
 namespace {
 
 constexpr PersistedItem<int> kLastIndex{"LastFreeChestIndex", -1};
-constexpr PersistedItem<int> kLastTime{"LastFreeChestTime", 0};
+constexpr PersistedItem<int64_t> kLastTime{"LastFreeChestTime", 0};
 
 }  // namespace
 
@@ -21,8 +21,8 @@ bool FreeChestHelper::IsEnabled() { return ConfigSystem::GetBool(ConfigKey::Free
 bool FreeChestHelper::IsEntryLevelPassed() { return Hooks().levelIndex() >= OPEN_LEVEL() && IsEnabled(); }
 
 int FreeChestHelper::GetSecondsLeftToClaim() {
-  return std::max(PersistenceManager::Get(kLastTime), 0) - DateTimeUtils::GetSecondsSinceEpochLocal() +
-         FREE_CHEST_REFRESH_SECONDS;
+  return static_cast<int>(std::max<int64_t>(PersistenceManager::Get(kLastTime), 0) -
+                          DateTimeUtils::GetSecondsSinceEpochLocal() + FREE_CHEST_REFRESH_SECONDS);
 }
 
 FreeChestData FreeChestHelper::GetData() {

@@ -10,7 +10,7 @@ namespace {
 
 struct Simulation {
   int64_t millisecondsAtFrameZero;
-  int utcOffsetSeconds;
+  std::optional<int> utcOffsetSeconds;
 };
 
 constinit int64_t frameCount = 0;
@@ -47,15 +47,17 @@ int64_t WallClock::Milliseconds() {
   return now + shiftSeconds * 1000;
 }
 
-int WallClock::UtcOffsetSeconds() {
-  if (simulation) return simulation->utcOffsetSeconds;
-  const std::time_t now = Seconds();
+int WallClock::UtcOffsetSeconds() { return UtcOffsetSeconds(Seconds()); }
+
+int WallClock::UtcOffsetSeconds(int64_t epochSeconds) {
+  if (simulation && simulation->utcOffsetSeconds) return *simulation->utcOffsetSeconds;
+  const std::time_t time = epochSeconds;
   std::tm local{};
-  localtime_r(&now, &local);
+  localtime_r(&time, &local);
   return static_cast<int>(local.tm_gmtoff);
 }
 
-void WallClock::Simulate(int64_t epochSeconds, int utcOffsetSeconds) {
+void WallClock::Simulate(int64_t epochSeconds, std::optional<int> utcOffsetSeconds) {
   simulation = Simulation{epochSeconds * 1000 - FrameMilliseconds(), utcOffsetSeconds};
   shiftSeconds = 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace belay::inline engine {
 
@@ -30,11 +31,13 @@ class WallClock {
   // Since 1970, UTC.
   static int64_t Milliseconds();
   static int64_t Seconds() { return Milliseconds() / 1000; }
-  // Local time less UTC.
+  // Local time less UTC, now or at the given epoch second: it changes with summer time.
   static int UtcOffsetSeconds();
+  static int UtcOffsetSeconds(int64_t epochSeconds);
 
-  // Detaches from the system clock: from here on the clock moves only with the frames and with Shift.
-  static void Simulate(int64_t epochSeconds, int utcOffsetSeconds = 0);
+  // Detaches from the system clock: from here on the clock moves only with the frames and with Shift. The local
+  // time keeps the given offset, or with none follows the device's time zone.
+  static void Simulate(int64_t epochSeconds, std::optional<int> utcOffsetSeconds = 0);
   static void Shift(int64_t seconds);
 };
 

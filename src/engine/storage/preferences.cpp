@@ -163,6 +163,11 @@ int Preferences::GetInt(std::string_view key, int fallback) {
   return value ? static_cast<int>(*value) : fallback;
 }
 
+int64_t Preferences::GetInt64(std::string_view key, int64_t fallback) {
+  const auto* value = FindExpected<int64_t>(key, "a whole number");
+  return value ? *value : fallback;
+}
+
 float Preferences::GetFloat(std::string_view key, float fallback) {
   // A whole number is a fine fraction: SQLite stores 2.0 as one.
   if (const auto* whole = Find<int64_t>(key)) return static_cast<float>(*whole);
@@ -176,12 +181,15 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 }
 
 Value Preferences::GetValue(std::string_view key) {
-  if (Find<int64_t>(key)) return GetInt(key);
+  if (const auto* whole = Find<int64_t>(key)) {
+    return std::in_range<int>(*whole) ? Value(static_cast<int>(*whole)) : Value(*whole);
+  }
   if (Find<double>(key)) return GetFloat(key);
   return Find<std::string>(key) ? Value(GetString(key)) : Value();
 }
 
 void Preferences::SetInt(std::string_view key, int value) { Put(key, int64_t{value}); }
+void Preferences::SetInt64(std::string_view key, int64_t value) { Put(key, value); }
 void Preferences::SetFloat(std::string_view key, float value) { Put(key, double{value}); }
 void Preferences::SetString(std::string_view key, std::string value) { Put(key, std::move(value)); }
 

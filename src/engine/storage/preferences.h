@@ -17,12 +17,15 @@ class Preferences {
 
   // A key that holds another type, or an integer beyond 32 bits, reads as the fallback, and is logged as damage.
   static int GetInt(std::string_view key, int fallback = 0);
+  // For what may pass 32 bits, such as epoch seconds; it reads whole numbers stored by SetInt alike.
+  static int64_t GetInt64(std::string_view key, int64_t fallback = 0);
   static float GetFloat(std::string_view key, float fallback = 0);
   static std::string GetString(std::string_view key, std::string_view fallback = {});
   // Null when absent.
   static Value GetValue(std::string_view key);
 
   static void SetInt(std::string_view key, int value);
+  static void SetInt64(std::string_view key, int64_t value);
   static void SetFloat(std::string_view key, float value);
   static void SetString(std::string_view key, std::string value);
 

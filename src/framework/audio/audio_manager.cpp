@@ -134,7 +134,8 @@ void AudioManager::Init() {
   using enum GameEventType;
   GameEventHubHelper::Register(kForever, EndGameOfferUsed,
                                {.gather = [](Parameters&) { StartSceneMusic(Span::Gameplay); }});
-  GameEventHubHelper::Register(kForever, {LevelFail, OnSurvivorTimeEnd, LevelSuccess},
+  // A won level's music plays on under the level-complete screen, until the map's takes over with the scene.
+  GameEventHubHelper::Register(kForever, {LevelFail, OnSurvivorTimeEnd},
                                {.gather = [](Parameters&) { FadeOutGameMusic(); }});
 }
 

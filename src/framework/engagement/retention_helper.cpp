@@ -13,7 +13,7 @@ namespace {
 
 struct PersistedTypes {
   static constexpr PersistedItem<int> InstallDayUTC{"InstallDayUTC", -1};
-  static constexpr PersistedItem<int> InstallDateUTC{"InstallDateUTC", -1};
+  static constexpr PersistedItem<int64_t> InstallDateUTC{"InstallDateUTC", -1};
   static constexpr PersistedItem<int> LastRetentionSendDayUTC{"LastRetentionSendDayUTC", -1};
 };
 
@@ -48,7 +48,9 @@ int RetentionHelper::GetCohortDay() {
 }
 
 int RetentionHelper::GetRelativeCohortDay() {
-  return (DateTimeUtils::GetSecondsSinceEpochUTC() - PersistenceManager::Get(PersistedTypes::InstallDateUTC)) / 86'400;
+  const int64_t since =
+      DateTimeUtils::GetSecondsSinceEpochUTC() - PersistenceManager::Get(PersistedTypes::InstallDateUTC);
+  return static_cast<int>(since / DateTimeUtils::DAY_SECONDS);
 }
 
 void RetentionInitializer::AddSelf() {

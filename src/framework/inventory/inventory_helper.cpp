@@ -45,7 +45,7 @@ int SaturatingAdd(int a, int b) {
 void Notify(InventoryItemType type) { KindOf(type).onChanged.Raise(InventoryHelper::GetInventoryItem(type, true)); }
 
 void RestartTimer(InventoryItemType type, int seconds) {
-  Preferences::SetInt(KindOf(type).endTimeKey, SaturatingAdd(DateTimeUtils::GetSecondsSinceEpochUTC(), seconds));
+  Preferences::SetInt64(KindOf(type).endTimeKey, DateTimeUtils::GetSecondsSinceEpochUTC() + seconds);
 }
 
 void Store(const RewardData& reward, bool delayed) {
@@ -68,7 +68,7 @@ void CorrectTimedItems() {
   for (const InventoryDataItem& item : InventoryDataItems()) {
     const int count = InventoryHelper::GetInventoryItem(item.name);
     if (!item.isTimed || count <= 0) continue;
-    const int64_t endTime = Preferences::GetInt(KindOf(item.name).endTimeKey);
+    const int64_t endTime = Preferences::GetInt64(KindOf(item.name).endTimeKey);
     const bool clockWasSetBack = endTime - count > now + TIME_HACK_TOLERANCE;
     if (clockWasSetBack) RestartTimer(item.name, count);
     InventoryHelper::SetInventoryItem(item.name,

@@ -19,10 +19,10 @@ struct PersistedTypes {
   static constexpr PersistedItem<bool> IsNewInstallSent{"is_new_install_sent", false};
 };
 
-constinit int lastPauseTime = 0;
+constinit int64_t lastPauseTime = 0;
 
 void CheckForNewSession() {
-  const int away = DateTimeUtils::GetSecondsSinceEpochUTC() - lastPauseTime;
+  const int64_t away = DateTimeUtils::GetSecondsSinceEpochUTC() - lastPauseTime;
   if (away <= NewSessionThreshold) return Log::Debug("Session resumed after {} seconds", away);
   Log::Debug("New session started after {} seconds", away);
   AnalyticsManager::SendEvent("vanu_session_start");

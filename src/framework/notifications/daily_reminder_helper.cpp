@@ -20,6 +20,13 @@ constexpr std::pair<const char*, const char*> NotificationData[] = {
     {"Untangle for Glory!", "Clear the ropes and push your climb to the next level."},
 };
 
+// The epoch second at which the local clock shows that wall-clock second, counted as if it were UTC. The offset is
+// that of the day itself, so that a change to or from summer time moves no reminder.
+int64_t UtcOfLocal(int64_t localSecond) {
+  const int64_t guess = localSecond - WallClock::UtcOffsetSeconds(localSecond);
+  return localSecond - WallClock::UtcOffsetSeconds(guess);
+}
+
 }  // namespace
 
 void DailyReminderHelper::Init() {
@@ -29,12 +36,14 @@ void DailyReminderHelper::Init() {
 void DailyReminderHelper::ScheduleDailyReminderNotification(std::vector<NotificationContent>& notificationContents) {
   constexpr int kDaySeconds = DateTimeUtils::DAY_SECONDS;
   constexpr int kTexts = std::ssize(NotificationData);
-  const int timeOfDay = static_cast<int>((WallClock::Seconds() + WallClock::UtcOffsetSeconds()) % kDaySeconds);
+  const int64_t now = WallClock::Seconds();
+  const int64_t localNow = now + WallClock::UtcOffsetSeconds(now);
+  const int64_t localMidnight = localNow - localNow % kDaySeconds;
   // A clock that was set back makes the count negative.
   const int startDay = DateTimeUtils::GetPlayedDayCount() % kTexts + kTexts;
 
   for (int day = 0; day < kDays; ++day) {
-    const int delay = day * kDaySeconds + kHour * 3600 - timeOfDay;
+    const int delay = static_cast<int>(UtcOfLocal(localMidnight + day * kDaySeconds + kHour * 3600) - now);
     if (day == 0 && delay < kLeastLeadSeconds) continue;
 
     std::vector<NotificationContent> contents;

@@ -9,6 +9,10 @@ namespace belay::inline framework {
 
 int PersistenceManager::Get(const PersistedItem<int>& item) { return Preferences::GetInt(item.Key, item.DefaultValue); }
 
+int64_t PersistenceManager::Get(const PersistedItem<int64_t>& item) {
+  return Preferences::GetInt64(item.Key, item.DefaultValue);
+}
+
 bool PersistenceManager::Get(const PersistedItem<bool>& item) {
   return Preferences::GetInt(item.Key, item.DefaultValue ? 1 : 0) == 1;
 }
@@ -22,6 +26,10 @@ std::string PersistenceManager::Get(const PersistedItem<std::string>& item) {
 }
 
 void PersistenceManager::Set(const PersistedItem<int>& item, int value) { Preferences::SetInt(item.Key, value); }
+
+void PersistenceManager::Set(const PersistedItem<int64_t>& item, int64_t value) {
+  Preferences::SetInt64(item.Key, value);
+}
 
 void PersistenceManager::Set(const PersistedItem<bool>& item, bool value) {
   Preferences::SetInt(item.Key, value ? 1 : 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -23,11 +24,14 @@ struct PersistedItem {
 class PersistenceManager {
  public:
   static int Get(const PersistedItem<int>& item);
+  // Epoch seconds and what else may pass 32 bits; a value saved as an int reads the same.
+  static int64_t Get(const PersistedItem<int64_t>& item);
   static bool Get(const PersistedItem<bool>& item);
   static float Get(const PersistedItem<float>& item);
   static std::string Get(const PersistedItem<std::string>& item);
 
   static void Set(const PersistedItem<int>& item, int value);
+  static void Set(const PersistedItem<int64_t>& item, int64_t value);
   static void Set(const PersistedItem<bool>& item, bool value);
   static void Set(const PersistedItem<float>& item, float value);
   static void Set(const PersistedItem<std::string>& item, std::string_view value);

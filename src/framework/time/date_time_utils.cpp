@@ -13,31 +13,31 @@ constexpr int kHour = 3600;
 constexpr int kDay = DateTimeUtils::DAY_SECONDS;
 
 struct PersistedTypes {
-  static constexpr PersistedItem<int> TimeOffset{"time_offset", 0};
+  static constexpr PersistedItem<int64_t> TimeOffset{"time_offset", 0};
   static constexpr PersistedItem<int> InstallDay{"InstallDay", 0};
 };
 
-int& ClockOffset() {
-  static int seconds = PersistenceManager::Get(PersistedTypes::TimeOffset);
+int64_t& ClockOffset() {
+  static int64_t seconds = PersistenceManager::Get(PersistedTypes::TimeOffset);
   return seconds;
 }
 
-std::string TwoUnits(int seconds, bool dropZero) {
+std::string TwoUnits(int64_t seconds, bool dropZero) {
   const auto text = [&](int large, char largeUnit, int small, char smallUnit) {
-    const int remainder = seconds % large / small;
+    const int64_t remainder = seconds % large / small;
     if (dropZero && remainder == 0) return fmt::format("{}{}", seconds / large, largeUnit);
     return fmt::format("{}{} {}{}", seconds / large, largeUnit, remainder, smallUnit);
   };
-  if (seconds < kMinute) return fmt::format("{}s", std::max(seconds, 0));
+  if (seconds < kMinute) return fmt::format("{}s", std::max<int64_t>(seconds, 0));
   if (seconds < kHour) return text(kMinute, 'm', 1, 's');
   return seconds < kDay ? text(kHour, 'h', kMinute, 'm') : text(kDay, 'd', kHour, 'h');
 }
 
 }  // namespace
 
-int DateTimeUtils::GetSecondsSinceEpochUTC() { return static_cast<int>(WallClock::Seconds() + ClockOffset()); }
+int64_t DateTimeUtils::GetSecondsSinceEpochUTC() { return WallClock::Seconds() + ClockOffset(); }
 
-int DateTimeUtils::GetSecondsSinceEpochLocal() { return GetSecondsSinceEpochUTC() + WallClock::UtcOffsetSeconds(); }
+int64_t DateTimeUtils::GetSecondsSinceEpochLocal() { return GetSecondsSinceEpochUTC() + WallClock::UtcOffsetSeconds(); }
 
 int DateTimeUtils::GetDayCountSinceEpoch(std::chrono::sys_seconds date) {
   return static_cast<int>((date.time_since_epoch().count() + ClockOffset()) / kDay);
@@ -49,7 +49,7 @@ int DateTimeUtils::GetDayOfWeekUTCWithOffset(int day) {
   return (GetDayOfWeek(GetSecondsSinceEpochUTC()) - day + 7) % 7;
 }
 
-int DateTimeUtils::GetStartSecondOfWeekUTCWithOffset(int day) {
+int64_t DateTimeUtils::GetStartSecondOfWeekUTCWithOffset(int day) {
   return GetDayStartEpochUTC() - GetDayOfWeekUTCWithOffset(day) * kDay;
 }
 
@@ -58,17 +58,17 @@ int DateTimeUtils::GetWeekSinceEpochUTCWithOffset(int day) {
 }
 
 int DateTimeUtils::GetRemainingSecondsToDayEndWithOffset(int day, int offsetDay) {
-  return GetStartSecondOfWeekUTCWithOffset(offsetDay) - GetSecondsSinceEpochUTC() + (day + 1) * kDay;
+  return static_cast<int>(GetStartSecondOfWeekUTCWithOffset(offsetDay) - GetSecondsSinceEpochUTC() + (day + 1) * kDay);
 }
 
-std::chrono::sys_seconds DateTimeUtils::GetDateTimeFromSeconds(int seconds) {
+std::chrono::sys_seconds DateTimeUtils::GetDateTimeFromSeconds(int64_t seconds) {
   return std::chrono::sys_seconds(std::chrono::seconds(seconds));
 }
 
-std::string DateTimeUtils::GetSecondsString(int secondsLeft) { return TwoUnits(secondsLeft, true); }
+std::string DateTimeUtils::GetSecondsString(int64_t secondsLeft) { return TwoUnits(secondsLeft, true); }
 
-std::string DateTimeUtils::GetSecondsStringWithColons(int secondsLeft) {
-  secondsLeft = std::max(secondsLeft, 0);
+std::string DateTimeUtils::GetSecondsStringWithColons(int64_t secondsLeft) {
+  secondsLeft = std::max<int64_t>(secondsLeft, 0);
   return fmt::format("{:02}:{:02}", secondsLeft / kMinute, secondsLeft % kMinute);
 }
 
@@ -83,7 +83,7 @@ std::string DateTimeUtils::GetUntilEndOfDayString() {
 }
 
 void DateTimeUtils::AddTimeSpan(int days, int hours, int minutes) {
-  ClockOffset() += days * kDay + hours * kHour + minutes * kMinute;
+  ClockOffset() += int64_t{days} * kDay + int64_t{hours} * kHour + int64_t{minutes} * kMinute;
   PersistenceManager::Set(PersistedTypes::TimeOffset, ClockOffset());
 }
 

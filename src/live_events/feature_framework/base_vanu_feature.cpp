@@ -28,9 +28,9 @@ VanuFeatureState VanuFeatureStateManager::ProcessFeatureState() {
   constexpr int kNoEnd = -1;
   if (ConfigSystem::GetBool(_configKeyData.FeatureEnabledKey) && LevelHelper::GetLevelIndex() >= GetOpenLevel()) {
     _state = VanuFeatureState::Enabled;
-    const int now = DateTimeUtils::GetSecondsSinceEpochUTC();
-    const int end = ConfigSystem::GetInt(_configKeyData.FeatureEndTimeKey);
-    if (now < ConfigSystem::GetInt(_configKeyData.FeatureStartTimeKey) || (end != kNoEnd && end < now)) {
+    const int64_t now = DateTimeUtils::GetSecondsSinceEpochUTC();
+    const int64_t end = ConfigSystem::GetInt64(_configKeyData.FeatureEndTimeKey);
+    if (now < ConfigSystem::GetInt64(_configKeyData.FeatureStartTimeKey) || (end != kNoEnd && end < now)) {
       _vanuFeature.EndFeature();
     }
   } else if (_vanuFeature.IsUserInFeature()) {

@@ -35,7 +35,7 @@ struct LimitedTimeOfferPersistedData {
   std::optional<std::vector<int>> OpenedCardIndices;
   std::optional<std::vector<int>> BoughtBundleIndices;
   // The window that this record belongs to.
-  int EventStartTime = 0;
+  int64_t EventStartTime = 0;
   bool IsContinueClicked = false;
   BELAY_RECORD(OpenedCardIndices, BoughtBundleIndices, EventStartTime, IsContinueClicked);
 };

@@ -23,7 +23,7 @@ constexpr PersistedItem<std::string> kPersistedData{"LimitedTimeOfferPersistedDa
 int OpenLevel() { return ConfigSystem::GetInt(ConfigKey::LimitedTimeOfferOpenLevel); }
 
 bool IsWindowOpen() {
-  const int now = DateTimeUtils::GetSecondsSinceEpochUTC();
+  const int64_t now = DateTimeUtils::GetSecondsSinceEpochUTC();
   return ConfigSystem::GetBool(ConfigKey::LimitedTimeOfferEnabled) &&
          gameplay::LevelHelper::GetLevelIndex() >= OpenLevel() && Helper::StartTime() <= now && now < Helper::EndTime();
 }
@@ -80,12 +80,12 @@ void LimitedTimeOfferHelper::LateInit() {
 
 bool LimitedTimeOfferHelper::IsActive() { return IsWindowOpen() && !AreAllBundlesPurchased(); }
 
-int LimitedTimeOfferHelper::StartTime() { return ConfigSystem::GetInt(ConfigKey::LimitedTimeOfferStartTime); }
+int64_t LimitedTimeOfferHelper::StartTime() { return ConfigSystem::GetInt64(ConfigKey::LimitedTimeOfferStartTime); }
 
-int LimitedTimeOfferHelper::EndTime() { return ConfigSystem::GetInt(ConfigKey::LimitedTimeOfferEndTime); }
+int64_t LimitedTimeOfferHelper::EndTime() { return ConfigSystem::GetInt64(ConfigKey::LimitedTimeOfferEndTime); }
 
 std::string LimitedTimeOfferHelper::GetRemainingTimeString() {
-  return DateTimeUtils::GetSecondsString(std::max(0, EndTime() - DateTimeUtils::GetSecondsSinceEpochUTC()));
+  return DateTimeUtils::GetSecondsString(std::max<int64_t>(0, EndTime() - DateTimeUtils::GetSecondsSinceEpochUTC()));
 }
 
 bool LimitedTimeOfferHelper::ShouldShowPopupInFlow() {

@@ -21,8 +21,8 @@ class LimitedTimeOfferHelper {
   static void LateInit();
 
   static bool IsActive();
-  static int StartTime();
-  static int EndTime();
+  static int64_t StartTime();
+  static int64_t EndTime();
   static std::string GetRemainingTimeString();
   static bool ShouldShowPopupInFlow();
 

@@ -16,8 +16,8 @@ inline constexpr int kSeasonalPhaseCount = 3;
 
 struct SeasonalEventPersistedData {
   // UTC seconds; a start of 0 means that there is no event.
-  int EventStartTime = 0;
-  int EventEndTime = 0;
+  int64_t EventStartTime = 0;
+  int64_t EventEndTime = 0;
   int Progress = 0;
   bool IsPurchased = false;
   std::vector<bool> ShownPhases = std::vector<bool>(kSeasonalPhaseCount);

@@ -24,7 +24,7 @@ constexpr const char* NotificationDescription = "Embrace our new combo mechanic 
 
 SeasonalEventPersistedData Stored() { return SeasonalEventData::GetPersistedData(); }
 float ShownProgress() { return static_cast<float>(Stored().Progress) - SeasonalEventHelper::LastProgress; }
-int ConfiguredEndTime() { return ConfigSystem::GetInt(ConfigKey::SeasonalEventEndTime); }
+int64_t ConfiguredEndTime() { return ConfigSystem::GetInt64(ConfigKey::SeasonalEventEndTime); }
 
 bool IsOpenToPlayer() {
   return ConfigSystem::GetBool(ConfigKey::SeasonalEventEnabled) &&
@@ -33,7 +33,7 @@ bool IsOpenToPlayer() {
 
 void AddDailyReminder(std::vector<NotificationContent>& contents, int dayOffset, int hour) {
   if (!IsOpenToPlayer() || dayOffset % 2 == 0 || SeasonalEventHelper::IsEventCompleted()) return;
-  const int time =
+  const int64_t time =
       DateTimeUtils::GetSecondsSinceEpochLocalOffset(dayOffset * DateTimeUtils::DAY_SECONDS + hour * kHour);
   if (time < SeasonalEventHelper::GetEventStartTime() || time > ConfiguredEndTime()) return;
   contents.push_back({.Title = NotificationTitle, .Description = NotificationDescription});
@@ -78,7 +78,7 @@ void SeasonalEventHelper::UpdateEventStatus() {
   SeasonalEventData::UpdatePersistedData(data);
 }
 
-int SeasonalEventHelper::GetEventStartTime() {
+int64_t SeasonalEventHelper::GetEventStartTime() {
   return ConfiguredEndTime() - ConfigSystem::GetInt(ConfigKey::SeasonalEventDuration) * kHour;
 }
 
@@ -119,12 +119,13 @@ bool SeasonalEventHelper::IsEventCompleted() { return Stored().IsPurchased; }
 
 bool SeasonalEventHelper::IsEventTimeEnded() {
   const SeasonalEventPersistedData data = Stored();
-  const int now = DateTimeUtils::GetSecondsSinceEpochUTC();
+  const int64_t now = DateTimeUtils::GetSecondsSinceEpochUTC();
   return data.EventStartTime == 0 || now < data.EventStartTime || now >= data.EventEndTime;
 }
 
 std::string SeasonalEventHelper::GetRemainingTimeString() {
-  return DateTimeUtils::GetSecondsString(std::max(Stored().EventEndTime - DateTimeUtils::GetSecondsSinceEpochUTC(), 0));
+  return DateTimeUtils::GetSecondsString(
+      std::max<int64_t>(Stored().EventEndTime - DateTimeUtils::GetSecondsSinceEpochUTC(), 0));
 }
 
 void SeasonalEventHelper::OnLevelSuccess(Parameters& parameters, float progress, float multipliedProgress) {

@@ -31,7 +31,7 @@ class SeasonalEventHelper {
   // Takes over the configured window; a new end time is a new event.
   static void UpdateEventStatus();
 
-  static int GetEventStartTime();
+  static int64_t GetEventStartTime();
   static SeasonalEventGamePlayType GetActiveEventType();
   static ScreenType GetActiveEventScreenType();
   static meta::RewardScreenType GetRewardScreenType();

@@ -53,7 +53,7 @@ struct BotInfo {
 // The present run, or the last one. Times and days are UTC.
 struct WinStreakPersistedData {
   int Id = 0;
-  int StartTime = 0;
+  int64_t StartTime = 0;
   int EventDay = 0;
   int WinCount = 0;
   bool IsParticipated = false;

@@ -53,7 +53,9 @@ void Store(T WinStreakPersistedData::*field, T value) {
 
 void SetState(EventState state) { Store(&WinStreakPersistedData::EventState, state); }
 void MarkRemindedToday() { Store(&WinStreakPersistedData::LastRemindedDay, DateTimeUtils::GetDayUTC()); }
-int SecondsLeftInRun() { return Run().StartTime + kRunSeconds - DateTimeUtils::GetSecondsSinceEpochUTC(); }
+int SecondsLeftInRun() {
+  return static_cast<int>(Run().StartTime + kRunSeconds - DateTimeUtils::GetSecondsSinceEpochUTC());
+}
 
 void OnSecondPass() {
   const EventState state = Run().EventState;
@@ -241,7 +243,8 @@ std::optional<Helper::Intro> WinStreakEventHelper::ShouldShowIntroPopup(bool for
   if (IsFailedForFlow) return Intro{"fail", stage};
   if (Run().LastRemindedDay >= DateTimeUtils::GetDayUTC()) return std::nullopt;
   if (forShow) MarkRemindedToday();
-  return Intro{forShow ? "daily" : "", stage};
+  // The daily reminder invites to the Day stage, even while a Day run completed after midnight still offers the Night.
+  return Intro{forShow ? "daily" : "", EventStage::Day};
 }
 
 void WinStreakEventHelper::RegisterTimeTracker(Owner owner, std::function<void(int)> callback) {
