@@ -2,6 +2,7 @@
 #include "driver/play.h"
 #include "economy/lives/life_system_helper.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/view_list.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/inventory/inventory_helper.h"
 #include "framework/screens/screen_manager.h"
@@ -49,6 +50,31 @@ TEST(MenuScenario, TheMapMovesOnAfterAWin) {
     EXPECT_GT(CurrentCell().levelRoot->scale.x, 1);
     EXPECT_TRUE(ShowsText("LEVEL 5"));
     EXPECT_TRUE(ShowsText(std::to_string(InventoryHelper::GetInventoryItem(Currency1))));
+  });
+}
+
+// How many of the scene's pictures beneath the screens are drawn.
+int DrawnBeneathTheScreens() {
+  std::vector<NodeView> views;
+  CollectViews(views);
+  return static_cast<int>(std::ranges::count_if(views, [](const NodeView& view) {
+    return view.node->GetGraphic() && view.node->IsUnder(Scenes::Root()) && view.sorting.layer < SortingLayer::Screens;
+  }));
+}
+
+TEST(MenuScenario, TheShopCoversTheMapAndItsSceneryUntilItCloses) {
+  Scenario player;
+  AtLevel(player, 26).Launch([](Driver& game) {
+    OpenMenu(game);
+    const int mapPictures = DrawnBeneathTheScreens();
+    EXPECT_GT(mapPictures, 20);
+    game.Tap("Shop");
+    game.UntilScreen("ShopScreen");
+    EXPECT_GT(DrawnBeneathTheScreens(), 20) << "the map stays while the shop fades in over it";
+    game.Wait(1);
+    EXPECT_EQ(DrawnBeneathTheScreens(), 0);
+    game.TapWhenReady("ShopScreen/Close");
+    EXPECT_EQ(DrawnBeneathTheScreens(), mapPictures);
   });
 }
 

@@ -12,10 +12,8 @@ struct Window {
 };
 
 // Portrait windows fill up; wider ones box a 3:4 column in their middle.
-constexpr Window kWindows[] = {{{540, 1170}, 0, 540},
-                               {{1280, 800}, 340, 940},
-                               {{1920, 1080}, 555, 1365},
-                               {{1000, 1000}, 125, 875}};
+constexpr Window kWindows[] = {
+    {{540, 1170}, 0, 540}, {{1280, 800}, 340, 940}, {{1920, 1080}, 555, 1365}, {{1000, 1000}, 125, 875}};
 
 bool InColumn(const Window& window, Vec2 point) {
   return point.x > window.left && point.x < window.right && point.y > 0 && point.y < window.size.y;

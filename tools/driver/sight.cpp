@@ -41,7 +41,8 @@ std::optional<Vec2> ReachablePoint(const NodeView& view, const Views& views) {
   for (float y : {0.5f, 0.25f, 0.75f, 0.05f, 0.95f}) {
     for (float x : {0.5f, 0.25f, 0.75f}) {
       const Vec2 point = glm::round(area.At({x, y}));
-      if (pixels.Contains(point) && PointerEvents::PressTargetAt(point, views) == view.node) return ToDriverPoint(point);
+      if (pixels.Contains(point) && PointerEvents::PressTargetAt(point, views) == view.node)
+        return ToDriverPoint(point);
     }
   }
   return std::nullopt;

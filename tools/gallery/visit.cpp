@@ -74,7 +74,8 @@ std::vector<std::string> MisplacedThings() {
     const Rect area = bounds.Intersection(view->clip);
     if (area.Size().y > Display::Size().y / 2 || area.Size().x >= Display::Size().x - 1) continue;
     if (area.min.y < bannerTop) faults.push_back(fmt::format("the ad banner covers {}", button.name));
-    if (bounds.Intersection(display) != bounds) faults.push_back(fmt::format("{} reaches beyond the edge", button.name));
+    if (bounds.Intersection(display) != bounds)
+      faults.push_back(fmt::format("{} reaches beyond the edge", button.name));
   }
   const Vec2 lowestPoint = ToDriverPoint({0, bannerTop});
   const Rect column{ToDriverPoint({0, Display::Size().y}), ToDriverPoint({Display::Size().x, 0})};
