@@ -9,6 +9,7 @@
 #include "gameplay/progress/level_helper.h"
 #include "meta/map/menu_play_button.h"
 #include "meta/map/saga_controller.h"
+#include "meta/map/track.h"
 #include "meta/presentation/reward_screen_helper.h"
 #include "meta/profile/profile_helper.h"
 #include "meta/settings/rate_us.h"
@@ -76,6 +77,44 @@ TEST(MenuScenario, TheShopCoversTheMapAndItsSceneryUntilItCloses) {
     game.TapWhenReady("ShopScreen/Close");
     EXPECT_EQ(DrawnBeneathTheScreens(), mapPictures);
   });
+}
+
+Rect OnDisplay(const Node& node) { return node.LocalToScreen().Bounds(node.LocalRect()); }
+
+TEST(MenuScenario, ThePassedMarkKeepsClearOfTheLevelsNumber) {
+  for (const int level : {26, 105}) {
+    SCOPED_TRACE(level);
+    Scenario player;
+    AtLevel(player, level).Launch([](Driver& game) {
+      OpenMenu(game);
+      int marks = 0;
+      for (const Track* track : Scenes::Root().GetAllInChildren<Track>()) {
+        if (!track->passedMark->IsActiveInHierarchy()) continue;
+        ++marks;
+        const Text& number = *track->levelText;
+        const Rect box = OnDisplay(number.GetNode());
+        const float inked = std::min(box.Size().x, number.PreferredSize().x * number.GetNode().LocalToScreen().x.x);
+        EXPECT_GT(OnDisplay(*track->passedMark).min.x, box.Center().x + inked / 2) << number.GetText();
+      }
+      EXPECT_GT(marks, 0);
+    });
+  }
+}
+
+TEST(MenuScenario, EveryFeatureThatOpensLaterWearsAPadlockOnItsButton) {
+  for (const auto& [level, isLocked] : {std::pair(8, true), {26, false}}) {
+    SCOPED_TRACE(level);
+    Scenario player;
+    AtLevel(player, level).Launch([&](Driver& game) {
+      OpenMenu(game);
+      for (const char* feature : {"LevelRace", "WinStreakEvent", "Hypercharge"}) {
+        Node* button = driver::FindButtonNode(feature);
+        ASSERT_TRUE(button) << feature;
+        const Node* lock = button->Find("Lock");
+        EXPECT_EQ(lock && lock->IsActiveInHierarchy(), isLocked) << feature;
+      }
+    });
+  }
 }
 
 TEST(MenuScenario, PlayNeedsAConnection) {
