@@ -60,8 +60,8 @@ TEST(AudioDevice, AStoppedVoiceFadesOutInsteadOfClicking) {
 
 TEST(AudioDevice, WithNoDeviceToBeHadTheGameSaysSoInOneLineOfItsOwn) {
   const ScratchFolder folder;
-  std::ofstream(folder.path / "mixer.conf") << "[general]\ndrivers=wave\n[wave]\nfile="
-                                            << (folder.path / "no such folder" / "heard.wav").string() << "\n";
+  std::ofstream(folder.path / "mixer.conf")
+      << "[general]\ndrivers=wave\n[wave]\nfile=" << (folder.path / "no such folder" / "heard.wav").string() << "\n";
   setenv("ALSOFT_CONF", (folder.path / "mixer.conf").c_str(), 1);
 
   testing::internal::CaptureStderr();

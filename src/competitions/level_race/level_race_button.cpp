@@ -13,7 +13,10 @@ using namespace ui_kit;
 class LevelRaceButton : public Component {
  public:
   explicit LevelRaceButton(const MenuButton& entry)
-      : _button(entry.button), _caption(PlateOf(entry.caption)), _lock(AddMenuLock(entry)), _notification(entry.alert) {}
+      : _button(entry.button),
+        _caption(PlateOf(entry.caption)),
+        _lock(AddMenuLock(entry)),
+        _notification(entry.alert) {}
 
  protected:
   void OnCreate() override {
