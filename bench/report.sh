@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the release programs and prints every speed and memory figure: the game played through the driver, then
-# the real program in a window on a virtual display, drawing, minimised and restored.
+# the real program in a window on a virtual display, drawing, minimised, restored and in the shop.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -47,6 +47,8 @@ report_cpu() {
 [ -r /proc/self/schedstat ] || { echo "This system does not report each thread's time on the processor" >&2; exit 1; }
 # A career, so that the window opens on the menu and its map rather than on the first consent sheet.
 build/bin/belay-drive --data-dir "$work/data" <<<"play 3" >/dev/null
+# A copy of that career tells where the window will show the shop's button.
+cp -r "$work/data" "$work/probe"
 
 Xvfb -displayfd 3 -screen 0 720x1280x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 display_server=$!
@@ -75,3 +77,13 @@ report_cpu "Minimised" 10
 xprop -id "$window" -remove _NET_WM_STATE
 sleep 1
 report_cpu "Restored" 3
+
+# The shop covers the whole display, so what lies beneath it should cost nothing to draw.
+read -r width height < <(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
+shop=$(printf 'until scene Menu\nwait 3\nstate\n' | build/bin/belay-drive --data-dir "$work/probe" --size "${width}x$height" |
+  tail -n 1 | grep -o '"name":"Shop","text":"[^"]*","x":[0-9]*,"y":[0-9]*' | sed 's/.*"x":\([0-9]*\),"y":\([0-9]*\)/\1 \2/')
+[ -n "$shop" ] || { echo "The menu showed no shop button" >&2; exit 1; }
+read -r x y <<<"$shop"
+xdotool mousemove --window "$window" "$x" "$y" click 1
+sleep 2
+report_cpu "In the shop" 5

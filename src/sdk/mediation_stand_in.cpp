@@ -100,6 +100,13 @@ Routine RefreshBanner(std::string adUnitId) {
   }
 }
 
+float BannerHeight() { return Display::CanvasRect().Size().x * (Mediation::IsTablet() ? 90.f / 728 : 50.f / 320); }
+
+// A real banner keeps its shape as the window changes size.
+class BannerShape : public Component {
+  void OnLateUpdate() override { GetNode().Sized(0, BannerHeight()); }
+};
+
 void SetBannerShown(const std::string& adUnitId, bool isShown) {
   if (!Ads().banner || Ads().banner->IsActive() == isShown) return;
   Journal(Service::ads, isShown ? "show_banner" : "hide_banner", {{"ad_unit", adUnitId}});
@@ -179,10 +186,10 @@ void Mediation::Show(AdFormat format, const std::string& adUnitId) {
 void Mediation::CreateBanner(const std::string& adUnitId, Color background) {
   Journal(Service::ads, "create_banner", {{"ad_unit", adUnitId}});
   if (Ads().banner) return;
-  const float width = Display::CanvasRect().Size().x;
-  const float height = width * (IsTablet() ? 90.f / 728 : 50.f / 320);
+  const float height = BannerHeight();
   Node& canvas = Scenes::PersistentRoot().AddCanvas("BannerAd", SortingLayer::Overlay, -1).Inactive();
   Node& banner = canvas.AddChild("Ad").Docked(kBottom).Sized(0, height).FullWidth();
+  banner.Add<BannerShape>();
   AddFill(banner, background);
   AddImage(banner, "scenery/tent", Vec2(height * 0.8f)).GetNode().At(-430, 0);
   AddText(banner, "The mountains are calling", {.size = 54, .color = kWhite}, {780, 70}).GetNode().At(70, 24);

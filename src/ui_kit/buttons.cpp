@@ -103,4 +103,8 @@ MenuButton AddMenuButton(Node& parent, std::string name, std::string_view icon, 
   return {button, *picture.Get<Image>(), caption, alert};
 }
 
+Node& AddMenuLock(const MenuButton& entry) {
+  return AddImage(FaceOf(entry.button), "icons/lock", Vec2(84)).GetNode().Named("Lock").At(kBottom, 0, 10);
+}
+
 }  // namespace belay::ui_kit

@@ -43,5 +43,8 @@ struct MenuButton {
   Node& alert;
 };
 MenuButton AddMenuButton(Node& parent, std::string name, std::string_view icon, Hue hue);
+// The padlock on the foot of a feature's button, for while the feature opens only at a later level; the caption's
+// place, so hide the caption meanwhile.
+Node& AddMenuLock(const MenuButton& entry);
 
 }  // namespace belay::ui_kit

@@ -58,5 +58,16 @@ TEST(AudioDevice, AStoppedVoiceFadesOutInsteadOfClicking) {
   EXPECT_LT(Peak(heardSamples.last(64)), 0.15f * Peak(heardSamples.last(3200).first(1600)));
 }
 
+TEST(AudioDevice, WithNoDeviceToBeHadTheGameSaysSoInOneLineOfItsOwn) {
+  const ScratchFolder folder;
+  std::ofstream(folder.path / "mixer.conf")
+      << "[general]\ndrivers=wave\n[wave]\nfile=" << (folder.path / "no such folder" / "heard.wav").string() << "\n";
+  setenv("ALSOFT_CONF", (folder.path / "mixer.conf").c_str(), 1);
+
+  testing::internal::CaptureStderr();
+  AudioDevice::Open();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "warning: [audio] No sound device; the game runs silent\n");
+}
+
 }  // namespace
 }  // namespace belay::test

@@ -2,7 +2,9 @@
 
 #include "driver/events.h"
 #include "engine/core/resources.h"
+#include "engine/render/image.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/view_list.h"
 #include "framework/scenes/scene_handler.h"
 #include "framework/screens/screen_manager.h"
 #include "framework/ui/vanu_button.h"
@@ -32,7 +34,11 @@ class Shell : public testing::Test {
                                                     {"Name": "ProfileScreen", "IsFullScreen": true}]})");
     Resources::Override("LocalScreenData", "{}");
     for (const char* name : {"Menu", "Game"}) {
-      Scenes::Register(name, [](Node& root) { root.AddCanvas("Main", SortingLayer::Interface).tag = kMainCanvasTag; });
+      Scenes::Register(name, [](Node& root) {
+        Node& canvas = root.AddCanvas("Main", SortingLayer::Interface);
+        canvas.tag = kMainCanvasTag;
+        AddFill(canvas, Color::Hex(0x3fa2ff));
+      });
     }
     for (ScreenType type : {kPage, kOtherPage, kPopup}) {
       RegisterScreen(type, [](Node& root) { root.Add<CountingScreen>(); });
@@ -44,7 +50,13 @@ class Shell : public testing::Test {
   }
 
   static CountingScreen& Screen(ScreenType type) { return *Scenes::Root().Find(EnumName(type))->Get<CountingScreen>(); }
-  static bool IsMainCanvasShown() { return Scenes::FindByTag(kMainCanvasTag)->visible; }
+  // Drawn, that is.
+  static bool IsMainCanvasShown() {
+    std::vector<NodeView> views;
+    CollectViews(views);
+    const Node& canvas = *Scenes::FindByTag(kMainCanvasTag);
+    return std::ranges::any_of(views, [&](const NodeView& view) { return view.node->IsUnder(canvas); });
+  }
 };
 
 TEST_F(Shell, AScreenShownTwiceMovesToTheTopAndCountsOnce) {

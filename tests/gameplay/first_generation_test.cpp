@@ -46,7 +46,7 @@ class FirstGeneration : public testing::Test, public Scenario {
   static bool Walk(Driver& game, Climber& climber) {
     const auto arrives = std::make_shared<std::optional<bool>>();
     climber.onClimberClicked.Subscribe(climber, [arrives](Climber&, bool will) { *arrives = will; });
-    game.TapAt(driver::FlipY(Camera::Main().WorldToScreen().Point(climber.GetNode().GlobalPosition())));
+    game.TapAt(driver::ToDriverPoint(Camera::Main().WorldToScreen().Point(climber.GetNode().GlobalPosition())));
     EXPECT_FALSE(InputControllerBase::Instance->IsInputEnabled());
     game.Until("the walk to end", [&] { return climber.canBeClicked; });
     return arrives->value();

@@ -1,5 +1,8 @@
 #include "engine/core/files.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/slider.h"
 #include "framework/consent/consent_helper.h"
+#include "framework/launch/loading_scene_controller.h"
 #include "framework/screens/screen_manager.h"
 #include "support/journal.h"
 #include "support/scenario.h"
@@ -29,6 +32,31 @@ TEST(LaunchScenario, ConsentIsAskedOnceAndTheMapOpensFromItsLevel) {
     EXPECT_EQ(Sent("vanu_app_launch"), 1u);
     EXPECT_EQ(Sent("consent_accepted") + Sent("vanu_new_install") + Sent("device_info"), 0u);
     EXPECT_EQ(ReceivedCalls(sdk::Service::ads, "user_consent").back().Get<bool>("value"), true) << "as accepted";
+  });
+}
+
+Rect OnDisplay(const Node& node) { return node.LocalToScreen().Bounds(node.LocalRect()); }
+
+TEST(LaunchScenario, TheLoadingBarFillsAboveTheBanner) {
+  Scenario scenario;
+  scenario.Launch([](Driver& game) {
+    game.UntilButton("Accept");
+    game.Tap("Accept");
+    game.UntilScene("Game");
+  });
+  scenario.Launch([](Driver& game) {
+    int framesSeenTogether = 0;
+    game.Until("the first level", [&] {
+      const auto loading = Scenes::Root().GetAllInChildren<LoadingSceneController>();
+      Node* banner = Scenes::PersistentRoot().Find("BannerAd");
+      if (loading.empty() || !banner || !banner->IsActiveInHierarchy()) return Scenes::CurrentName() == "Game";
+      const Node& bar = loading.front()->progressSlider->GetNode();
+      if (!bar.IsActiveInHierarchy()) return false;
+      ++framesSeenTogether;
+      EXPECT_GT(OnDisplay(bar).min.y, OnDisplay(*banner->Find("Ad")).max.y);
+      return false;
+    });
+    EXPECT_GT(framesSeenTogether, 0);
   });
 }
 

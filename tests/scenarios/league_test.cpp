@@ -1,6 +1,8 @@
 #include "competitions/league/league_helper.h"
 #include "competitions/tournament/tournament_helper.h"
+#include "competitions/ui/success/board_climb.h"
 #include "engine/core/files.h"
+#include "engine/scene/scenes.h"
 #include "framework/inventory/inventory_helper.h"
 #include "support/level_scenario.h"
 
@@ -73,6 +75,31 @@ TEST(LeagueScenario, AKillOnTheResultScreenNeitherRepeatsNorLosesThePrize) {
     EXPECT_EQ(TournamentHelper::GetActiveTournamentStatus(), TournamentStatus::Active);
     driver::EnterLevel(game);
     EXPECT_THAT(SentEvents("tournament_1"), testing::IsEmpty());
+  });
+}
+
+TEST(LeagueScenario, TheRowsBelowThePlayersOldPlaceStayPutWhileItsRowClimbs) {
+  Scenario scenario;
+  scenario.options.preferences = {"MainLevelIndex=8"};
+  scenario.options.tunables = {"LevelRaceEnabled=false"};
+  scenario.Launch([](Driver& game) {
+    driver::Play(game, 2);
+    driver::EnterLevel(game);
+    game.Run("solve");
+    game.Until("the board", [] { return !Scenes::Root().GetAllInChildren<BoardClimb>().empty(); });
+    const BoardClimb& climb = *Scenes::Root().GetAllInChildren<BoardClimb>().front();
+    const BoardEntries& entries = climb.board->entries;
+    ASSERT_GT(entries.prevUserIndex, entries.newUserIndex + 1) << "the player passes somebody";
+    // Where the row just below the old place lies within the list.
+    const auto nextRowDepth = [&] {
+      return climb.board->List().PositionOf(entries.listIndexes[entries.prevUserIndex + 1]);
+    };
+    const float depth = nextRowDepth();
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+      game.Step();
+      ASSERT_NEAR(nextRowDepth(), depth, 1) << "frame " << frame;
+    }
+    EXPECT_EQ(climb.floatingRow->GetNode().scale.x, 0.95f) << "landed";
   });
 }
 

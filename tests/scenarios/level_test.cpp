@@ -19,7 +19,7 @@ int Coins() { return InventoryHelper::GetInventoryItem(InventoryItemType::Curren
 
 Movable& FirstClimber() { return *Scenes::Root().GetInChildren<RopeElement>()->GetMovables().front(); }
 
-Vec2 PlaceOf(const Component& piece) { return driver::FlipY(piece.GetNode().LocalToScreen().origin); }
+Vec2 PlaceOf(const Component& piece) { return driver::ToDriverPoint(piece.GetNode().LocalToScreen().origin); }
 
 // As when the last climbers land, whatever has happened meanwhile.
 void LandEveryRope() {

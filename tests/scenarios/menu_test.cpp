@@ -2,12 +2,14 @@
 #include "driver/play.h"
 #include "economy/lives/life_system_helper.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/view_list.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/inventory/inventory_helper.h"
 #include "framework/screens/screen_manager.h"
 #include "gameplay/progress/level_helper.h"
 #include "meta/map/menu_play_button.h"
 #include "meta/map/saga_controller.h"
+#include "meta/map/track.h"
 #include "meta/presentation/reward_screen_helper.h"
 #include "meta/profile/profile_helper.h"
 #include "meta/settings/rate_us.h"
@@ -50,6 +52,69 @@ TEST(MenuScenario, TheMapMovesOnAfterAWin) {
     EXPECT_TRUE(ShowsText("LEVEL 5"));
     EXPECT_TRUE(ShowsText(std::to_string(InventoryHelper::GetInventoryItem(Currency1))));
   });
+}
+
+// How many of the scene's pictures beneath the screens are drawn.
+int DrawnBeneathTheScreens() {
+  std::vector<NodeView> views;
+  CollectViews(views);
+  return static_cast<int>(std::ranges::count_if(views, [](const NodeView& view) {
+    return view.node->GetGraphic() && view.node->IsUnder(Scenes::Root()) && view.sorting.layer < SortingLayer::Screens;
+  }));
+}
+
+TEST(MenuScenario, TheShopCoversTheMapAndItsSceneryUntilItCloses) {
+  Scenario player;
+  AtLevel(player, 26).Launch([](Driver& game) {
+    OpenMenu(game);
+    const int mapPictures = DrawnBeneathTheScreens();
+    EXPECT_GT(mapPictures, 20);
+    game.Tap("Shop");
+    game.UntilScreen("ShopScreen");
+    EXPECT_GT(DrawnBeneathTheScreens(), 20) << "the map stays while the shop fades in over it";
+    game.Wait(1);
+    EXPECT_EQ(DrawnBeneathTheScreens(), 0);
+    game.TapWhenReady("ShopScreen/Close");
+    EXPECT_EQ(DrawnBeneathTheScreens(), mapPictures);
+  });
+}
+
+Rect OnDisplay(const Node& node) { return node.LocalToScreen().Bounds(node.LocalRect()); }
+
+TEST(MenuScenario, ThePassedMarkKeepsClearOfTheLevelsNumber) {
+  for (const int level : {26, 105}) {
+    SCOPED_TRACE(level);
+    Scenario player;
+    AtLevel(player, level).Launch([](Driver& game) {
+      OpenMenu(game);
+      int marks = 0;
+      for (const Track* track : Scenes::Root().GetAllInChildren<Track>()) {
+        if (!track->passedMark->IsActiveInHierarchy()) continue;
+        ++marks;
+        const Text& number = *track->levelText;
+        const Rect box = OnDisplay(number.GetNode());
+        const float inked = std::min(box.Size().x, number.PreferredSize().x * number.GetNode().LocalToScreen().x.x);
+        EXPECT_GT(OnDisplay(*track->passedMark).min.x, box.Center().x + inked / 2) << number.GetText();
+      }
+      EXPECT_GT(marks, 0);
+    });
+  }
+}
+
+TEST(MenuScenario, EveryFeatureThatOpensLaterWearsAPadlockOnItsButton) {
+  for (const auto& [level, isLocked] : {std::pair(8, true), {26, false}}) {
+    SCOPED_TRACE(level);
+    Scenario player;
+    AtLevel(player, level).Launch([&](Driver& game) {
+      OpenMenu(game);
+      for (const char* feature : {"LevelRace", "WinStreakEvent", "Hypercharge"}) {
+        Node* button = driver::FindButtonNode(feature);
+        ASSERT_TRUE(button) << feature;
+        const Node* lock = button->Find("Lock");
+        EXPECT_EQ(lock && lock->IsActiveInHierarchy(), isLocked) << feature;
+      }
+    });
+  }
 }
 
 TEST(MenuScenario, PlayNeedsAConnection) {

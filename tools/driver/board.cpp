@@ -33,7 +33,7 @@ struct Stroke {
   int framesBeforeRelease = 5;
 };
 
-Vec2 ToPixels(Vec2 world) { return FlipY(Camera::Main().WorldToScreen().Point(world)); }
+Vec2 ToPixels(Vec2 world) { return ToDriverPoint(Camera::Main().WorldToScreen().Point(world)); }
 
 CellPair CellOf(const ClimberSlot& slot) { return {slot.xCoord, slot.yCoord}; }
 
@@ -104,6 +104,22 @@ std::optional<CellPair> CellOfEnd(int movableId) {
 }
 
 int RopesLeft() { return RopeCenter::instance ? static_cast<int>(RopeCenter::instance->Ropes().size()) : 0; }
+
+std::vector<std::pair<std::string, Vec2>> BoardPlaces() {
+  std::vector<std::pair<std::string, Vec2>> places;
+  if (!GameController::instance()) return places;
+  for (const Movable* end : Scenes::Root().GetAllInChildren<Movable>()) {
+    if (end->IsActiveAndEnabled()) {
+      places.emplace_back(fmt::format("end {}", end->movableId), ToPixels(end->GetNode().GlobalPosition()));
+    }
+  }
+  for (const ClimberSlot* slot : Scenes::Root().GetAllInChildren<ClimberSlot>()) {
+    if (slot->IsActiveAndEnabled()) {
+      places.emplace_back(fmt::format("slot {},{}", slot->xCoord, slot->yCoord), SlotPoint(CellOf(*slot)));
+    }
+  }
+  return places;
+}
 
 void DescribeBoard(Parameters& answer) {
   if (!GameController::instance()) return;

@@ -13,6 +13,8 @@ Vec2 SlotPoint(gameplay::CellPair cell);
 // The cell that the end belongs to; nothing once its rope is leaving.
 std::optional<gameplay::CellPair> CellOfEnd(int movableId);
 int RopesLeft();
+// Every rope end and slot on the board, named "end 3" or "slot 2,4", where it appears, in pixels from the top left.
+std::vector<std::pair<std::string, Vec2>> BoardPlaces();
 
 // Adds the board to the answer of `state`, when there is one.
 void DescribeBoard(Parameters& answer);

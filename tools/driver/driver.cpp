@@ -19,6 +19,9 @@
 namespace belay::driver {
 namespace {
 
+// The driver's points count from the window's top left, the window's own pixels from its bottom left.
+Vec2 InWindow(Vec2 point) { return {point.x, Display::WindowSize().y - point.y}; }
+
 double ThreadMilliseconds() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -113,7 +116,7 @@ void Driver::ScrollTo(std::string_view name) {
     const float distance = button->LocalToScreen().origin.y - window.Center().y;
     if (CanTap(name) && (drag > 0 || std::abs(distance) < window.Size().y / 3)) return;
 
-    const Vec2 start = FlipY(window.Center());
+    const Vec2 start = ToDriverPoint(window.Center());
     Down(start);
     Move(start + Vec2(0, std::copysign(window.Size().y / 4, distance)));
     // Holding still before letting go leaves no glide.
@@ -125,18 +128,18 @@ void Driver::ScrollTo(std::string_view name) {
 }
 
 void Driver::Down(Vec2 point) {
-  Input::FeedPointerMove(FlipY(point));
-  Input::FeedPointerButton(true);
+  Input::FeedWindowPointerMove(InWindow(point));
+  Input::FeedWindowPointerButton(true);
   Step();
 }
 
 void Driver::Move(Vec2 point) {
-  Input::FeedPointerMove(FlipY(point));
+  Input::FeedWindowPointerMove(InWindow(point));
   Step();
 }
 
 void Driver::Up() {
-  Input::FeedPointerButton(false);
+  Input::FeedWindowPointerButton(false);
   Step();
 }
 

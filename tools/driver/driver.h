@@ -20,6 +20,7 @@ struct Options {
   uint64_t seed = 1;
   // Monday 5 January 2026, 12:00 UTC.
   int64_t clock = 1767614400;
+  // Of the window, which boxes the game's portrait display in its middle.
   Vec2 size{540, 1170};
   // Pixels of the top edge that a notch covers.
   float notch = 0;
@@ -34,7 +35,7 @@ struct Options {
 };
 
 // The whole game with its window loop replaced by calls. It acts only as a person and their device could.
-// Points are pixels from the top left. What cannot be done throws DriverError. One per process.
+// Points are the window's pixels from its top left. What cannot be done throws DriverError. One per process.
 class Driver {
  public:
   explicit Driver(const Options& options);

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   cli.add_option("--clock", options.clock,
                  "The device clock at launch, in seconds since 1970; local time is UTC unless TZ is set");
   cli.add_option_function<std::string>(
-      "--size", [&](const std::string& text) { options.size = ParseSize(text); }, "The display in pixels, as WxH");
+      "--size", [&](const std::string& text) { options.size = ParseSize(text); }, "The window in pixels, as WxH");
   cli.add_option("--notch", options.notch, "Pixels of the top edge that a notch covers");
   cli.add_option("--set", options.tunables, "Tunable=value: overrides a local default");
   cli.add_option("--pref", options.preferences, "KEY=value: stores a preference before start-up");

@@ -87,7 +87,7 @@ class Player {
   }
 
  private:
-  Vec2 AnyPoint() { return Display::Size() * Vec2{_random.Value(), _random.Value()}; }
+  Vec2 AnyPoint() { return Display::WindowSize() * Vec2{_random.Value(), _random.Value()}; }
 
   void Tap(int times) {
     const std::vector<SeenButton> buttons = ReachableButtons();

@@ -41,7 +41,8 @@ std::optional<Vec2> ReachablePoint(const NodeView& view, const Views& views) {
   for (float y : {0.5f, 0.25f, 0.75f, 0.05f, 0.95f}) {
     for (float x : {0.5f, 0.25f, 0.75f}) {
       const Vec2 point = glm::round(area.At({x, y}));
-      if (pixels.Contains(point) && PointerEvents::PressTargetAt(point, views) == view.node) return FlipY(point);
+      if (pixels.Contains(point) && PointerEvents::PressTargetAt(point, views) == view.node)
+        return ToDriverPoint(point);
     }
   }
   return std::nullopt;
@@ -74,7 +75,10 @@ std::vector<SeenButton> ReachableButtons(std::optional<std::string_view> name) {
 
 }  // namespace
 
-Vec2 FlipY(Vec2 pixels) { return {pixels.x, Display::Size().y - pixels.y}; }
+Vec2 ToDriverPoint(Vec2 pixels) {
+  const Vec2 window = Display::ToWindow(pixels);
+  return {window.x, Display::WindowSize().y - window.y};
+}
 
 std::vector<SeenButton> ReachableButtons() { return ReachableButtons(std::nullopt); }
 

@@ -13,12 +13,13 @@ struct SeenButton {
   Handle<Node> node;
   std::string name;
   std::string text;
-  // Where a press reaches it, in pixels from the top left.
+  // Where a press reaches it, in the window's pixels from the top left.
   Vec2 point;
 };
 
-// Between the engine's pixels, which count from the bottom, and the driver's.
-Vec2 FlipY(Vec2 pixels);
+// From the display's pixels, which count from its bottom left corner, to the driver's, which count from the window's
+// top left.
+Vec2 ToDriverPoint(Vec2 pixels);
 
 // Those that a press would reach and that would answer it, back to front.
 std::vector<SeenButton> ReachableButtons();

@@ -15,7 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr Vec2 kSizes[] = {{540, 1170}, {540, 960}, {768, 1024}};
+// Phones tall and short, a tablet, the narrowest portrait display, and windows wider than any display, which box it.
+constexpr Vec2 kSizes[] = {{540, 1170}, {540, 960}, {768, 1024}, {540, 1260}, {1280, 800}, {1920, 1080}, {1000, 1000}};
 
 // Services are process-wide, so each run of the game is a child process, with a data folder of its own.
 void Start(const std::string& what, const std::function<void(const fs::path& dataFolder)>& run) {
@@ -88,7 +89,7 @@ int main(int argc, char** argv) {
   std::filesystem::path output;
   float notch = 0;
   std::vector<std::string> only;
-  CLI::App cli("Plays Belay and takes a picture of every screen at three display sizes.");
+  CLI::App cli("Plays Belay and takes a picture of every screen at each window size.");
   cli.add_option("folder", output, "A new folder for the pictures")->required()->check(CLI::NonexistentPath);
   cli.add_option("--notch", notch, "Pixels of the top edge that a notch covers");
   cli.add_option("--visit", only, "Plays only these visits");

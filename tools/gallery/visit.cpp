@@ -48,26 +48,42 @@ std::string TopScreen() {
   return open.empty() ? "" : open.back();
 }
 
-// The buttons within reach that the ad banner hides in part. A list may scroll its rows behind the banner, and a
-// button that fills the screen, or a strip of it from edge to edge, takes a tap anywhere.
-std::vector<std::string> ButtonsUnderTheBanner() {
+// The top of the ad banner, in the display's pixels; 0 with none on show.
+float BannerTop(const std::vector<NodeView>& views) {
+  const Node* banner = Scenes::PersistentRoot().Find("BannerAd");
+  float top = 0;
+  for (const NodeView& view : views) {
+    if (banner && view.node->IsUnder(*banner)) top = std::max(top, view.toScreen.Bounds(view.rect).max.y);
+  }
+  return top;
+}
+
+// What lies beyond the display or under the ad banner: buttons within reach, which the banner may not hide even in
+// part, and the board's rope ends and slots. A list may scroll its rows behind the banner or its edges, and a button
+// that fills the screen, or a strip of it from edge to edge, takes a tap anywhere.
+std::vector<std::string> MisplacedThings() {
   std::vector<NodeView> views;
   CollectViews(views);
-  const Node* banner = Scenes::PersistentRoot().Find("BannerAd");
-  float bannerTop = 0;
-  for (const NodeView& view : views) {
-    if (banner && view.node->IsUnder(*banner)) bannerTop = std::max(bannerTop, view.toScreen.Bounds(view.rect).max.y);
-  }
-  std::vector<std::string> covered;
+  const float bannerTop = BannerTop(views);
+  const Rect display{Vec2(-1), Display::Size() + 1.0f};
+  std::vector<std::string> faults;
   for (const SeenButton& button : ReachableButtons()) {
+    if (button.node->GetInParents<ScrollView>()) continue;
     const auto view = std::ranges::find(views, &*button.node, &NodeView::node);
-    const Rect area = view->toScreen.Bounds(view->rect).Intersection(view->clip);
-    const bool fillsTheScreen = area.Size().y > Display::Size().y / 2 || area.Size().x >= Display::Size().x - 1;
-    if (area.min.y < bannerTop && !fillsTheScreen && !button.node->GetInParents<ScrollView>()) {
-      covered.push_back(button.name);
-    }
+    const Rect bounds = view->toScreen.Bounds(view->rect);
+    const Rect area = bounds.Intersection(view->clip);
+    if (area.Size().y > Display::Size().y / 2 || area.Size().x >= Display::Size().x - 1) continue;
+    if (area.min.y < bannerTop) faults.push_back(fmt::format("the ad banner covers {}", button.name));
+    if (bounds.Intersection(display) != bounds)
+      faults.push_back(fmt::format("{} reaches beyond the edge", button.name));
   }
-  return covered;
+  const Vec2 lowestPoint = ToDriverPoint({0, bannerTop});
+  const Rect column{ToDriverPoint({0, Display::Size().y}), ToDriverPoint({Display::Size().x, 0})};
+  for (const auto& [name, point] : BoardPlaces()) {
+    if (!column.Contains(point)) faults.push_back(fmt::format("{} lies beyond the edge", name));
+    if (point.y > lowestPoint.y) faults.push_back(fmt::format("the ad banner covers {}", name));
+  }
+  return faults;
 }
 
 // Holds the player back at each new screen until it has settled, and takes its picture.
@@ -77,9 +93,7 @@ class Photographer {
 
   void Shoot(const std::string& name) {
     _game.Run("shot " + (_folder / (name + ".png")).string());
-    for (const std::string& button : ButtonsUnderTheBanner()) {
-      _faults.push_back(fmt::format("the ad banner covers {} on {}", button, name));
-    }
+    for (const std::string& fault : MisplacedThings()) _faults.push_back(fmt::format("{} on {}", fault, name));
   }
 
   // What the pictures showed amiss.

@@ -1,8 +1,8 @@
 #include "app/scenes/scenes.h"
 #include "competitions/level_race/level_race_views.h"
 #include "competitions/ui/tournament_button.h"
-#include "economy/ads/ad_manager_adapter.h"
 #include "economy/ads/ad_widgets.h"
+#include "economy/ads/banner_safe_area.h"
 #include "economy/lives/life_widgets.h"
 #include "economy/shop/shop_button.h"
 #include "economy/shop/shop_widgets.h"
@@ -30,6 +30,8 @@ constexpr float kBarY = -130;
 constexpr float kStreakBarY = 90;
 constexpr float kPlayY = 180;
 constexpr float kPlayYOverStreakBar = 320;
+// The play button with a gauge on each side, and a calm margin beyond them; a narrower display shrinks the row.
+constexpr float kGroundWidth = 1220;
 
 void AddTopBar(Node& area) {
   Node& bar = AddRow(area, 44).Named("TopBar").At(kTop, 0, kBarY);
@@ -59,11 +61,11 @@ void AddRightButtons(Node& column) {
   live_events::AddSeasonalEventButton(column);
 }
 
-void AddMultipliers(Node& area, float bottom, float playY) {
+void AddMultipliers(Node& area, float playY) {
   constexpr float kBesidePlay = 458;
   live_events::AddMapGage(area).At(kBottom, -kBesidePlay, playY);
   live_events::AddX2Button(area).At(kBottom, kBesidePlay, playY);
-  live_events::AddWinStreakBar(area, ui_kit::kContentWidth).GetNode().At(kBottom, 0, bottom + kStreakBarY);
+  live_events::AddWinStreakBar(area, ui_kit::kContentWidth).GetNode().At(kBottom, 0, kStreakBarY);
 }
 
 }  // namespace
@@ -75,15 +77,16 @@ void BuildMenuScene(Node& root) {
   canvas.tag = kMainCanvasTag;
   Node& area = AddSafeArea(canvas);
 
-  const float bottom = economy::AdManagerAdapter::GetBannerAdOffset();
-  const float playY = bottom + (live_events::WinStreakMultiplierManager::IsOpen() ? kPlayYOverStreakBar : kPlayY);
-  meta::SagaController& map = meta::AddLevelMap(area, 300, playY);
+  // The map and what stands at its foot keep clear of the ad banner, whose height follows the window's shape.
+  const float playY = live_events::WinStreakMultiplierManager::IsOpen() ? kPlayYOverStreakBar : kPlayY;
+  meta::SagaController& map = meta::AddLevelMap(economy::AddBannerSafeArea(area), 300, playY);
   AddTopBar(area);
   AddLeftButtons(AddSideColumn(area, "MenuLeft", kTopLeft));
   AddRightButtons(AddSideColumn(area, "MenuRight", kTopRight));
-  AddMultipliers(area, bottom, playY);
+  Node& ground = economy::AddBannerSafeArea(area, 0, kGroundWidth);
+  AddMultipliers(ground, playY);
   // Last: it is the target of every reward that nothing before it has claimed.
-  map.playButton = meta::AddPlayButton(area);
+  map.playButton = meta::AddPlayButton(ground);
   map.playButton->GetNode().At(kBottom, 0, playY);
   live_events::AddHyperChargeEffects(map.playButton->GetNode());
 }

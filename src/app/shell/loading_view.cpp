@@ -1,4 +1,5 @@
 #include "app/shell/shell_views.h"
+#include "economy/ads/ad_manager_adapter.h"
 #include "engine/scene/templates.h"
 #include "framework/launch/connection_problems.h"
 #include "framework/launch/loading_scene_controller.h"
@@ -11,14 +12,20 @@ namespace {
 
 using namespace ui_kit;
 
+// The banner may come while the bar fills, before the tunables that say whether it may are known.
+class AboveBanner : public Component {
+  void OnLateUpdate() override { GetNode().offset.y = economy::AdManagerAdapter::GetBannerAdOffset(); }
+};
+
 void BuildLoadingScreen(Node& root) {
   auto& controller = root.Stretched().Add<LoadingSceneController>();
 
   Node& screen = AddSafeArea(root);
   controller.splashScreen = screen;
-  controller.progressSlider = AddProgressBar(screen, {860, 84}, Hue::Yellow);
-  controller.progressSlider->GetNode().At(kBottom, 0, 230);
-  AddText(screen, "Loading...", Outlined(66)).GetNode().At(kBottom, 0, 335);
+  Node& aboveBanner = screen.AddChild("AboveBanner").Stretched().Add<AboveBanner>().GetNode();
+  controller.progressSlider = AddProgressBar(aboveBanner, {860, 84}, Hue::Yellow);
+  controller.progressSlider->GetNode().At(kBottom, 0, 120);
+  AddText(aboveBanner, "Loading...", Outlined(66)).GetNode().At(kBottom, 0, 225);
 
   // The studio's mark, in the open sky: the foot of the screen is where the banner comes.
   Node& mark = AddSafeArea(root);

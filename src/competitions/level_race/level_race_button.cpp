@@ -12,7 +12,11 @@ using namespace ui_kit;
 
 class LevelRaceButton : public Component {
  public:
-  explicit LevelRaceButton(const MenuButton& entry) : _button(entry.button), _notification(entry.alert) {}
+  explicit LevelRaceButton(const MenuButton& entry)
+      : _button(entry.button),
+        _caption(PlateOf(entry.caption)),
+        _lock(AddMenuLock(entry)),
+        _notification(entry.alert) {}
 
  protected:
   void OnCreate() override {
@@ -29,9 +33,15 @@ class LevelRaceButton : public Component {
   }
 
  private:
-  void UpdateNotification() { _notification->SetActive(LevelRaceHelper::IsNotificationAvailable()); }
+  void UpdateNotification() {
+    _notification->SetActive(LevelRaceHelper::IsNotificationAvailable());
+    _lock->SetActive(!LevelRaceHelper::IsEntryLevelPassed());
+    _caption->SetActive(LevelRaceHelper::IsEntryLevelPassed());
+  }
 
   Handle<VanuButton> _button;
+  Handle<Node> _caption;
+  Handle<Node> _lock;
   Handle<Node> _notification;
 };
 

@@ -15,12 +15,12 @@ constexpr Color kBannerBackground{0.25f, 0.35f, 0.63f, 1};
 
 bool IsBannerWanted() { return !AdManagerAdapter::IsNoAd() && ConfigSystem::GetBool(ConfigKey::BannerEnabled); }
 
-// Hangs below the bottom edge, and moves up by the banner's height when it starts.
+// Hangs below the bottom edge, moved up by the banner's height, which follows the window's shape.
 class NoAdBannerContainer : public Component {
   void OnStart() override {
-    GetNode().position.y += AdManagerAdapter::GetBannerAdOffset();
     AdManagerAdapter::OnNoAdSuccess.Subscribe(this, [this] { GetNode().SetActive(false); });
   }
+  void OnLateUpdate() override { GetNode().position.y = AdManagerAdapter::GetBannerAdOffset(); }
 };
 
 Node& BuildBannerCanvas() {

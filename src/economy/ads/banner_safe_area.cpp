@@ -8,7 +8,7 @@ namespace {
 
 class BannerSafeArea : public Component {
  public:
-  explicit BannerSafeArea(float leastHeight) : _leastHeight(leastHeight) {}
+  explicit BannerSafeArea(Vec2 leastSize) : _leastSize(leastSize) {}
 
  protected:
   void OnEnable() override { Fit(); }
@@ -19,17 +19,18 @@ class BannerSafeArea : public Component {
   void Fit() {
     const float banner = ConfigSystem::GetBool(ConfigKey::BannerEnabled) ? AdManagerAdapter::GetBannerAdOffset() : 0;
     const Vec2 room = GetNode().Parent()->Size() - Vec2(0, banner);
-    const float scale = room.y > 0 && room.y < _leastHeight ? room.y / _leastHeight : 1;
+    const auto share = [](float has, float needs) { return has > 0 && has < needs ? has / needs : 1.0f; };
+    const float scale = std::min(share(room.x, _leastSize.x), share(room.y, _leastSize.y));
     GetNode().At(0, banner / 2).Sized(room / scale).Scaled(scale);
   }
 
-  float _leastHeight;
+  Vec2 _leastSize;
 };
 
 }  // namespace
 
-Node& AddBannerSafeArea(Node& parent, float leastHeight) {
-  return parent.AddChild("AboveBanner").Add<BannerSafeArea>(leastHeight).GetNode();
+Node& AddBannerSafeArea(Node& parent, float leastHeight, float leastWidth) {
+  return parent.AddChild("AboveBanner").Add<BannerSafeArea>(Vec2(leastWidth, leastHeight)).GetNode();
 }
 
 }  // namespace belay::economy

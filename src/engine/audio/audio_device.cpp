@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <map>
@@ -60,10 +62,36 @@ void Close() {
   alcCloseDevice(std::exchange(device, nullptr));
 }
 
+// The sound libraries print their own lines while they look for a device; where there is none, our one line says all.
+class QuietStandardError {
+ public:
+  QuietStandardError() : _saved(dup(STDERR_FILENO)) {
+    std::fflush(stderr);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (nowhere < 0) return;
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  ~QuietStandardError() {
+    if (_saved < 0) return;
+    std::fflush(stderr);
+    dup2(_saved, STDERR_FILENO);
+    close(_saved);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int _saved;
+};
+
 }  // namespace
 
 void AudioDevice::Open() {
-  device = alcOpenDevice(nullptr);
+  device = [] {
+    const QuietStandardError quiet;
+    return alcOpenDevice(nullptr);
+  }();
   ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
   if (!context || !alcMakeContextCurrent(context)) {
     if (device) alcCloseDevice(std::exchange(device, nullptr));

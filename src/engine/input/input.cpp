@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/strings.h"
+#include "engine/platform/display.h"
 
 namespace belay::inline engine {
 namespace {
@@ -51,6 +52,13 @@ const std::string& Input::TypedText() { return State().pulses.text; }
 
 void Input::FeedPointerMove(Vec2 position) { State().fedPosition = position; }
 void Input::FeedPointerButton(bool down) { State().fedButtons.push_back({State().fedPosition, down}); }
+void Input::FeedWindowPointerMove(Vec2 windowPixels) { FeedPointerMove(windowPixels - Display::Area().min); }
+
+void Input::FeedWindowPointerButton(bool down) {
+  if (down && !Display::FromWindow(Display::ToWindow(State().fedPosition))) return;
+  FeedPointerButton(down);
+}
+
 void Input::FeedWheel(float notches) { State().fedPulses.wheel += notches; }
 void Input::FeedText(std::string_view text) { State().fedPulses.text += text; }
 

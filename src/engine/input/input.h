@@ -26,6 +26,9 @@ class Input {
   // The window and the driver feed these. A frame takes at most one press or release, so that none is missed.
   static void FeedPointerMove(Vec2 position);
   static void FeedPointerButton(bool down);
+  // The same in the window's pixels from its bottom left corner; a press in the bars beside the display lands nowhere.
+  static void FeedWindowPointerMove(Vec2 windowPixels);
+  static void FeedWindowPointerButton(bool down);
   static void FeedWheel(float notches);
   static void FeedKey(std::string_view key, bool down);
   static void FeedText(std::string_view text);

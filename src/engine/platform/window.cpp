@@ -20,8 +20,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr float kWidestAspect = 3.0f / 4;
-constexpr float kNarrowestAspect = 9.0f / 21;
 constexpr float kOpeningAspect = 9.0f / 18;
 constexpr float kOpeningShareOfDesktop = 0.9f;
 
@@ -89,8 +87,8 @@ class WindowLoop {
     SDL_GetWindowSize(_window, &points.x, &points.y);
     _pixelsPerPoint = Vec2(pixels) / Vec2(glm::max(points, 1));
     _height = static_cast<float>(pixels.y);
-    _area = PortraitArea(pixels);
-    Display::Configure(_area.Size());
+    Display::Configure(pixels);
+    _area = Display::Area();
   }
 
   // SDL counts points from the top; this gives the window's pixels from the bottom.
@@ -100,11 +98,9 @@ class WindowLoop {
 
   // SDL reports the first finger as the left button.
   void HandleButton(const SDL_MouseButtonEvent& button) {
-    const Vec2 point = ToPixels(button.x, button.y);
-    const bool down = button.state == SDL_PRESSED;
-    if (button.button != SDL_BUTTON_LEFT || (down && !_area.Contains(point))) return;
-    Input::FeedPointerMove(point - _area.min);
-    Input::FeedPointerButton(down);
+    if (button.button != SDL_BUTTON_LEFT) return;
+    Input::FeedWindowPointerMove(ToPixels(button.x, button.y));
+    Input::FeedWindowPointerButton(button.state == SDL_PRESSED);
   }
 
   void HandleWindow(uint8_t change) {
@@ -127,7 +123,7 @@ class WindowLoop {
       case SDL_APP_DIDENTERFOREGROUND: return Application::SetPaused(false);
       case SDL_APP_LOWMEMORY: _device.ReleasePages(); return Application::OnLowMemory.Raise();
       case SDL_WINDOWEVENT: return HandleWindow(event.window.event);
-      case SDL_MOUSEMOTION: return Input::FeedPointerMove(ToPixels(event.motion.x, event.motion.y) - _area.min);
+      case SDL_MOUSEMOTION: return Input::FeedWindowPointerMove(ToPixels(event.motion.x, event.motion.y));
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: return HandleButton(event.button);
       case SDL_MOUSEWHEEL: return Input::FeedWheel(event.wheel.preciseY);
@@ -165,13 +161,6 @@ int RunWindow(const std::string& title, const std::function<bool()>& launch) {
   if (!launch()) return EXIT_FAILURE;
   loop.Run();
   return EXIT_SUCCESS;
-}
-
-Rect PortraitArea(Vec2 windowSize) {
-  const Vec2 size =
-      glm::min(windowSize, glm::round(Vec2(windowSize.y * kWidestAspect, windowSize.x / kNarrowestAspect)));
-  const Vec2 corner = glm::floor((windowSize - size) / 2.0f);
-  return {corner, corner + size};
 }
 
 std::filesystem::path UserDataFolder(const std::string& applicationId) {

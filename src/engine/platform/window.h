@@ -12,9 +12,6 @@ namespace belay::inline engine {
 // application quits. Returns the program's exit status; a failure has been logged.
 int RunWindow(const std::string& title, const std::function<bool()>& launch);
 
-// The middle of a window of that many pixels, kept between 3:4 and 9:21.
-Rect PortraitArea(Vec2 windowSize);
-
 // Where the system keeps this user's data for that application. Empty, with an error logged, when there is no such
 // place.
 std::filesystem::path UserDataFolder(const std::string& applicationId);

@@ -174,7 +174,8 @@ void GlDevice::Draw(const DrawList& list, Color background, const Rect& area) {
   ++_lastDrawCalls;
 }
 
-std::vector<uint8_t> GlDevice::Capture(const DrawList& list, Color background, int width, int height) {
+std::vector<uint8_t> GlDevice::Capture(const DrawList& list, Color background, int width, int height,
+                                       const Rect& area) {
   GLuint framebuffer = 0, target = 0;
   glGenFramebuffers(1, &framebuffer);
   glGenRenderbuffers(1, &target);
@@ -185,7 +186,7 @@ std::vector<uint8_t> GlDevice::Capture(const DrawList& list, Color background, i
 
   std::vector<uint8_t> pixels;
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-    Draw(list, background, {{0, 0}, Vec2(width, height)});
+    Draw(list, background, area);
     pixels.resize(size_t{4} * width * height);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   } else {

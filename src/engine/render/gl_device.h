@@ -25,8 +25,9 @@ class GlDevice {
 
   // Draws into that area of the window, in pixels from its bottom left corner, with bars around it.
   void Draw(const DrawList& list, Color background, const Rect& area);
-  // RGBA rows, bottom row first. Empty, with an error logged, when the size is beyond the driver.
-  std::vector<uint8_t> Capture(const DrawList& list, Color background, int width, int height);
+  // A window of that size drawn as `Draw` would, in RGBA rows, bottom row first. Empty, with an error logged, when
+  // the size is beyond the driver.
+  std::vector<uint8_t> Capture(const DrawList& list, Color background, int width, int height, const Rect& area);
   void ReleasePages() { _pages.Release(); }
   int LastDrawCalls() const { return _lastDrawCalls; }
 

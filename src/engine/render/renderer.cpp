@@ -50,9 +50,10 @@ const DrawList& Renderer::BuildFrame() {
 bool Renderer::SaveScreenshot(const std::filesystem::path& path) {
   GlDevice* device = GlDevice::Current() ? GlDevice::Current() : GlDevice::OpenHeadless();
   if (!device) return false;
-  const int width = RoundToInt(Display::Size().x);
-  const int height = RoundToInt(Display::Size().y);
-  const std::vector<uint8_t> pixels = device->Capture(BuildFrame(), Camera::Main().background, width, height);
+  const int width = RoundToInt(Display::WindowSize().x);
+  const int height = RoundToInt(Display::WindowSize().y);
+  const std::vector<uint8_t> pixels =
+      device->Capture(BuildFrame(), Camera::Main().background, width, height, Display::Area());
   return !pixels.empty() && WriteFile(std::filesystem::absolute(path), EncodePng(pixels, width, height));
 }
 

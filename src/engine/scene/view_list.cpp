@@ -6,8 +6,19 @@
 namespace belay::inline engine {
 namespace {
 
+std::vector<Handle<Node>>& Covers() {
+  static std::vector<Handle<Node>> covers;
+  return covers;
+}
+
+bool IsDisplayCovered() {
+  return std::ranges::any_of(Covers(), [](const Handle<Node>& cover) {
+    return cover && cover->IsActiveInHierarchy() && cover->visible && cover->alpha >= 1;
+  });
+}
+
 // In `parent`, catchesPointer says whether the nodes below may.
-void Collect(Node& node, const NodeView& parent, std::vector<NodeView>& views) {
+void Collect(Node& node, const NodeView& parent, bool isCovered, std::vector<NodeView>& views) {
   if (!node.visible || !(node.IsActive() || node.lingers)) return;
 
   NodeView view{
@@ -20,10 +31,13 @@ void Collect(Node& node, const NodeView& parent, std::vector<NodeView>& views) {
       .catchesPointer = parent.catchesPointer && node.blocksPointer && node.IsActive(),
   };
   const bool catchesPointer = view.catchesPointer && node.catchesPointer;
-  if (catchesPointer || (node.GetGraphic() && view.alpha > 0)) views.emplace_back(view).catchesPointer = catchesPointer;
+  const bool isHidden = isCovered && view.sorting.layer < SortingLayer::Screens;
+  if (!isHidden && (catchesPointer || (node.GetGraphic() && view.alpha > 0))) {
+    views.emplace_back(view).catchesPointer = catchesPointer;
+  }
 
   if (node.clipsChildren) view.clip = view.clip.Intersection(view.toScreen.Bounds(view.rect));
-  for (Node* child : node.Children()) Collect(*child, view, views);
+  for (Node* child : node.Children()) Collect(*child, view, isCovered, views);
 }
 
 }  // namespace
@@ -33,13 +47,15 @@ bool NodeView::Contains(Vec2 pixels) const {
          rect.Grown(node->pointerMargin).Contains(toScreen.Inverse().Point(pixels));
 }
 
+void SetDisplayCovers(std::vector<Handle<Node>> covers) { Covers() = std::move(covers); }
+
 void CollectViews(std::vector<NodeView>& views) {
   views.clear();
   const NodeView world{.toScreen = Camera::Main().WorldToScreen(),
                        .clip = {{0, 0}, Display::Size()},
                        .alpha = 1,
                        .catchesPointer = true};
-  Collect(Node::Top(), world, views);
+  Collect(Node::Top(), world, IsDisplayCovered(), views);
   if (!std::ranges::is_sorted(views, {}, &NodeView::sorting)) std::ranges::stable_sort(views, {}, &NodeView::sorting);
 }
 

@@ -21,6 +21,10 @@ struct NodeView {
   bool Contains(Vec2 pixels) const;
 };
 
+// Once one of these nodes is shown whole, nothing sorted beneath the screens' layer is drawn or takes a press: a
+// screen that covers the display spares the drawing of all it hides.
+void SetDisplayCovers(std::vector<Handle<Node>> covers);
+
 // Fills the list, back to front, with the active and visible nodes that draw something or catch the pointer.
 // Drawing and hit testing both go through this, so what is on top is what takes a press.
 void CollectViews(std::vector<NodeView>& views);

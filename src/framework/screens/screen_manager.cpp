@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
+#include "engine/scene/view_list.h"
 #include "framework/diagnostics/fps_counter.h"
 #include "framework/scenes/scene_handler.h"
 #include "framework/screens/screen_catalogue.h"
@@ -67,11 +68,16 @@ BaseScreen* PooledInstance(ScreenType type) {
   return state.pool[type].screen.Get();
 }
 
+// The main canvas, and all else of the scene beneath the screens, goes undrawn once a full-screen screen has faded in
+// over it; switched off at once, it would leave that screen fading in over nothing.
 void RefreshMainCanvas() {
   if (SceneHandler::GetCurrentScene() < SceneType::Menu) return;
-  Node* canvas = Scenes::FindByTag(kMainCanvasTag);
-  if (!canvas) return Log::Error("Main Canvas couldn't be found. ");
-  canvas->visible = std::ranges::none_of(State().open, ScreenCatalogue::IsFullScreen, &OpenScreen::Type);
+  if (!Scenes::FindByTag(kMainCanvasTag)) return Log::Error("Main Canvas couldn't be found. ");
+  std::vector<Handle<Node>> covers;
+  for (const OpenScreen& open : State().open) {
+    if (ScreenCatalogue::IsFullScreen(open.Type) && open.screen) covers.emplace_back(&open.screen->GetNode());
+  }
+  SetDisplayCovers(std::move(covers));
 }
 
 OpenScreen& PutOnTop(ScreenType type, BaseScreen& screen) {
@@ -117,6 +123,7 @@ void Prewarm(SceneType scene) {
 void ForgetScene(SceneType) {
   for (const OpenScreen& open : State().open) SendPopupClose(open, "");
   State() = {};
+  SetDisplayCovers({});
 }
 
 }  // namespace

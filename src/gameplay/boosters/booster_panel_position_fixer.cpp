@@ -17,7 +17,6 @@ bool BoosterPanelPositionFixer::IsBarEnabled() {
 
 void BoosterPanelPositionFixer::OnStart() {
   if (!IsBarEnabled()) return GetNode().SetActive(false);
-  AdManagerAdapter::OnNoAdSuccess.Subscribe(WhileEnabled(), [this] { Place(); });
   Place();
 }
 

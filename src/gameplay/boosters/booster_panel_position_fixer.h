@@ -12,6 +12,8 @@ class BoosterPanelPositionFixer final : public Component {
  protected:
   void OnCreate() override { _defaultPos = GetNode().position; }
   void OnStart() override;
+  // The banner's height follows the window's shape, and a purchase can take the banner away.
+  void OnLateUpdate() override { Place(); }
 
  private:
   void Place();

@@ -201,7 +201,7 @@ void AddHyperChargeButton(Node& parent) {
     button.button = entry.button;
     button.progressVisual = AddDial(FaceOf(entry.button), entry.caption);
     PlateOf(entry.caption).BringToFront();
-    if (!Helper::IsOpen()) AddImage(FaceOf(entry.button), "icons/lock", Vec2(84)).GetNode().At(kBottom, 0, 10);
+    if (!Helper::IsOpen()) AddMenuLock(entry);
   });
 }
 

@@ -26,7 +26,11 @@ void OnWinStreakButtonClicked() {
 class WinStreakEventButton : public Component {
  public:
   explicit WinStreakEventButton(const MenuButton& entry)
-      : _button(entry.button), _icon(entry.icon), _timerText(entry.caption), _notification(entry.alert) {}
+      : _button(entry.button),
+        _icon(entry.icon),
+        _timerText(entry.caption),
+        _lock(AddMenuLock(entry)),
+        _notification(entry.alert) {}
 
  protected:
   void OnCreate() override {
@@ -45,12 +49,14 @@ class WinStreakEventButton : public Component {
     _icon->SetSprite(look.hero);
     _timerText->SetText(Helper::CanParticipate() ? "Start" : DateTimeUtils::GetSecondsString(seconds));
     PlateOf(*_timerText).SetActive(Helper::ShouldShowTime());
+    _lock->SetActive(!Helper::IsOpen());
     _notification->SetActive(Helper::IsNotificationAvailable());
   }
 
   Handle<VanuButton> _button;
   Handle<Image> _icon;
   Handle<Text> _timerText;
+  Handle<Node> _lock;
   Handle<Node> _notification;
 };
 

@@ -35,8 +35,8 @@ void BuildTrack(Node& cell) {
     if (!*look.label) continue;
     track.cardSprites.emplace_back(PlateOf(AddTag(level, look.label, look.hue, {240, 64})).At(kBottom, 0, 8));
   }
-  // On the plate's edge, above the class's tag, so that neither hides the other.
-  track.passedMark = AddImage(level, "icons/check", Vec2(100)).GetNode().At(kRight, -6, 10);
+  // Half over the plate's edge, clear of the widest number and above the class's tag, so that nothing hides another.
+  track.passedMark = AddImage(level, "icons/check", Vec2(100)).GetNode().At(kRight, 24, 10);
 
   Node& climber = AddImage(level, "board/climber_yellow", {128, 160}).GetNode().At(kTop, 0, -40).Pivoted(kBottom);
   Animate(climber, Clip("Arrive")

@@ -9,13 +9,11 @@ namespace {
 
 // Moments of the sequence. They all come later by the multiplier's delay when its card is playing.
 constexpr float kMultiplierDelay = 0.4f;
-constexpr float kCollapseDelay = 0.6f;
 constexpr float kTrophyDelay = 0.9f;
 constexpr float kScaleUpDelay = 1;
 constexpr float kMoveStartTime = 1.2f;
 constexpr float kUpdateRankDelay = 2;
 
-constexpr float kCollapseDuration = 0.3f;
 constexpr float kScaleUpDuration = 0.5f;
 constexpr float kMoveDuration = 2;
 constexpr float kOpenNewDuration = 0.5f;
@@ -60,10 +58,12 @@ void BoardClimb::PlayLeaderboardAnimation(bool isMultiplied, Action onCollect) {
     climb.InsertCallback(delay + kTrophyDelay + kCollectDelay, std::move(onCollect));
     climb.AppendCallback([this, now] { ShowOnFloatingRow(now); }).AppendInterval(kHoldDuration);
   } else {
-    climb.Insert(delay + kCollapseDelay, Resize(old, kClimbRowHeight, 0, kCollapseDuration));
     climb.InsertCallback(delay + kMoveStartTime, std::move(onCollect));
     climb.InsertCallback(delay + kMoveStartTime, [this] { MoveFloatingRow(); });
     climb.InsertCallback(delay + kUpdateRankDelay, [this] { RenumberPassedRows(); });
+    // The old place closes only as the new one opens, so that the rows passed move down one each while those below
+    // stay put: closed before, it would draw the next row up under the lifted one.
+    climb.Insert(delay + kUpdateRankDelay, Resize(old, kClimbRowHeight, 0, kOpenNewDuration));
     climb.Insert(delay + kUpdateRankDelay, Resize(now, 0, kClimbRowHeight, kOpenNewDuration));
     // The row lands just as it arrives.
     climb.AppendInterval(kMoveStartTime + kMoveDuration - kUpdateRankDelay - kOpenNewDuration - kScaleDownDuration / 2);
