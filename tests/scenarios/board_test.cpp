@@ -3,6 +3,7 @@
 #include "driver/play.h"
 #include "driver/sight.h"
 #include "engine/core/resources.h"
+#include "engine/platform/display.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
@@ -73,7 +74,7 @@ std::string TopOfBoardAt(Vec2 point) {
   }
 
   const DrawList& list = Renderer::BuildFrame();
-  const Vec2 at = FlipY(point);
+  const Vec2 at = Display::FromWindow({point.x, Display::WindowSize().y - point.y}).value_or(Vec2(-1));
   const auto& corners = list.Vertices();
   const auto side = [&](uint32_t a, uint32_t b) {
     const Vec2 edge = corners[b].position - corners[a].position;
