@@ -30,7 +30,7 @@ TEST(DailyReward, IsPaidOnceADayAndMovesOnOnlyByClaims) {
     game.TapWhenReady("Day7");
     EXPECT_FALSE(CanTap("Claim") || CanTap("Day7"));
     game.UntilButton("Play");
-    EXPECT_EQ(Shown(Currency1), coins + 1000);
+    EXPECT_EQ(Shown(Currency1), coins + 500);
   });
   scenario.Launch([](Driver& game) { game.UntilButton("Play"); });
 

@@ -49,9 +49,9 @@ void Ledger::CloseWeek(const std::string& name, const Holdings& holdings) {
 }
 
 std::string Ledger::Report(const std::string& player) const {
-  std::string out =
-      fmt::format("== {}: {} wins, {} losses, {} ads watched, life screen {} times, {} sittings cut short\n", player,
-                  wins, losses, adsWatched, lifeScreens, sittingsCutShort);
+  std::string out = fmt::format(
+      "== {}: {} wins, {} losses, {} continues, {} ads watched, life screen {} times, {} sittings cut short\n", player,
+      wins, losses, continues, adsWatched, lifeScreens, sittingsCutShort);
   out += fmt::format("{:<10} {:>7} {:>6} {:>9} {:>10} {:>6}\n", "week", "coins", "lives", "boosters", "unl. life",
                      "level");
   for (const Week& week : _weeks) {

@@ -42,6 +42,7 @@ class Ledger {
   std::vector<Finish> finishes;
   int wins = 0;
   int losses = 0;
+  int continues = 0;
   int sittingsCutShort = 0;
   int adsWatched = 0;
   int lifeScreens = 0;

@@ -81,7 +81,8 @@ std::string Live(Habit habit, int days, int levels, uint64_t seed, const fs::pat
   options.clock = firstDay + kSittingHours[0] * 3600;
   driver::Driver game(options);
 
-  Person person{.habit = habit, .chance = Random(seed * 7919 + static_cast<uint64_t>(habit))};
+  // The same luck for all three, so that their habits alone set them apart.
+  Person person{.habit = habit, .chance = Random(seed * 7919)};
   Analytics::AddPlatform(std::make_shared<Listener>(person, firstDay));
   for (int day = 0; day < days; ++day) {
     for (const int hour : kSittingHours) {

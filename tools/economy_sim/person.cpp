@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "framework/inventory/inventory_helper.h"
 #include "gameplay/board/movable.h"
+#include "gameplay/boosters/booster_data.h"
 #include "gameplay/controller/game_controller.h"
 #include "gameplay/progress/level_helper.h"
 
@@ -31,12 +32,13 @@ constexpr std::string_view kFreeButtons[] = {"Accept", "Claim", "Continue", "Joi
 
 int Coins() { return InventoryHelper::GetInventoryItem(InventoryItemType::Currency1); }
 
-// The coins that a coin button asks for, read from its face.
+// The coins that a coin button asks for: the last number on its face, after what it gives ("+30 sec 2000").
 std::optional<int> PriceOn(const SeenButton& button) {
-  std::string digits;
-  for (const char c : button.text) {
-    if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
-  }
+  const size_t end = button.text.find_last_of("0123456789");
+  if (end == std::string::npos) return std::nullopt;
+  const size_t start = button.text.find_last_not_of("0123456789,", end);
+  std::string digits = button.text.substr(start == std::string::npos ? 0 : start + 1, end - start);
+  std::erase(digits, ',');
   return ParseInt(digits);
 }
 
@@ -67,20 +69,15 @@ Choice Choose(Person& person, bool isImpatient, std::optional<SeenButton>& butto
   if (person.habit == Habit::Buyer && !person.hasBought) {
     const auto buy = FindReachableButton("Buy");
     if (buy && buy->text.find("1.99") != std::string::npos) {
-      person.hasBought = true;
       button = buy;
       return Choice::Press;
     }
   }
   if (watchesAds && person.adsThisSitting < kAdsPerSitting && (button = FindReachableButton("WatchAd"))) {
-    ++person.adsThisSitting;
-    ++person.ledger.adsWatched;
-    person.hasContinued |= IsScreenOpen("EndGameOfferScreen");
     return Choice::Press;
   }
   for (const char* spend : {"PlayOn", "Refill"}) {
     if (const auto coins = FindReachableButton(spend); CanAfford(coins)) {
-      person.hasContinued |= std::string_view(spend) == "PlayOn";
       button = coins;
       return Choice::Press;
     }
@@ -107,6 +104,18 @@ Choice Choose(Person& person, bool isImpatient, std::optional<SeenButton>& butto
   return Choice::Wait;
 }
 
+// Keeps count of what a press costs or brings back.
+void Remember(Person& person, const SeenButton& pressed) {
+  const std::string_view name = pressed.node->name;
+  if (name == "WatchAd" && !pressed.name.starts_with("AdSheet")) {
+    ++person.adsThisSitting;
+    ++person.ledger.adsWatched;
+    person.hasContinued |= IsScreenOpen("EndGameOfferScreen");
+  }
+  person.hasContinued |= name == "PlayOn";
+  person.hasBought |= name == "Buy" && pressed.text.find("1.99") != std::string::npos;
+}
+
 // Presses on as the person would until the condition holds; false when they leave first.
 bool PressOn(driver::Driver& game, Person& person, const std::string& what, const std::function<bool()>& condition) {
   std::optional<SeenButton> last;
@@ -120,6 +129,7 @@ bool PressOn(driver::Driver& game, Person& person, const std::string& what, cons
     if (choice == Choice::Leave) return false;
     // A person presses what they have had a moment to see.
     if (choice == Choice::Press && last && seen && last->node == seen->node) {
+      Remember(person, *seen);
       game.TapAt(seen->point);
       seen.reset();
     }
@@ -138,7 +148,7 @@ bool IsLevelOver() {
 bool TryFreeze(driver::Driver& game) {
   if (!CanTap("TimeFreeze")) return false;
   const int held = InventoryHelper::GetInventoryItem(InventoryItemType::Booster2);
-  if (held == 0 && Coins() < 350) return false;
+  if (held == 0 && Coins() < gameplay::BoosterData::Load(gameplay::BoosterType::TimeFreeze).CurrencyPrice) return false;
   game.Tap("TimeFreeze");
   game.Wait(0.5f);
   if (!CanTap("UseFreeze")) {
@@ -160,23 +170,43 @@ void RunOutOfTime(driver::Driver& game) {
   game.Until("the time to run out", IsLevelOver, 400);
 }
 
+// Plays the recorded solution as unevenly as a person; false when the time runs out first.
+bool TrySolve(driver::Driver& game, Person& person) {
+  const int won = gameplay::LevelHelper::GetActiveSessionPassedLevelCount();
+  try {
+    driver::Solve(game, person.chance.Next());
+    game.Until("the win", [won] { return gameplay::LevelHelper::GetActiveSessionPassedLevelCount() > won; });
+    return true;
+  } catch (const driver::DriverError&) {
+    if (!IsLevelOver() || gameplay::LevelHelper::GetActiveSessionPassedLevelCount() > won) throw;
+    return false;
+  }
+}
+
 // One attempt at the level on show, which the person loses now and then.
 void PlayLevel(driver::Driver& game, Person& person) {
-  const int won = gameplay::LevelHelper::GetActiveSessionPassedLevelCount();
   if (person.chance.Chance(person.struggleChance) && !TryFreeze(game)) {
     RunOutOfTime(game);
+  } else if (TrySolve(game, person)) {
+    ++person.ledger.wins;
+    return;
+  }
+  // A continue bought or watched brings the level back, to be tried again.
+  for (;;) {
     person.hasContinued = false;
-    // A continue bought or watched brings the level back, to be won this time.
-    if (!PressOn(game, person, "the level or the map",
-                 [] { return driver::IsBoardReady() || driver::IsMenuQuiet() || IsScreenOpen("LifeScreen"); }) ||
-        !person.hasContinued) {
+    const bool isBack = PressOn(game, person, "the level or the map", [] {
+      return driver::IsBoardReady() || driver::IsMenuQuiet() || IsScreenOpen("LifeScreen");
+    });
+    if (!isBack || !person.hasContinued || !driver::IsBoardReady()) {
       ++person.ledger.losses;
       return;
     }
+    ++person.ledger.continues;
+    if (TrySolve(game, person)) {
+      ++person.ledger.wins;
+      return;
+    }
   }
-  driver::Solve(game, person.chance.Next());
-  game.Until("the win", [won] { return gameplay::LevelHelper::GetActiveSessionPassedLevelCount() > won; });
-  ++person.ledger.wins;
 }
 
 // Opens the shop from the map and buys the first $1.99 offer in it, scrolling down the way a thumb would.
