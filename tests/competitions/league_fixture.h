@@ -40,8 +40,11 @@ class LeagueTest : public testing::Test {
     TournamentHelper::TryStartNewTournament(true);
   }
 
+  // The multipliers that a player of the weekly league has by then.
+  static constexpr float kWinMultiplier = 5.8f;
+
   static void Win(int levels) {
-    for (int i = 0; i < levels; ++i) LeagueHelper::AddProgress(1);
+    for (int i = 0; i < levels; ++i) LeagueHelper::AddProgress(kWinMultiplier);
   }
 
   // As the menu flow and the result screen do it. False when no league follows.

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(, LevelComplete,
 TEST_F(LeagueScreens, TheLastPlayerClimbsIntoTheGapThatOpensAtTheirNewPlace) {
   StartWeeklyLeague();
   WallClock::Shift(6 * kDay);
-  ShowWin(15);
+  ShowWin(90);
   const BoardClimb& climb = Find<BoardClimb>();
   EXPECT_EQ(climb.floatingRow->placeText->GetText(), "50");
   StepSeconds(7);
@@ -108,7 +108,7 @@ TEST_F(LeagueScreens, TheLastPlayerClimbsIntoTheGapThatOpensAtTheirNewPlace) {
   const int place = LeagueHelper::GetUserIndex();
   ASSERT_LT(place, 30);
   EXPECT_EQ(climb.floatingRow->placeText->GetText(), std::to_string(place + 1));
-  EXPECT_EQ(climb.floatingRow->trophyText->GetText(), "150");
+  EXPECT_EQ(climb.floatingRow->trophyText->GetText(), "900");
   const auto cellOf = [&](int index) {
     return Handle<Node>(climb.board->List().CellAt(climb.board->entries.listIndexes[index]));
   };

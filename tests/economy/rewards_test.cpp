@@ -30,7 +30,7 @@ TEST(DailyReward, IsPaidOnceADayAndMovesOnOnlyByClaims) {
     game.TapWhenReady("Day7");
     EXPECT_FALSE(CanTap("Claim") || CanTap("Day7"));
     game.UntilButton("Play");
-    EXPECT_EQ(Shown(Currency1), coins + 1000);
+    EXPECT_EQ(Shown(Currency1), coins + 500);
   });
   scenario.Launch([](Driver& game) { game.UntilButton("Play"); });
 
@@ -106,7 +106,7 @@ TEST(MapChest, PaysWhatItShowsAndTheGiftOnlyForAWholeAd) {
     driver::Play(game, 1);
     game.TapWhenReady("Claim");
     game.UntilScreen("SagaChestScreen");
-    EXPECT_EQ(Stored(Currency1) - Shown(Currency1), 100);
+    EXPECT_EQ(Stored(Currency1) - Shown(Currency1), 30);
     game.UntilButton("NoThanks");
     const int coins = Shown(Currency1), axes = Shown(Booster1);
     EXPECT_EQ(coins, Stored(Currency1));
@@ -121,7 +121,7 @@ TEST(MapChest, PaysWhatItShowsAndTheGiftOnlyForAWholeAd) {
     game.Wait(4);
     game.TapWhenReady("AdSheet/Close");
     game.UntilButton("Play");
-    EXPECT_EQ(Shown(Currency1), coins + 150);
+    EXPECT_EQ(Shown(Currency1), coins + 50);
     EXPECT_EQ(Shown(Booster1), axes + 1);
   });
   // Only the win opens it.

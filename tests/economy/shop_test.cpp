@@ -175,6 +175,9 @@ TEST(FreeChest, IsFreeOnceThenCostsAnAdEverySixHours) {
     OpenShop(game);
     EXPECT_FALSE(CanTap("WatchAd"));
     game.Run("clock 3600");
+    game.TapWhenReady("Close");
+    EXPECT_FALSE(ShowsText("FREE")) << "the chest is ready, but only for an ad";
+    OpenShop(game);
     open(game, "WatchAd", 2);
   });
 }

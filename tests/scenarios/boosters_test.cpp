@@ -134,10 +134,10 @@ TEST(BoostersScenario, ATimedBoosterIsFreeOncePerLevel) {
 TEST(BoostersScenario, AnExhaustedBoosterIsBoughtAndSelectedOrElseOpensTheShop) {
   LevelScenario scenario(8);
   scenario.options.preferences.insert(scenario.options.preferences.end(),
-                                      {"inventory_Booster1=0", "inventory_Booster2=0", "inventory_Currency1=500"});
+                                      {"inventory_Booster1=0", "inventory_Booster2=0", "inventory_Currency1=700"});
   scenario.LaunchIntoLevel([](Driver& game) {
     game.Tap("RopeCutter");
-    const int change = 500 - BoosterData::Load(BoosterType::RopeCutter).CurrencyPrice;
+    const int change = 700 - BoosterData::Load(BoosterType::RopeCutter).CurrencyPrice;
     EXPECT_EQ(Stock(Booster1), 1);
     EXPECT_EQ(StateOf(BoosterType::RopeCutter), BoosterButtonState::Selected);
 

@@ -56,6 +56,28 @@ TEST(LeagueScenario, OnePlayerRisesThroughBothTournamentsAndATierThenIdlesBackDo
   });
 }
 
+TEST(LeagueScenario, EveryPlaceOfTheTopTwentyOfTheRookieTournamentGoesOnToTheTrophyLeague) {
+  Scenario scenario;
+  BeforeTheFirstTournament(scenario).Launch([](Driver& game) {
+    driver::Play(game, 1);
+    PressOnUntilScreen(game, "TournamentParticipatingScreen_Starter");
+    PlayOutLeague(game, 5, 3600, "Starter");
+    ASSERT_EQ(TournamentHelper::GetActiveTournamentType(), TournamentType::Tournament2);
+    // Late in the day, the player wins just enough to climb into the top twenty and no further.
+    game.Run(fmt::format("clock {}", kDay - 600));
+    while (LeagueHelper::GetUserIndex() > 19) driver::Play(game, 1);
+    game.Run("clock 3600");
+    PressOnUntilScreen(game, "LeagueLeaderboardScreen_Rookie");
+    const int place = LeagueHelper::GetUserIndex() + 1;
+    ASSERT_GE(place, 16) << "the place that was not promoted before";
+    ASSERT_LE(place, 20);
+    PressOnUntil(game, "the next tournament",
+                 [] { return TournamentHelper::GetActiveTournamentType() != TournamentType::Tournament2; });
+    EXPECT_EQ(TournamentHelper::GetActiveTournamentType(), TournamentType::Tournament3);
+    EXPECT_THAT(SentEvents("tournament_2_rank_top_20"), testing::SizeIs(1));
+  });
+}
+
 TEST(LeagueScenario, AKillOnTheResultScreenNeitherRepeatsNorLosesThePrize) {
   Scenario scenario;
   const auto coinsFile = scenario.options.dataFolder / "coins";

@@ -11,29 +11,33 @@ struct Balance {
   int places;
   int promoted;
   int demoted;
-  // What the pacemaker gains by time alone, over the whole league.
+  // What the pacemaker gains by time alone over the whole league, and for each win of the player, both counted in
+  // plain wins of 10 trophies.
   float idleTrophies;
-  // And for each win of the player, who gains 10 before multipliers.
   float trophiesPerWin;
+  // What a win really brings a player who reaches this board, multipliers and all: the plain amounts are scaled to it.
+  float playerTrophiesPerWin;
   int winnerCoins;
   int winnerBoosters;
 };
 
 // The comments give the plain wins that it takes to be promoted, roughly.
-constexpr Balance kStarter{30, 10, 0, 20, 2.5f, 600, 2};  // 4
-constexpr Balance kRookie{40, 15, 0, 70, 3, 1000, 3};     // 10
+// A player of the first tournament wins about 25 trophies a level, and from the second on about 58.
+constexpr Balance kStarter{30, 10, 0, 20, 2.5f, 25, 300, 2};  // 4
+constexpr Balance kRookie{40, 20, 0, 70, 3, 58, 500, 3};      // 10
 constexpr Balance kTiers[] = {
-    {50, 15, 0, 160, 3.5f, 1500, 3},   // 25
-    {50, 12, 10, 240, 4, 2000, 3},     // 40
-    {50, 10, 10, 340, 4.5f, 2500, 4},  // 60
-    {50, 10, 10, 460, 5, 3000, 4},     // 90
-    {50, 8, 10, 600, 5.5f, 4000, 5},   // 130
-    {50, 0, 10, 800, 6, 5000, 6},
+    {50, 15, 0, 160, 3.5f, 58, 750, 3},    // 25
+    {50, 12, 10, 240, 4, 58, 1000, 3},     // 40
+    {50, 10, 10, 340, 4.5f, 58, 1250, 4},  // 60
+    {50, 10, 10, 460, 5, 58, 1500, 4},     // 90
+    {50, 8, 10, 600, 5.5f, 58, 2000, 5},   // 130
+    {50, 0, 10, 800, 6, 58, 2500, 6},
 };
 // The top tier promotes nobody, and is paced by this place.
 constexpr int kTopTierPacemaker = 8;
 constexpr int kPlacesWithBoosters = 3;
 constexpr int kTrophyStep = 10;
+constexpr float kPlainWin = 10;
 
 // The pace of the bot at that index against the pacemaker's: 4 at the top, a fifth at the bottom.
 float PaceOf(int index, const Balance& balance) {
@@ -106,11 +110,13 @@ TournamentEventData MakeLeague(TournamentType type, LeagueType tier, float stren
   TournamentEventData league;
   for (int index = 0; index < balance.places - 1; ++index) {
     const float pace = PaceOf(index, balance) * strength;
+    const float multiplier = balance.playerTrophiesPerWin / kPlainWin;
     TournamentBotData common;
     common.Id = firstId + index;
-    // No bot answers a win with more than a win is worth, so playing on always gains ground.
-    PaceByWins(common, std::min(balance.trophiesPerWin * pace, 9.0f), random);
-    league.BotInfo.push_back(MakeBot(type, common, balance.idleTrophies * pace, random));
+    // No bot answers a win with more than nine tenths of what it is worth, so playing on always gains ground.
+    const float perWin = std::min(balance.trophiesPerWin * pace, 0.9f * kPlainWin) * multiplier;
+    PaceByWins(common, perWin, random);
+    league.BotInfo.push_back(MakeBot(type, common, balance.idleTrophies * pace * multiplier, random));
   }
   for (int rank = 1; rank <= balance.places; ++rank) league.EndInfo.push_back(MakeEndInfo(rank, balance));
   return league;

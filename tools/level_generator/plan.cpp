@@ -104,7 +104,7 @@ int TimeLimit(const Plan& plan, int moves) {
 }
 
 int CoinReward(LevelType type) {
-  constexpr int kCoins[] = {100, 120, 200, 300};
+  constexpr int kCoins[] = {20, 25, 40, 60};
   return kCoins[static_cast<int>(type)];
 }
 

@@ -1,6 +1,7 @@
 #include "economy/shop/shop_helper.h"
 
 #include "config/config_system.h"
+#include "economy/ads/skip_ad_ticket_adapter.h"
 #include "economy/shop/free_chest_helper.h"
 
 namespace belay::economy {
@@ -49,7 +50,12 @@ constexpr std::pair<ShopItemType, IAPItemType> kShopMap[] = {{SpecialOffer1, spe
 
 bool ShopHelper::IsEnabled() { return ConfigSystem::GetBool(ConfigKey::ShopEnabled); }
 
-bool ShopHelper::IsNotificationAvailable() { return FreeChestHelper::CanGetFreeChest(); }
+// The badge says "FREE": a chest that is ready only for an ad does not count.
+bool ShopHelper::IsNotificationAvailable() {
+  const bool isChestFree =
+      FreeChestHelper::IsEntryLevelPassed() && !PersistenceManager::Get(PersistedTypes::ShopFreeOpenClaimed);
+  return isChestFree || SkipAdTicketAdapter::ShouldShowFreeOnShop();
+}
 
 std::optional<IAPItemType> ShopHelper::TryGetIAPType(ShopItemType type) {
   for (const auto& [row, product] : kShopMap) {
