@@ -2,15 +2,16 @@
 
 #include "competitions/level_race/level_race_helper.h"
 #include "competitions/level_race/level_race_screens.h"
-#include "competitions/ui/success/confetti_player.h"
-#include "economy/ads/ad_widgets.h"
 #include "framework/screens/screen_manager.h"
 #include "ui_kit/kit.h"
+#include "views/ad_button.h"
+#include "views/confetti_player.h"
 
 namespace belay::competitions {
 namespace {
 
 using namespace ui_kit;
+using namespace views;
 
 constexpr int kRacerCount = LevelRaceHelper::kBotCount + 1;
 // By place.
@@ -98,7 +99,7 @@ void BuildIntroScreen(Node& root) {
   screen.descriptionText = AddText(popup.content, "", Paragraph(), {kPopupInnerWidth, 170});
 
   screen.freeButton = AddButton(popup.content, "Join", {.text = "Join"});
-  screen.adButton = economy::AddAdButton(popup.content, "WatchAd", "Join");
+  screen.adButton = views::AddAdButton(popup.content, "WatchAd", "Join");
   screen.screenLockText = AddLockNotice(popup.content);
   screen.levelLockPanel = PlateOf(*screen.screenLockText);
 }

@@ -2,17 +2,18 @@
 
 #include "competitions/league/league_helper.h"
 #include "competitions/tournament/tournament_helper.h"
-#include "competitions/ui/league_look.h"
 #include "competitions/ui/screen_parameters.h"
-#include "competitions/ui/timer.h"
 #include "framework/services/timer_helper.h"
 #include "gameplay/progress/level_helper.h"
 #include "meta/flow/dynamic_flow_system.h"
 #include "ui_kit/kit.h"
+#include "views/league_look.h"
+#include "views/timer.h"
 
 namespace belay::competitions {
 
 using namespace ui_kit;
+using namespace views;
 
 void TournamentButton::OnCreate() {
   button->AddListener(this, [this] { OnClick(); });

@@ -1,4 +1,3 @@
-#include "economy/ads/ad_widgets.h"
 #include "economy/endgame/offer_widgets.h"
 #include "economy/endgame/warning_views.h"
 #include "economy/lives/life_screen.h"
@@ -7,8 +6,11 @@
 #include "economy/shop/shop_widgets.h"
 #include "framework/screens/screen_manager.h"
 #include "ui_kit/kit.h"
+#include "views/ad_button.h"
 
 namespace belay::economy {
+
+using views::AddAdButton;
 
 using namespace ui_kit;
 

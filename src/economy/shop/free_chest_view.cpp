@@ -1,11 +1,13 @@
-#include "economy/ads/ad_widgets.h"
 #include "economy/shop/free_chest_screens.h"
 #include "economy/shop/shop_free_chest.h"
 #include "economy/shop/shop_views.h"
 #include "framework/screens/screen_manager.h"
 #include "ui_kit/kit.h"
+#include "views/ad_button.h"
 
 namespace belay::economy {
+
+using views::AddAdButton;
 namespace {
 
 using namespace ui_kit;

@@ -1,16 +1,16 @@
-#include "competitions/ui/timer.h"
-#include "economy/ads/banner_safe_area.h"
 #include "economy/shop/shop_widgets.h"
 #include "framework/screens/screen_manager.h"
 #include "live_events/limited_time_offer/limited_time_offer_menu.h"
 #include "live_events/limited_time_offer/limited_time_offer_screen.h"
 #include "ui_kit/kit.h"
+#include "views/banner_safe_area.h"
+#include "views/timer.h"
 
 namespace belay::live_events {
 namespace {
 
 using namespace ui_kit;
-using competitions::Timer;
+using views::Timer;
 
 constexpr int kColumns = kOfferCardCount / LimitedTimeOfferScreen::kDealRounds;
 constexpr Vec2 kCardPitch{366, 506};
@@ -67,9 +67,9 @@ void BuildLimitedTimeOfferScreen(Node& root) {
   screen.closeButton = page.close;
   AddLanternNight(page.backdrop);
   AddLanterns(page.body);
-  competitions::AddTimer(page.body, Timer::TimerType::LimitedTimeOffer).GetNode().At(kTop, 0, -100);
+  views::AddTimer(page.body, Timer::TimerType::LimitedTimeOffer).GetNode().At(kTop, 0, -100);
 
-  Node& stage = economy::AddBannerSafeArea(page.body).AddChild("Stage").At(0, -10);
+  Node& stage = views::AddBannerSafeArea(page.body).AddChild("Stage").At(0, -10);
   AddFaceDownCards(screen, stage);
   screen.table = stage.AddChild("Table");
   screen.cardLegendaryTarget = stage.AddChild("LegendarySpot").At(0, 540);

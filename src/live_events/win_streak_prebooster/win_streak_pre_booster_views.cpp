@@ -5,8 +5,8 @@
 #include "framework/screens/base_screen.h"
 #include "live_events/win_streak_prebooster/win_streak_pre_booster_helper.h"
 #include "live_events/win_streak_prebooster/win_streak_pre_booster_in_game.h"
-#include "meta/presentation/tooltip_view.h"
 #include "ui_kit/kit.h"
+#include "views/tooltip_view.h"
 
 namespace belay::live_events {
 
@@ -32,7 +32,7 @@ class WinStreakPreBoosterPopupVisual : public Component {
     std::vector<Handle<Image>> images;
   };
 
-  Handle<meta::CustomTooltipBase> tooltip;
+  Handle<views::CustomTooltipBase> tooltip;
   Handle<Image> gift;
   std::vector<GiftRewardRef> giftRewardRefs;
   Handle<Slider> progressBar;
@@ -71,7 +71,7 @@ class WinStreakPreBoosterPopupVisual : public Component {
   }
 };
 
-class WinStreakPreBoosterScreenTooltip : public meta::CustomTooltipBase {
+class WinStreakPreBoosterScreenTooltip : public views::CustomTooltipBase {
  public:
   std::vector<Handle<Image>> stageNumberImages;
 

@@ -1,14 +1,15 @@
 #include "competitions/ui/board/league_leaderboard_screen.h"
 #include "competitions/ui/board/league_name_panel.h"
-#include "competitions/ui/league_look.h"
-#include "competitions/ui/timer.h"
-#include "economy/ads/banner_safe_area.h"
 #include "ui_kit/kit.h"
+#include "views/banner_safe_area.h"
+#include "views/league_look.h"
+#include "views/timer.h"
 
 namespace belay::competitions {
 namespace {
 
 using namespace ui_kit;
+using namespace views;
 
 constexpr float kSummitHeight = 500;
 constexpr float kFooterHeight = 290;
@@ -52,7 +53,7 @@ void BuildLeagueLeaderboardScreen(Node& root, TournamentType type) {
   const Page page = AddPage(root, "", HueOf(type));
   AddNamePanel(screen, page.header, type);
   screen.backButton = page.close;
-  Node& body = economy::AddBannerSafeArea(page.body);
+  Node& body = views::AddBannerSafeArea(page.body);
   AddSummit(body);
 
   Node& window = body.AddChild("Window").Stretched({.top = kSummitHeight, .bottom = kFooterHeight});

@@ -1,4 +1,4 @@
-#include "competitions/ui/timer.h"
+#include "views/timer.h"
 
 #include "competitions/league/league_helper.h"
 #include "competitions/tournament/tournament_helper.h"
@@ -6,7 +6,10 @@
 #include "live_events/seasonal_event/seasonal_event_helper.h"
 #include "ui_kit/kit.h"
 
-namespace belay::competitions {
+namespace belay::views {
+
+using competitions::LeagueHelper;
+using competitions::TournamentHelper;
 
 using namespace ui_kit;
 
@@ -71,4 +74,4 @@ Timer& AddTimer(Node& parent, Timer::TimerType type, Vec2 size) {
   return timer;
 }
 
-}  // namespace belay::competitions
+}  // namespace belay::views

@@ -4,7 +4,7 @@
 #include "engine/core/routine.h"
 #include "engine/text/text.h"
 
-namespace belay::competitions {
+namespace belay::views {
 
 // The countdown label of a league or a live event. It goes on the node that holds the label and its plate.
 class Timer : public Component {
@@ -33,4 +33,4 @@ class Timer : public Component {
 // On a dark pill with a clock. The widget is the timer's node.
 Timer& AddTimer(Node& parent, Timer::TimerType type, Vec2 size = {360, 92});
 
-}  // namespace belay::competitions
+}  // namespace belay::views
