@@ -3,9 +3,11 @@
 #include "competitions/level_race/level_race_helper.h"
 #include "competitions/level_race/level_race_screens.h"
 #include "framework/screens/screen_manager.h"
+#include "framework/time/date_time_utils.h"
 #include "ui_kit/kit.h"
 #include "views/ad_button.h"
 #include "views/confetti_player.h"
+#include "views/timer.h"
 
 namespace belay::competitions {
 namespace {
@@ -109,6 +111,9 @@ void BuildLeaderboardScreen(Node& root) {
   const Popup popup = AddRacePopup(root, true);
   screen.backButton = popup.close;
   screen.timeLeftText = AddCounter(popup.content, "icons/clock", "", {380, 92});
+  PlateOf(*screen.timeLeftText).Add<Timer>(*screen.timeLeftText, Timer::Source{.text = [] {
+    return std::optional(DateTimeUtils::GetSecondsString(LevelRaceHelper::GetRemainingSeconds()));
+  }});
   screen.descriptionText = AddText(popup.content, "", Paragraph(), {kPopupInnerWidth, 150});
   screen.Items = AddBoard(popup.content);
   screen.continueButton = AddButton(popup.content, "Continue", {.text = "Continue"});

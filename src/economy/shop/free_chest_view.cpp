@@ -84,6 +84,7 @@ void BuildFreeChestBlock(Node& root) {
   block.claimButton = AddAdButton(root, "WatchAd", "Open", kButtonSize);
   block.timeLeftToClaimText = AddCounter(root, "icons/clock", "", {400, 104});
   block.countdownContainer = PlateOf(*block.timeLeftToClaimText).At(kButtonPlace);
+  block.countdownContainer->Add<views::Timer>(*block.timeLeftToClaimText, block.Countdown());
   block.freeClaimButton->GetNode().At(kButtonPlace);
   block.claimButton->GetNode().At(kButtonPlace);
   block.notification = PlateOf(AddBadge(root, "!")).At(kTopRight, -24, -24);

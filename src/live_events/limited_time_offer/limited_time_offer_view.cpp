@@ -1,5 +1,6 @@
 #include "economy/shop/shop_widgets.h"
 #include "framework/screens/screen_manager.h"
+#include "live_events/limited_time_offer/limited_time_offer_helper.h"
 #include "live_events/limited_time_offer/limited_time_offer_menu.h"
 #include "live_events/limited_time_offer/limited_time_offer_screen.h"
 #include "ui_kit/kit.h"
@@ -15,6 +16,10 @@ using views::Timer;
 constexpr int kColumns = kOfferCardCount / LimitedTimeOfferScreen::kDealRounds;
 constexpr Vec2 kCardPitch{366, 506};
 constexpr float kFootY = -890;
+
+Timer::Source OfferCountdown() {
+  return {.text = [] { return std::optional(LimitedTimeOfferHelper::GetRemainingTimeString()); }};
+}
 
 void AddLanternNight(Node& backdrop) {
   AddFill(backdrop, kInk.WithAlpha(0.55f));
@@ -67,7 +72,7 @@ void BuildLimitedTimeOfferScreen(Node& root) {
   screen.closeButton = page.close;
   AddLanternNight(page.backdrop);
   AddLanterns(page.body);
-  views::AddTimer(page.body, Timer::TimerType::LimitedTimeOffer).GetNode().At(kTop, 0, -100);
+  views::AddTimer(page.body, OfferCountdown()).GetNode().At(kTop, 0, -100);
 
   Node& stage = views::AddBannerSafeArea(page.body).AddChild("Stage").At(0, -10);
   AddFaceDownCards(screen, stage);
@@ -89,7 +94,7 @@ void BuildLimitedTimeOfferScreen(Node& root) {
 void AddLimitedTimeOfferButton(Node& parent) {
   const MenuButton entry = AddMenuButton(parent, "LimitedTimeOffer", "card_offer/icon", Hue::Purple);
   Animate(entry.icon.GetNode(), Beckon(entry.icon.GetNode(), 4));
-  PlateOf(entry.caption).Add<Timer>(entry.caption, Timer::TimerType::LimitedTimeOffer);
+  PlateOf(entry.caption).Add<Timer>(entry.caption, OfferCountdown());
   entry.button.GetNode().Add<LimitedTimeOfferButton>(entry.button);
 }
 

@@ -7,7 +7,6 @@
 #include "live_events/seasonal_event/seasonal_event_screen.h"
 #include "live_events/seasonal_event/seasonal_event_views.h"
 #include "ui_kit/kit.h"
-#include "views/timer.h"
 
 namespace belay::live_events {
 namespace {
@@ -76,7 +75,7 @@ void AddSeasonalEventButton(Node& parent) {
   Node& root = entry.button.GetNode();
   Node& icon = entry.icon.GetNode().Sized(Vec2(132)).At(0, 34);
   Animate(icon, Beckon(icon, 4));
-  PlateOf(entry.caption).Add<views::Timer>(entry.caption, views::Timer::TimerType::SeasonalEvent);
+  PlateOf(entry.caption).Add<views::Timer>(entry.caption, SeasonalCountdown());
 
   auto& button = root.Add<SeasonalEventButton>();
   button.vanuButton = entry.button;

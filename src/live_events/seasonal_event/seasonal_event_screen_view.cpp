@@ -1,10 +1,10 @@
 #include "economy/shop/shop_widgets.h"
 #include "framework/screens/screen_manager.h"
+#include "live_events/seasonal_event/seasonal_event_helper.h"
 #include "live_events/seasonal_event/seasonal_event_screen.h"
 #include "live_events/seasonal_event/seasonal_event_views.h"
 #include "ui_kit/kit.h"
 #include "views/banner_safe_area.h"
-#include "views/timer.h"
 
 namespace belay::live_events {
 namespace {
@@ -162,7 +162,7 @@ void BuildScreen(Node& root, const Season& season) {
   screen.infoText = AddText(info, "", Paragraph(48), {700, 240});
   screen.infoText->GetNode().At(150, 20);
   screen.atLeastHexCode = "#c22f45";
-  views::AddTimer(info, views::Timer::TimerType::SeasonalEvent).GetNode().At(kBottom, 150, 0);
+  views::AddTimer(info, SeasonalCountdown()).GetNode().At(kBottom, 150, 0);
 
   AddTrack(body, screen, season);
 
@@ -176,6 +176,12 @@ void BuildScreen(Node& root, const Season& season) {
 }
 
 }  // namespace
+
+views::Timer::Source SeasonalCountdown() {
+  return {.text = []() -> std::optional<std::string> {
+    return SeasonalEventHelper::IsEventCompleted() ? "ENDED" : SeasonalEventHelper::GetRemainingTimeString();
+  }};
+}
 
 void RegisterSeasonalEventViews() {
   RegisterScreen(ScreenType::SeasonalEventScreenChristmas, [](Node& root) { BuildScreen(root, kChristmas); });

@@ -1,9 +1,9 @@
 #include "competitions/ui/board/league_leaderboard_screen.h"
 #include "competitions/ui/board/league_name_panel.h"
+#include "competitions/ui/league_timer.h"
 #include "ui_kit/kit.h"
 #include "views/banner_safe_area.h"
 #include "views/league_look.h"
-#include "views/timer.h"
 
 namespace belay::competitions {
 namespace {
@@ -64,7 +64,7 @@ void BuildLeagueLeaderboardScreen(Node& root, TournamentType type) {
   column.sizeDelta.x = kContentWidth + 40;
   for (const Vec2 edge : {kTop, kBottom}) AddFill(window, kInk).GetNode().At(edge, 0, 0).Sized(0, 10).FullWidth();
 
-  AddTimer(window, Timer::TimerType::Leaderboard).GetNode().At(kTop, 0, 0);
+  FollowLeague(AddTimer(window, LeagueCountdown(Timer::TimerType::Leaderboard))).GetNode().At(kTop, 0, 0);
   screen.infoButton = AddRoundButton(page.header, "Info", "icons/info", Hue::Blue);
   screen.infoButton->GetNode().At(kLeft, 110, 10);
 
