@@ -1,5 +1,5 @@
+#include "economy/endgame/fail_warning_helper.h"
 #include "economy/endgame/offer_widgets.h"
-#include "economy/endgame/warning_views.h"
 #include "economy/lives/life_screen.h"
 #include "economy/lives/life_widgets.h"
 #include "economy/shop/shop_item.h"

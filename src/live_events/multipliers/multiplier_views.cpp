@@ -1,4 +1,4 @@
-#include "economy/endgame/warning_views.h"
+#include "economy/endgame/fail_warning_helper.h"
 #include "framework/screens/screen_manager.h"
 #include "live_events/multipliers/multiplier_manager.h"
 #include "live_events/multipliers/multiplier_screens.h"

@@ -1,7 +1,7 @@
 #include "live_events/win_streak_event/win_streak_event_views.h"
 
 #include "competitions/ui/success/success_screen_banner.h"
-#include "economy/endgame/warning_views.h"
+#include "economy/endgame/fail_warning_helper.h"
 #include "framework/screens/screen_manager.h"
 #include "live_events/win_streak_event/stage_look.h"
 #include "live_events/win_streak_event/win_streak_event_character.h"

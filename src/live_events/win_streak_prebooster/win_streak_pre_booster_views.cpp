@@ -1,6 +1,6 @@
 #include "live_events/win_streak_prebooster/win_streak_pre_booster_views.h"
 
-#include "economy/endgame/warning_views.h"
+#include "economy/endgame/fail_warning_helper.h"
 #include "engine/scene/templates.h"
 #include "framework/screens/base_screen.h"
 #include "live_events/win_streak_prebooster/win_streak_pre_booster_helper.h"
