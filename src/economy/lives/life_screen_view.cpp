@@ -7,8 +7,11 @@
 #include "framework/screens/screen_manager.h"
 #include "ui_kit/kit.h"
 #include "views/ad_button.h"
+#include "views/price_button.h"
 
 namespace belay::economy {
+
+using views::AddPriceButton;
 
 using views::AddAdButton;
 
