@@ -15,7 +15,7 @@ namespace belay::views {
 // writes the text then and every second after; what the time is, it leaves to whoever adds it.
 class Timer : public Component {
  public:
-  // The kinds of league label; the league reads them into a source.
+  // The kinds of label the game has. The timer itself reads none: the league makes its own into sources.
   BELAY_MEMBER_ENUM(TimerType, Leaderboard, Result, HudLeague, PVP, SeasonalEvent, LimitedTimeOffer);
 
   struct Source {
