@@ -5,11 +5,11 @@
 #include "engine/scene/scenes.h"
 #include "framework/inventory/inventory_helper.h"
 #include "framework/scenes/scene_handler.h"
-#include "live_events/multipliers/multiplier_gage.h"
 #include "live_events/multipliers/multiplier_manager.h"
 #include "live_events/multipliers/win_streak_multiplier_bar.h"
 #include "live_events/multipliers/win_streak_multiplier_manager.h"
 #include "support/level_scenario.h"
+#include "views/multiplier_gage.h"
 
 namespace belay::test {
 namespace {
@@ -38,7 +38,7 @@ void ReachScreen(Driver& game, const char* screen) {
 }
 
 std::string GageText() {
-  return Scenes::Root().GetInChildren<live_events::MultiplierGageVisual>()->multiplierText->GetText();
+  return Scenes::Root().GetInChildren<views::MultiplierGageVisual>()->multiplierText->GetText();
 }
 
 int X2Seconds() { return InventoryHelper::GetInventoryItem(InventoryItemType::X2Multiplier, true); }

@@ -99,7 +99,7 @@ TEST(Tooltips, StayOnTheScreenAndCloseOnTheNextPress) {
   chest.audioType = AudioType::None;
   chest.AddListener(chest, [&] {
     RewardTooltip::ShowTooltip(chest.GetNode(), {{InventoryItemType::Currency1, 5}, {InventoryItemType::Booster1, 1}},
-                               {.vertical = VerticalViewType::Dynamic});
+                               {.vertical = views::VerticalViewType::Dynamic});
   });
   const auto isOpenAfterClickAt = [](Vec2 point) {
     test::ClickAt(point);

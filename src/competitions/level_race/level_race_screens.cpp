@@ -6,7 +6,6 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/inventory/inventory_helper.h"
 #include "framework/screens/screen_manager.h"
-#include "framework/time/date_time_utils.h"
 #include "meta/presentation/sprite_library_helper.h"
 #include "ui_kit/widgets.h"
 
@@ -82,17 +81,8 @@ void LevelRaceLeaderboardScreen::PrepareOnce() {
 void LevelRaceLeaderboardScreen::Prepare(const BaseScreenParameters& parameters) {
   OnCompleteScreen::Prepare(parameters);
   PrepareStandings(Items);
-  _timerRoutine.Stop();
-  _timerRoutine = StartRoutine(WhileEnabled(), ShowTimeLeft());
   descriptionText->SetText(
       fmt::format("Beat {} levels before others to win the epic prize!", LevelRaceHelper::GetLevelGoal()));
-}
-
-Routine LevelRaceLeaderboardScreen::ShowTimeLeft() {
-  while (true) {
-    timeLeftText->SetText(DateTimeUtils::GetSecondsString(LevelRaceHelper::GetRemainingSeconds()));
-    co_await Seconds(1);
-  }
 }
 
 void LevelRaceLeaderboardEndScreen::PrepareOnce() {

@@ -36,11 +36,6 @@ class LevelRaceLeaderboardScreen : public OnCompleteScreen {
 
   void PrepareOnce() override;
   void Prepare(const BaseScreenParameters& parameters) override;
-
- private:
-  Routine ShowTimeLeft();
-
-  RoutineHandle _timerRoutine;
 };
 
 // The final standings. Continuing pays the prize and resets the race in one frame, so both are saved together.

@@ -2,15 +2,18 @@
 
 #include "competitions/level_race/level_race_helper.h"
 #include "competitions/level_race/level_race_screens.h"
-#include "competitions/ui/success/confetti_player.h"
-#include "economy/ads/ad_widgets.h"
 #include "framework/screens/screen_manager.h"
+#include "framework/time/date_time_utils.h"
 #include "ui_kit/kit.h"
+#include "views/ad_button.h"
+#include "views/confetti_player.h"
+#include "views/timer.h"
 
 namespace belay::competitions {
 namespace {
 
 using namespace ui_kit;
+using namespace views;
 
 constexpr int kRacerCount = LevelRaceHelper::kBotCount + 1;
 // By place.
@@ -98,7 +101,7 @@ void BuildIntroScreen(Node& root) {
   screen.descriptionText = AddText(popup.content, "", Paragraph(), {kPopupInnerWidth, 170});
 
   screen.freeButton = AddButton(popup.content, "Join", {.text = "Join"});
-  screen.adButton = economy::AddAdButton(popup.content, "WatchAd", "Join");
+  screen.adButton = views::AddAdButton(popup.content, "WatchAd", "Join");
   screen.screenLockText = AddLockNotice(popup.content);
   screen.levelLockPanel = PlateOf(*screen.screenLockText);
 }
@@ -108,6 +111,9 @@ void BuildLeaderboardScreen(Node& root) {
   const Popup popup = AddRacePopup(root, true);
   screen.backButton = popup.close;
   screen.timeLeftText = AddCounter(popup.content, "icons/clock", "", {380, 92});
+  PlateOf(*screen.timeLeftText).Add<Timer>(*screen.timeLeftText, Timer::Source{.text = [] {
+    return std::optional(DateTimeUtils::GetSecondsString(LevelRaceHelper::GetRemainingSeconds()));
+  }});
   screen.descriptionText = AddText(popup.content, "", Paragraph(), {kPopupInnerWidth, 150});
   screen.Items = AddBoard(popup.content);
   screen.continueButton = AddButton(popup.content, "Continue", {.text = "Continue"});

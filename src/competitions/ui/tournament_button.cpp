@@ -2,17 +2,18 @@
 
 #include "competitions/league/league_helper.h"
 #include "competitions/tournament/tournament_helper.h"
-#include "competitions/ui/league_look.h"
+#include "competitions/ui/league_timer.h"
 #include "competitions/ui/screen_parameters.h"
-#include "competitions/ui/timer.h"
 #include "framework/services/timer_helper.h"
 #include "gameplay/progress/level_helper.h"
 #include "meta/flow/dynamic_flow_system.h"
 #include "ui_kit/kit.h"
+#include "views/league_look.h"
 
 namespace belay::competitions {
 
 using namespace ui_kit;
+using namespace views;
 
 void TournamentButton::OnCreate() {
   button->AddListener(this, [this] { OnClick(); });
@@ -42,7 +43,7 @@ void AddTournamentButton(Node& parent) {
   parent.Build("TournamentButton", [](Node& root) {
     const MenuButton entry = AddMenuButton(root, "Tournament", TrophySprite(0), Hue::Purple);
     root.Sized(entry.button.GetNode().sizeDelta);
-    PlateOf(entry.caption).Add<Timer>(entry.caption, Timer::TimerType::HudLeague);
+    FollowLeague(PlateOf(entry.caption).Add<Timer>(entry.caption, LeagueCountdown(Timer::TimerType::HudLeague)));
     Animate(entry.icon.GetNode(), Beckon(entry.icon.GetNode(), 6));
 
     auto& button = root.Add<TournamentButton>();

@@ -1,5 +1,3 @@
-#include "economy/ads/ad_widgets.h"
-#include "economy/ads/banner_safe_area.h"
 #include "economy/endgame/end_game_offer_screen.h"
 #include "economy/endgame/level_fail_end_game_offer_helper.h"
 #include "economy/endgame/offer_widgets.h"
@@ -8,10 +6,15 @@
 #include "engine/scene/templates.h"
 #include "framework/screens/screen_manager.h"
 #include "gameplay/progress/level_type.h"
-#include "meta/map/level_looks.h"
 #include "ui_kit/kit.h"
+#include "views/ad_button.h"
+#include "views/banner_safe_area.h"
+#include "views/level_looks.h"
 
 namespace belay::economy {
+
+using views::AddAdButton;
+using views::AddBannerSafeArea;
 
 using namespace ui_kit;
 
@@ -98,7 +101,7 @@ void BuildEndGameOfferScreen(Node& root) {
   // The same class labels as on the map's Play button; a normal level shows none.
   for (const gameplay::LevelType type : {gameplay::LevelType::Medium, gameplay::LevelType::Hard,
                                          gameplay::LevelType::SuperHard, gameplay::LevelType::SurvivorMode}) {
-    const meta::LevelLook& look = meta::kLevelLooks[static_cast<size_t>(type)];
+    const views::LevelLook& look = views::kLevelLooks[static_cast<size_t>(type)];
     Node& tag = PlateOf(AddTag(popup.panel, look.label, look.hue, {360, 80}));
     // Just under the title, clear of the level plate behind the screen.
     tag.At(kTop, 0, -130).ignoresLayout = true;

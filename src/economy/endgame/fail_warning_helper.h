@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/node.h"
+
 namespace belay::economy {
 
 // What the player stands to lose by giving up a level. A feature registers once, at start-up: `type` names its
@@ -27,5 +29,21 @@ class FailWarningHelper {
   static std::string FailTemplate(const std::string& type) { return "FailWarningPrefabs/FailWarning" + type; }
   static std::string QuitTemplate(const std::string& type) { return "QuitFailWarningPrefabs/QuitFailWarning" + type; }
 };
+
+// What a feature's warning shows. The feature hands it over with its checks, and the level-fail and quit screens
+// build it.
+struct WarningLook {
+  std::string icon;
+  // A sentence for the level-fail screen: "You will lose one life!"
+  std::string text;
+  // Optional: a few characters across the icon's foot, asked for at each show: "-1", "x5".
+  std::function<std::string()> amount;
+  // Optional: builds what the level-fail screen shows in place of the icon.
+  Node::Builder picture;
+};
+
+// Registers the two templates of a feature's warning: the level-fail screen's 900 by 660 picture and the quit
+// screen's 220 badge.
+void RegisterWarningViews(const std::string& type, const WarningLook& look);
 
 }  // namespace belay::economy

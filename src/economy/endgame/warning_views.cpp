@@ -1,6 +1,5 @@
-#include "economy/endgame/warning_views.h"
-
 #include "economy/endgame/fail_warning_helper.h"
+
 #include "engine/scene/templates.h"
 #include "ui_kit/kit.h"
 

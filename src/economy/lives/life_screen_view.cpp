@@ -1,14 +1,19 @@
-#include "economy/ads/ad_widgets.h"
+#include "economy/endgame/fail_warning_helper.h"
 #include "economy/endgame/offer_widgets.h"
-#include "economy/endgame/warning_views.h"
 #include "economy/lives/life_screen.h"
 #include "economy/lives/life_widgets.h"
 #include "economy/shop/shop_item.h"
 #include "economy/shop/shop_widgets.h"
 #include "framework/screens/screen_manager.h"
 #include "ui_kit/kit.h"
+#include "views/ad_button.h"
+#include "views/price_button.h"
 
 namespace belay::economy {
+
+using views::AddPriceButton;
+
+using views::AddAdButton;
 
 using namespace ui_kit;
 

@@ -4,9 +4,9 @@
 #include "framework/inventory/inventory_tracker.h"
 #include "framework/screens/screen_manager.h"
 #include "gameplay/progress/current_level.h"
-#include "live_events/win_streak_prebooster/win_streak_pre_booster_views.h"
-#include "meta/map/level_looks.h"
 #include "ui_kit/kit.h"
+#include "views/level_looks.h"
+#include "views/win_streak_track.h"
 
 namespace belay::economy {
 
@@ -23,7 +23,7 @@ class TutorialShade : public Button {
 constexpr Vec2 kTileSize(260);
 
 // A screen is built anew in each scene, so for one level.
-const meta::LevelLook& LookOfLevel() { return meta::kLevelLooks[static_cast<int>(gameplay::CurrentLevelType())]; }
+const views::LevelLook& LookOfLevel() { return views::kLevelLooks[static_cast<int>(gameplay::CurrentLevelType())]; }
 
 // Dims all but the node's own rectangle, with rounded corners, and points at that.
 gameplay::UITutorial& AddSpotlight(Node& lit, std::string text, float textX) {
@@ -78,7 +78,7 @@ PreBoosterButton& AddPreBoosterButton(Node& place, const PreBoosterData& data) {
 
 void BuildPreBoosterScreen(Node& root) {
   auto& screen = root.Add<PreBoosterScreen>();
-  const meta::LevelLook& look = LookOfLevel();
+  const views::LevelLook& look = LookOfLevel();
   const Popup popup = AddPopup(root, {.title = "Level", .titleHue = look.hue});
   screen.levelText = popup.title;
   screen.closeButton = popup.close;
@@ -101,7 +101,7 @@ void BuildPreBoosterScreen(Node& root) {
                             {kPopupInnerWidth, 60})
                         .GetNode();
 
-  const live_events::TrackPanel track = live_events::AddWinStreakPreBoosterTrack(popup.content);
+  const views::TrackPanel track = views::AddWinStreakPreBoosterTrack(popup.content);
   screen.winStreakPreBoosterVisual = track.node;
   screen.infoButton = track.infoButton;
   screen.trackTutorial =

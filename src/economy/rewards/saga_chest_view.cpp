@@ -1,9 +1,11 @@
-#include "economy/ads/ad_widgets.h"
 #include "economy/rewards/saga_chest_screen.h"
 #include "framework/audio/audio_manager.h"
 #include "ui_kit/kit.h"
+#include "views/ad_button.h"
 
 namespace belay::economy {
+
+using views::AddAdButton;
 namespace {
 
 using namespace ui_kit;

@@ -1,11 +1,13 @@
-#include "economy/ads/ad_widgets.h"
 #include "economy/shop/free_chest_screens.h"
 #include "economy/shop/shop_free_chest.h"
 #include "economy/shop/shop_views.h"
 #include "framework/screens/screen_manager.h"
 #include "ui_kit/kit.h"
+#include "views/ad_button.h"
 
 namespace belay::economy {
+
+using views::AddAdButton;
 namespace {
 
 using namespace ui_kit;
@@ -82,6 +84,7 @@ void BuildFreeChestBlock(Node& root) {
   block.claimButton = AddAdButton(root, "WatchAd", "Open", kButtonSize);
   block.timeLeftToClaimText = AddCounter(root, "icons/clock", "", {400, 104});
   block.countdownContainer = PlateOf(*block.timeLeftToClaimText).At(kButtonPlace);
+  block.countdownContainer->Add<views::Timer>(*block.timeLeftToClaimText, block.Countdown());
   block.freeClaimButton->GetNode().At(kButtonPlace);
   block.claimButton->GetNode().At(kButtonPlace);
   block.notification = PlateOf(AddBadge(root, "!")).At(kTopRight, -24, -24);

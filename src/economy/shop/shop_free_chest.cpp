@@ -39,17 +39,19 @@ void ShopFreeChest::CheckClaim() {
   claimButton->GetNode().SetActive(!isFree && !isWaiting);
   notification->SetActive(!isWaiting);
   countdownContainer->SetActive(isWaiting);
-  _countdown.Stop();
-  if (isWaiting) _countdown = StartRoutine(WhileEnabled(), CountDown());
 }
 
 // Reads the clock at every step, as the game may have been in the background.
-Routine ShopFreeChest::CountDown() {
-  while (FreeChestHelper::GetSecondsLeftToClaim() > 0) {
-    timeLeftToClaimText->SetText(DateTimeUtils::GetSecondsString(FreeChestHelper::GetSecondsLeftToClaim()));
-    co_await Seconds(1);
-  }
-  CheckClaim();
+views::Timer::Source ShopFreeChest::Countdown() {
+  return {.text = []() -> std::optional<std::string> {
+            const int seconds = FreeChestHelper::GetSecondsLeftToClaim();
+            if (seconds <= 0) return std::nullopt;
+            return DateTimeUtils::GetSecondsString(seconds);
+          },
+          .onEnd =
+              [self = Handle<ShopFreeChest>(this)] {
+                if (self) self->CheckClaim();
+              }};
 }
 
 void ShopFreeChest::FreeClaim() {

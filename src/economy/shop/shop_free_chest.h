@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/routine.h"
 #include "engine/text/text.h"
 #include "framework/inventory/reward_data.h"
 #include "framework/ui/vanu_button.h"
+#include "views/timer.h"
 
 namespace belay::economy {
 
@@ -20,16 +20,15 @@ class ShopFreeChest : public Component {
   void FreeClaim();
   void Claim();
   void CheckClaim();
+  // For the timer on the countdown's plate: it checks the claim again once the wait is over.
+  views::Timer::Source Countdown();
 
  protected:
   void OnCreate() override;
   void OnEnable() override { CheckClaim(); }
 
  private:
-  Routine CountDown();
   void ShowChest(std::vector<RewardData> rewards);
-
-  RoutineHandle _countdown;
 };
 
 }  // namespace belay::economy

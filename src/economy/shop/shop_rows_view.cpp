@@ -6,8 +6,11 @@
 #include "economy/shop/shop_widgets.h"
 #include "engine/scene/templates.h"
 #include "ui_kit/kit.h"
+#include "views/price_button.h"
 
 namespace belay::economy {
+
+using views::AddPriceButton;
 namespace {
 
 using namespace ui_kit;

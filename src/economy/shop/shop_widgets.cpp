@@ -3,8 +3,11 @@
 #include "economy/shop/shop_button.h"
 #include "meta/presentation/reward_target.h"
 #include "ui_kit/kit.h"
+#include "views/price_button.h"
 
 namespace belay::economy {
+
+using views::AddPriceButton;
 namespace {
 
 using namespace ui_kit;
@@ -52,10 +55,6 @@ ShopBoosterItem& AddBoosterTile(Node& parent, float size) {
   tile.image = PlateOf(amount).GetInChildren<Image>();
   tile.amountText = amount;
   return tile;
-}
-
-ShopItemButton& AddPriceButton(Node& parent, Vec2 size, std::string name) {
-  return AddButton(parent, std::move(name), {.text = "---", .size = size}).GetNode().Add<ShopItemButton>();
 }
 
 ProductContents AddProductContents(Node& parent, std::string_view coinPicture, float itemSize) {

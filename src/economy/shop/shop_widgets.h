@@ -7,9 +7,6 @@ namespace belay::economy {
 
 // What other screens may embed of the shop.
 
-// A green button whose label is a price, once prepared.
-ShopItemButton& AddPriceButton(Node& parent, Vec2 size = {340, 140}, std::string name = "Buy");
-
 ShopBoosterItem& AddBoosterTile(Node& parent, float size);
 
 // A row of all that a product can grant, with the coins under that picture. It is as high as `itemSize`.

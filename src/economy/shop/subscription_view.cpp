@@ -6,8 +6,11 @@
 #include "engine/scene/templates.h"
 #include "framework/screens/screen_manager.h"
 #include "ui_kit/kit.h"
+#include "views/price_button.h"
 
 namespace belay::economy {
+
+using views::AddPriceButton;
 namespace {
 
 using namespace ui_kit;

@@ -1,6 +1,6 @@
 #include "live_events/hypercharge/hyper_charge_views.h"
 
-#include "economy/endgame/warning_views.h"
+#include "economy/endgame/fail_warning_helper.h"
 #include "framework/screens/screen_manager.h"
 #include "gameplay/controller/game_controller.h"
 #include "live_events/hypercharge/hyper_charge_button.h"

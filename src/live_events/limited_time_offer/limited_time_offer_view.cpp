@@ -1,20 +1,25 @@
-#include "competitions/ui/timer.h"
-#include "economy/ads/banner_safe_area.h"
-#include "economy/shop/shop_widgets.h"
 #include "framework/screens/screen_manager.h"
+#include "live_events/limited_time_offer/limited_time_offer_helper.h"
 #include "live_events/limited_time_offer/limited_time_offer_menu.h"
 #include "live_events/limited_time_offer/limited_time_offer_screen.h"
 #include "ui_kit/kit.h"
+#include "views/banner_safe_area.h"
+#include "views/price_button.h"
+#include "views/timer.h"
 
 namespace belay::live_events {
 namespace {
 
 using namespace ui_kit;
-using competitions::Timer;
+using views::Timer;
 
 constexpr int kColumns = kOfferCardCount / LimitedTimeOfferScreen::kDealRounds;
 constexpr Vec2 kCardPitch{366, 506};
 constexpr float kFootY = -890;
+
+Timer::Source OfferCountdown() {
+  return {.text = [] { return std::optional(LimitedTimeOfferHelper::GetRemainingTimeString()); }};
+}
 
 void AddLanternNight(Node& backdrop) {
   AddFill(backdrop, kInk.WithAlpha(0.55f));
@@ -53,7 +58,7 @@ void AddFaceDownCards(LimitedTimeOfferScreen& screen, Node& stage) {
 
 void AddPurchaseAllButton(LimitedTimeOfferScreen& screen, Node& stage) {
   Node& holder = stage.AddChild("Offer").At(0, kFootY);
-  screen.purchaseAllButton = economy::AddPriceButton(holder, {860, 200}, "BuyAll");
+  screen.purchaseAllButton = views::AddPriceButton(holder, {860, 200}, "BuyAll");
   Node& button = screen.purchaseAllButton->GetNode();
   screen.purchaseButtonAnimator =
       holder.Add<Animator>().Add(PopIn(holder).Named(screen.kButtonState).Then("Pulse")).Add(Pulse(holder, 1.03f));
@@ -67,9 +72,9 @@ void BuildLimitedTimeOfferScreen(Node& root) {
   screen.closeButton = page.close;
   AddLanternNight(page.backdrop);
   AddLanterns(page.body);
-  competitions::AddTimer(page.body, Timer::TimerType::LimitedTimeOffer).GetNode().At(kTop, 0, -100);
+  views::AddTimer(page.body, OfferCountdown()).GetNode().At(kTop, 0, -100);
 
-  Node& stage = economy::AddBannerSafeArea(page.body).AddChild("Stage").At(0, -10);
+  Node& stage = views::AddBannerSafeArea(page.body).AddChild("Stage").At(0, -10);
   AddFaceDownCards(screen, stage);
   screen.table = stage.AddChild("Table");
   screen.cardLegendaryTarget = stage.AddChild("LegendarySpot").At(0, 540);
@@ -89,7 +94,7 @@ void BuildLimitedTimeOfferScreen(Node& root) {
 void AddLimitedTimeOfferButton(Node& parent) {
   const MenuButton entry = AddMenuButton(parent, "LimitedTimeOffer", "card_offer/icon", Hue::Purple);
   Animate(entry.icon.GetNode(), Beckon(entry.icon.GetNode(), 4));
-  PlateOf(entry.caption).Add<Timer>(entry.caption, Timer::TimerType::LimitedTimeOffer);
+  PlateOf(entry.caption).Add<Timer>(entry.caption, OfferCountdown());
   entry.button.GetNode().Add<LimitedTimeOfferButton>(entry.button);
 }
 

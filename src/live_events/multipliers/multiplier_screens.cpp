@@ -9,6 +9,8 @@
 #include "live_events/multipliers/multiplier_manager.h"
 
 namespace belay::live_events {
+
+using views::HitGage;
 namespace {
 
 using gameplay::LevelHelper;

@@ -1,6 +1,4 @@
-#include "competitions/ui/league_look.h"
-#include "economy/ads/ad_widgets.h"
-#include "economy/endgame/warning_views.h"
+#include "economy/endgame/fail_warning_helper.h"
 #include "framework/screens/screen_manager.h"
 #include "live_events/multipliers/multiplier_manager.h"
 #include "live_events/multipliers/multiplier_screens.h"
@@ -8,8 +6,13 @@
 #include "live_events/multipliers/win_streak_multiplier_manager.h"
 #include "meta/presentation/curved_collect.h"
 #include "ui_kit/kit.h"
+#include "views/ad_button.h"
+#include "views/league_look.h"
 
 namespace belay::live_events {
+
+using views::AddMultiplierTarget;
+using views::AddMultiplierToken;
 namespace {
 
 using namespace ui_kit;
@@ -54,7 +57,7 @@ meta::CurvedCollect2Bucket HeroFlight(Node& hero) {
 Node& AddDoubledTrophies(Node& parent) {
   Node& well = AddWell(parent, {kPopupInnerWidth - 100, 220});
   Node& row = AddRow(well, 16);
-  const auto addTrophy = [&row] { AddImage(row, "", Vec2(170)).GetNode().Add<competitions::TrophyAnimation>(); };
+  const auto addTrophy = [&row] { AddImage(row, "", Vec2(170)).GetNode().Add<views::TrophyAnimation>(); };
   addTrophy();
   AddText(row, "x2 =", Outlined(80, Face(Hue::Yellow)), {220, 110});
   addTrophy();
@@ -74,7 +77,7 @@ void BuildPopUp(Node& root) {
 
   Node& claim = popup.content.AddChild("Buttons").Sized(760, 230);
   screen.freeButton = AddButton(claim, "Claim", {.text = "Claim"});
-  screen.nonFreeButton = economy::AddAdButton(claim, "WatchAd", "Claim");
+  screen.nonFreeButton = views::AddAdButton(claim, "WatchAd", "Claim");
   screen.visualUpdater = AddOfferRibbon(claim, {230, 80});
   screen.visualUpdater->GetNode().At(kTopRight, -90, -14).Rotated(-8);
   screen.tutorialHand = AddPointingHand(claim).At(270, -30);

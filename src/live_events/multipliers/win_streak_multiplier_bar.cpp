@@ -10,6 +10,8 @@
 #include "meta/presentation/curved_collect.h"
 
 namespace belay::live_events {
+
+using views::HitGage;
 namespace {
 
 using Streak = WinStreakMultiplierManager;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/slider.h"
-#include "live_events/multipliers/multiplier_gage.h"
+#include "views/multiplier_gage.h"
 
 namespace belay::live_events {
 

@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-#include "competitions/ui/timer.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/screens/screen_manager.h"
 #include "framework/services/timer_helper.h"
@@ -76,7 +75,7 @@ void AddSeasonalEventButton(Node& parent) {
   Node& root = entry.button.GetNode();
   Node& icon = entry.icon.GetNode().Sized(Vec2(132)).At(0, 34);
   Animate(icon, Beckon(icon, 4));
-  PlateOf(entry.caption).Add<competitions::Timer>(entry.caption, competitions::Timer::TimerType::SeasonalEvent);
+  PlateOf(entry.caption).Add<views::Timer>(entry.caption, SeasonalCountdown());
 
   auto& button = root.Add<SeasonalEventButton>();
   button.vanuButton = entry.button;

@@ -1,10 +1,10 @@
-#include "competitions/ui/timer.h"
-#include "economy/ads/banner_safe_area.h"
-#include "economy/shop/shop_widgets.h"
 #include "framework/screens/screen_manager.h"
+#include "live_events/seasonal_event/seasonal_event_helper.h"
 #include "live_events/seasonal_event/seasonal_event_screen.h"
 #include "live_events/seasonal_event/seasonal_event_views.h"
 #include "ui_kit/kit.h"
+#include "views/banner_safe_area.h"
+#include "views/price_button.h"
 
 namespace belay::live_events {
 namespace {
@@ -155,27 +155,33 @@ void BuildScreen(Node& root, const Season& season) {
   const Page page = AddPage(root, season.title, season.hue);
   screen.closeButton = page.close;
   AddScenery(page, season);
-  Node& body = economy::AddBannerSafeArea(page.body, 2240);
+  Node& body = views::AddBannerSafeArea(page.body, 2240);
 
   Node& info = AddImage(body, "kit/card", {kContentWidth, 340}).GetNode().Docked(kTop, 0, -170);
   AddHero(info, season.collectible, 270).GetNode().Parent()->At(kLeft, 170, 10);
   screen.infoText = AddText(info, "", Paragraph(48), {700, 240});
   screen.infoText->GetNode().At(150, 20);
   screen.atLeastHexCode = "#c22f45";
-  competitions::AddTimer(info, competitions::Timer::TimerType::SeasonalEvent).GetNode().At(kBottom, 150, 0);
+  views::AddTimer(info, SeasonalCountdown()).GetNode().At(kBottom, 150, 0);
 
   AddTrack(body, screen, season);
 
-  screen.shopItemButton = economy::AddPriceButton(body, {640, 210});
+  screen.shopItemButton = views::AddPriceButton(body, {640, 210});
   Node& buy = screen.shopItemButton->GetNode().At(kBottom, 0, 170);
   Animate(buy, Pulse(buy));
-  screen.shopItemButtonDisabled = economy::AddPriceButton(body, {640, 210}, "BuyLocked");
+  screen.shopItemButtonDisabled = views::AddPriceButton(body, {640, 210}, "BuyLocked");
   screen.shopItemButtonDisabled->GetButton().SetInteractable(false);
   Node& locked = screen.shopItemButtonDisabled->GetNode().At(kBottom, 0, 170);
   AddImage(locked, "icons/lock", Vec2(130)).GetNode().At(kLeft, 105, 14);
 }
 
 }  // namespace
+
+views::Timer::Source SeasonalCountdown() {
+  return {.text = []() -> std::optional<std::string> {
+    return SeasonalEventHelper::IsEventCompleted() ? "ENDED" : SeasonalEventHelper::GetRemainingTimeString();
+  }};
+}
 
 void RegisterSeasonalEventViews() {
   RegisterScreen(ScreenType::SeasonalEventScreenChristmas, [](Node& root) { BuildScreen(root, kChristmas); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "views/timer.h"
 
 namespace belay::live_events {
 
@@ -10,6 +11,9 @@ void RegisterSeasonalEventModeViews();
 
 // The menu's button, named "SeasonalEvent". It hides itself while there is no event.
 void AddSeasonalEventButton(Node& parent);
+// The time left, or "ENDED" once the event is completed.
+views::Timer::Source SeasonalCountdown();
+
 // The event's mode and the HUD's decorations, for a game scene that has its interface.
 void AddSeasonalEventToLevel(Node& scene);
 

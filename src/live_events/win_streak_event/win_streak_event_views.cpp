@@ -1,9 +1,7 @@
 #include "live_events/win_streak_event/win_streak_event_views.h"
 
-#include "competitions/ui/success/confetti_player.h"
 #include "competitions/ui/success/success_screen_banner.h"
-#include "economy/ads/ad_widgets.h"
-#include "economy/endgame/warning_views.h"
+#include "economy/endgame/fail_warning_helper.h"
 #include "framework/screens/screen_manager.h"
 #include "live_events/win_streak_event/stage_look.h"
 #include "live_events/win_streak_event/win_streak_event_character.h"
@@ -11,6 +9,8 @@
 #include "live_events/win_streak_event/win_streak_event_helper.h"
 #include "live_events/win_streak_event/win_streak_event_popups.h"
 #include "ui_kit/kit.h"
+#include "views/ad_button.h"
+#include "views/confetti_player.h"
 
 namespace belay::live_events {
 namespace {
@@ -47,7 +47,7 @@ void BuildIntroScreen(Node& root, EventStage stage) {
   screen.prizeText = AddCounter(popup.content, "items/currency_1", "", {460, 124});
   screen.descriptionText = AddText(popup.content, "", Paragraph(), {kPopupInnerWidth, 150});
   screen.startButton = AddButton(popup.content, "Join", {.text = "Join"});
-  screen.rewardedButton = economy::AddAdButton(popup.content, "WatchAd", "Join");
+  screen.rewardedButton = views::AddAdButton(popup.content, "WatchAd", "Join");
   screen.introText = AddLockNotice(popup.content);
   screen.lockPanel = PlateOf(*screen.introText);
 }
@@ -73,7 +73,7 @@ void BuildRewardScreen(Node& root, EventStage stage) {
   for (int slot = 0; slot < 5; ++slot) screen.botAvatars.push_back(meta::AddAvatar(winners, 130));
   Animate(winners, Clip("Appear").With(PopInTurn(winners.Children()), 0.3f));
   screen.claimButton = AddButton(popup.content, "Claim", {.text = "Claim"});
-  competitions::AddConfettiShow(root);
+  views::AddConfettiShow(root);
 }
 
 class WinStreakEventCompleteBanner : public Component, public competitions::ISuccessScreenBanner {

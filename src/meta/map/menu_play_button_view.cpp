@@ -1,9 +1,12 @@
-#include "meta/map/level_looks.h"
 #include "meta/map/menu_play_button.h"
 #include "meta/presentation/reward_target.h"
 #include "ui_kit/kit.h"
+#include "views/level_looks.h"
 
 namespace belay::meta {
+
+using views::kLevelLooks;
+using views::LevelLook;
 
 using namespace ui_kit;
 

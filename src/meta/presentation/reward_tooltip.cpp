@@ -6,6 +6,9 @@
 
 namespace belay::meta {
 
+using views::TooltipPlacement;
+using views::TooltipView;
+
 using namespace ui_kit;
 
 void RewardTooltip::ShowTooltip(Node& caller, const std::vector<RewardData>& rewards, float verticalOffset,

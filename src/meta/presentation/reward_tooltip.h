@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/inventory/reward_data.h"
-#include "meta/presentation/tooltip_view.h"
+#include "views/tooltip_view.h"
 
 namespace belay::meta {
 
@@ -11,18 +11,19 @@ class RewardTooltip {
   // Centred above the caller.
   static void ShowTooltip(Node& caller, const std::vector<RewardData>& rewards, float verticalOffset = 50,
                           int sortingOrder = 100);
-  static void ShowTooltip(Node& caller, const std::vector<RewardData>& rewards, const TooltipPlacement& placement);
+  static void ShowTooltip(Node& caller, const std::vector<RewardData>& rewards,
+                          const views::TooltipPlacement& placement);
 };
 
 class MultiplierTooltip {
  public:
   // The length is in seconds.
-  static void ShowTooltip(Node& caller, int multiplierLength, const TooltipPlacement& placement = {});
+  static void ShowTooltip(Node& caller, int multiplierLength, const views::TooltipPlacement& placement = {});
 };
 
 class TimeLimitedBoosterTooltip {
  public:
-  static void ShowTooltip(Node& caller, const TooltipPlacement& placement = {});
+  static void ShowTooltip(Node& caller, const views::TooltipPlacement& placement = {});
 };
 
 }  // namespace belay::meta

@@ -1,11 +1,12 @@
 #include "competitions/ui/board/league_leaderboard_item_area.h"
-#include "competitions/ui/league_look.h"
 #include "ui_kit/kit.h"
+#include "views/league_look.h"
 
 namespace belay::competitions {
 namespace {
 
 using namespace ui_kit;
+using namespace views;
 
 constexpr float kPlateHeight = 132;
 // Above the plate's lip.

@@ -1,14 +1,15 @@
 #include "competitions/ui/board/league_leaderboard_screen.h"
 #include "competitions/ui/board/league_name_panel.h"
-#include "competitions/ui/league_look.h"
-#include "competitions/ui/timer.h"
-#include "economy/ads/banner_safe_area.h"
+#include "competitions/ui/league_timer.h"
 #include "ui_kit/kit.h"
+#include "views/banner_safe_area.h"
+#include "views/league_look.h"
 
 namespace belay::competitions {
 namespace {
 
 using namespace ui_kit;
+using namespace views;
 
 constexpr float kSummitHeight = 500;
 constexpr float kFooterHeight = 290;
@@ -52,7 +53,7 @@ void BuildLeagueLeaderboardScreen(Node& root, TournamentType type) {
   const Page page = AddPage(root, "", HueOf(type));
   AddNamePanel(screen, page.header, type);
   screen.backButton = page.close;
-  Node& body = economy::AddBannerSafeArea(page.body);
+  Node& body = views::AddBannerSafeArea(page.body);
   AddSummit(body);
 
   Node& window = body.AddChild("Window").Stretched({.top = kSummitHeight, .bottom = kFooterHeight});
@@ -63,7 +64,7 @@ void BuildLeagueLeaderboardScreen(Node& root, TournamentType type) {
   column.sizeDelta.x = kContentWidth + 40;
   for (const Vec2 edge : {kTop, kBottom}) AddFill(window, kInk).GetNode().At(edge, 0, 0).Sized(0, 10).FullWidth();
 
-  AddTimer(window, Timer::TimerType::Leaderboard).GetNode().At(kTop, 0, 0);
+  FollowLeague(AddTimer(window, LeagueCountdown(Timer::TimerType::Leaderboard))).GetNode().At(kTop, 0, 0);
   screen.infoButton = AddRoundButton(page.header, "Info", "icons/info", Hue::Blue);
   screen.infoButton->GetNode().At(kLeft, 110, 10);
 

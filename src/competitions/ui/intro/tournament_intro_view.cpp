@@ -1,13 +1,14 @@
 #include "competitions/tournament/tournament_helper.h"
 #include "competitions/ui/intro/tournament_intro_screen.h"
-#include "competitions/ui/league_look.h"
-#include "economy/ads/banner_safe_area.h"
 #include "ui_kit/kit.h"
+#include "views/banner_safe_area.h"
+#include "views/league_look.h"
 
 namespace belay::competitions {
 namespace {
 
 using namespace ui_kit;
+using namespace views;
 
 constexpr float kTrackLength = 1150;
 constexpr float kTrackX = -390;
@@ -60,7 +61,7 @@ TournamentNamePanel& AddStop(Node& track, TournamentType type) {
 
 void BuildTournamentIntroScreen(Node& root) {
   auto& screen = root.Add<TournamentIntroScreen>();
-  Node& area = economy::AddBannerSafeArea(AddOverlay(root, 0.92f), 2400);
+  Node& area = views::AddBannerSafeArea(AddOverlay(root, 0.92f), 2400);
   PlateOf(AddRibbon(area, "Tournaments", Hue::Purple)).At(0, 1080);
 
   Node& track = area.AddChild("Track").At(0, 140);

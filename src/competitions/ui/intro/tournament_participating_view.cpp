@@ -1,13 +1,14 @@
 #include "competitions/tournament/tournament_helper.h"
 #include "competitions/ui/intro/tournament_participating_screen.h"
-#include "competitions/ui/league_look.h"
-#include "economy/ads/banner_safe_area.h"
 #include "ui_kit/kit.h"
+#include "views/banner_safe_area.h"
+#include "views/league_look.h"
 
 namespace belay::competitions {
 namespace {
 
 using namespace ui_kit;
+using namespace views;
 
 constexpr Vec2 kCupSize{1100, 1240};
 constexpr float kUnitsPerMeter = 150;
@@ -27,7 +28,7 @@ void BuildTournamentParticipatingScreen(Node& root, TournamentType type) {
   auto& screen = root.Add<TournamentParticipatingScreen>();
   auto& rain = root.Add<BadgeParticipating>();
   screen.badgeParticipating = rain;
-  Node& area = economy::AddBannerSafeArea(AddOverlay(root, 0.92f), 2400);
+  Node& area = views::AddBannerSafeArea(AddOverlay(root, 0.92f), 2400);
 
   Node& cup = area.AddChild("Cup").At(0, 130);
   AddShine(cup, 1700, Face(HueOf(type))).At(0, 200);

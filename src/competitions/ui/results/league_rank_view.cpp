@@ -1,14 +1,15 @@
 #include "competitions/tournament/tournament_helper.h"
-#include "competitions/ui/league_look.h"
 #include "competitions/ui/results/league_rank_screen.h"
-#include "economy/ads/banner_safe_area.h"
 #include "framework/audio/audio_manager.h"
 #include "ui_kit/kit.h"
+#include "views/banner_safe_area.h"
+#include "views/league_look.h"
 
 namespace belay::competitions {
 namespace {
 
 using namespace ui_kit;
+using namespace views;
 
 constexpr Vec2 kLedgeSize{760, 220};
 // From one tier to the next.
@@ -87,7 +88,7 @@ void BuildLeagueRankScreen(Node& root) {
   AddImage(page.backdrop, "scenery/mountains", {2016, 1800}).GetNode().Docked(kBottom).alpha = 0.35f;
   AddGlitter(page.backdrop);
 
-  Node& body = economy::AddBannerSafeArea(page.body, 2140);
+  Node& body = views::AddBannerSafeArea(page.body, 2140);
   Node& ladder = body.AddChild("Ladder").At(0, 120);
   Node& rope = AddProgressBar(ladder, {40, 5 * kPitch + 260}, Hue::Orange).GetNode().At(kRopeX, 0);
   rope.Get<Slider>()->SetValue(1);

@@ -1,11 +1,12 @@
-#include "competitions/ui/league_look.h"
 #include "competitions/ui/results/league_result_screen.h"
-#include "competitions/ui/success/confetti_player.h"
 #include "ui_kit/kit.h"
+#include "views/confetti_player.h"
+#include "views/league_look.h"
 
 namespace belay::competitions {
 
 using namespace ui_kit;
+using namespace views;
 
 void BuildLeagueResultScreen(Node& root, TournamentType type) {
   auto& screen = root.Add<LeagueResultScreen>();

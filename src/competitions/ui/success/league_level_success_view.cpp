@@ -1,16 +1,17 @@
-#include "competitions/ui/league_look.h"
-#include "competitions/ui/success/confetti_player.h"
 #include "competitions/ui/success/league_level_success_screen.h"
 #include "competitions/ui/success/success_screen_banner.h"
-#include "economy/ads/ad_widgets.h"
-#include "economy/ads/banner_safe_area.h"
 #include "framework/inventory/inventory_tracker.h"
 #include "ui_kit/kit.h"
+#include "views/ad_button.h"
+#include "views/banner_safe_area.h"
+#include "views/confetti_player.h"
+#include "views/league_look.h"
 
 namespace belay::competitions {
 namespace {
 
 using namespace ui_kit;
+using namespace views;
 
 constexpr float kBoardHeight = 700;
 constexpr Vec2 kButtonSize{430, 210};
@@ -53,7 +54,7 @@ void AddBoard(LeagueLevelSuccessScreen& screen, const Popup& popup) {
 
 void AddButtons(LeagueLevelSuccessScreen& screen, Node& content) {
   Node& row = AddRow(content, 36);
-  screen.coinMultiplierButton = economy::AddAdButton(row, "WatchAd", "x2 " + Inline("items/currency_1"), kButtonSize);
+  screen.coinMultiplierButton = views::AddAdButton(row, "WatchAd", "x2 " + Inline("items/currency_1"), kButtonSize);
   screen.claimButton = AddButton(row, "Claim", {.text = "Claim", .size = kButtonSize});
   Node& doubling = screen.coinMultiplierButton->GetNode();
   Node& claim = screen.claimButton->GetNode();
@@ -68,7 +69,7 @@ void AddButtons(LeagueLevelSuccessScreen& screen, Node& content) {
 
 // The card leaps off the gauge and slams into the rewards.
 void AddMultiplier(LeagueLevelSuccessScreen& screen, Node& rewards) {
-  screen.multiplierGage = live_events::AddMultiplierGage(rewards);
+  screen.multiplierGage = views::AddMultiplierGage(rewards);
   Node& gage = screen.multiplierGage->GetNode();
   screen.multiplierCard = AddBadge(gage, "", Hue::Purple, 170);
   Node& card = PlateOf(*screen.multiplierCard).Scaled(0);
@@ -97,7 +98,7 @@ void BuildLeagueLevelSuccessScreen(Node& root, std::optional<TournamentType> typ
 
   Node& area = *popup.panel.Parent();
   screen.bannerSlot =
-      economy::AddBannerSafeArea(area).AddChild("BannerSlot").Docked(kBottom, 0, 16).Sized(kSuccessBannerSize);
+      views::AddBannerSafeArea(area).AddChild("BannerSlot").Docked(kBottom, 0, 16).Sized(kSuccessBannerSize);
   Text& coins = AddCounter(area, "items/currency_1", "");
   coins.GetNode().Add<InventoryTracker>(InventoryItemType::Currency1);
   screen.coinCounterIcon = PlateOf(coins).Docked(kTopLeft, 70, -90).Find("Icon");

@@ -1,10 +1,12 @@
 #include "competitions/ui/success/success_flights.h"
 
-#include "competitions/ui/league_look.h"
 #include "engine/render/image.h"
 #include "ui_kit/clips.h"
+#include "views/league_look.h"
 
 namespace belay::competitions {
+
+using namespace views;
 namespace {
 
 constexpr int kFlyingTrophyCount = 5;

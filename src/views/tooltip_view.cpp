@@ -1,10 +1,10 @@
-#include "meta/presentation/tooltip_view.h"
+#include "views/tooltip_view.h"
 
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "ui_kit/kit.h"
 
-namespace belay::meta {
+namespace belay::views {
 namespace {
 
 // The share of the screen's width, from either side, beyond which a Dynamic tooltip does not reach.
@@ -83,4 +83,4 @@ void CustomTooltipBase::OnUpdate() {
   if (_isTooltipActive && Input::WasPointerPressed()) PlayCloseAnimation();
 }
 
-}  // namespace belay::meta
+}  // namespace belay::views

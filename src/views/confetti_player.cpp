@@ -1,8 +1,8 @@
-#include "competitions/ui/success/confetti_player.h"
+#include "views/confetti_player.h"
 
 #include "ui_kit/widgets.h"
 
-namespace belay::competitions {
+namespace belay::views {
 
 void ConfettiPlayer::OnEnable() {
   for (const ConfettiData& entry : entries) StartRoutine(WhileEnabled(), Play(entry));
@@ -27,4 +27,4 @@ Node& AddConfettiShow(Node& parent) {
   });
 }
 
-}  // namespace belay::competitions
+}  // namespace belay::views

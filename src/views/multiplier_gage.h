@@ -4,7 +4,7 @@
 #include "meta/presentation/collectibles.h"
 #include "meta/presentation/reward_target.h"
 
-namespace belay::live_events {
+namespace belay::views {
 
 // A dial with a needle, and the factor under it.
 class MultiplierGageVisual : public Component {
@@ -73,4 +73,4 @@ void AddMultiplierTarget(Node& node, meta::RewardTargetType type);
 // Makes a token of the node; a badge of that size flies for it.
 MultiplierCollectible& AddMultiplierToken(Node& node, float size);
 
-}  // namespace belay::live_events
+}  // namespace belay::views

@@ -1,12 +1,13 @@
-#include "economy/ads/ad_widgets.h"
+#include "views/ad_button.h"
 #include "economy/ads/rewarded_ad_helper.h"
 #include "engine/core/routine.h"
 #include "framework/audio/sfx_anim_helper.h"
 #include "ui_kit/kit.h"
 
-namespace belay::economy {
+namespace belay::views {
 
 using namespace ui_kit;
+using economy::RewardedAdHelper;
 
 namespace {
 
@@ -98,4 +99,4 @@ VanuButton& AddAdButton(Node& parent, std::string name, std::string text, Vec2 s
   return button;
 }
 
-}  // namespace belay::economy
+}  // namespace belay::views

@@ -5,15 +5,15 @@
 #include "competitions/tournament/tournament_types.h"
 #include "ui_kit/theme.h"
 
-namespace belay::competitions {
+namespace belay::views {
 
 // Each takes a normalized league index: 0 and 1 for the two tournaments, then one for each tier.
 std::string TrophySprite(int leagueIndex);
 std::string LeagueTitle(int leagueIndex);
 
-int LeagueIndexOf(LeagueType tier);
+int LeagueIndexOf(competitions::LeagueType tier);
 std::string ActiveTrophySprite();
-ui_kit::Hue HueOf(TournamentType type);
+ui_kit::Hue HueOf(competitions::TournamentType type);
 // Boards turn from blue to pink once the player has left Bronze.
 ui_kit::Hue BoardHue();
 
@@ -23,4 +23,4 @@ class TrophyAnimation : public Component {
   void OnEnable() override;
 };
 
-}  // namespace belay::competitions
+}  // namespace belay::views

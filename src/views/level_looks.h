@@ -2,7 +2,7 @@
 
 #include "ui_kit/theme.h"
 
-namespace belay::meta {
+namespace belay::views {
 
 struct LevelLook {
   ui_kit::Hue hue;
@@ -16,4 +16,4 @@ inline constexpr LevelLook kLevelLooks[] = {{ui_kit::Hue::Green, ""},
                                             {ui_kit::Hue::Purple, "SUPER HARD"},
                                             {ui_kit::Hue::Pink, "SURVIVOR"}};
 
-}  // namespace belay::meta
+}  // namespace belay::views

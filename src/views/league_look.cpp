@@ -1,10 +1,13 @@
-#include "competitions/ui/league_look.h"
+#include "views/league_look.h"
 
 #include "competitions/league/league_helper.h"
 #include "competitions/tournament/tournament_helper.h"
 #include "engine/render/image.h"
 
-namespace belay::competitions {
+namespace belay::views {
+
+using namespace competitions;
+
 namespace {
 
 constexpr int kFirstTierIndex = static_cast<int>(TournamentType::Tournament3);
@@ -37,4 +40,4 @@ ui_kit::Hue BoardHue() {
 
 void TrophyAnimation::OnEnable() { GetNode().GetOrAdd<Image>().SetSprite(ActiveTrophySprite()); }
 
-}  // namespace belay::competitions
+}  // namespace belay::views

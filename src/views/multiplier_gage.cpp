@@ -1,4 +1,4 @@
-#include "live_events/multipliers/multiplier_gage.h"
+#include "views/multiplier_gage.h"
 
 #include "engine/animation/tween.h"
 #include "engine/core/routine.h"
@@ -8,7 +8,11 @@
 #include "live_events/multipliers/multiplier_manager.h"
 #include "meta/presentation/curved_collect.h"
 
-namespace belay::live_events {
+namespace belay::views {
+
+using live_events::FactorText;
+
+using live_events::MultiplierManager;
 
 void MultiplierGageVisual::UpdateVisuals(float targetMultiplier, bool shouldPlayAnimation) {
   multiplierText->SetText(FactorText(targetMultiplier));
@@ -82,4 +86,4 @@ void HitGage(const meta::FoundRewardTarget& gage) {
   HapticManager::Play(HapticType::Medium_Intensity);
 }
 
-}  // namespace belay::live_events
+}  // namespace belay::views

@@ -5,7 +5,7 @@
 #include "engine/core/routine.h"
 #include "engine/render/particles.h"
 
-namespace belay::competitions {
+namespace belay::views {
 
 // Fires its effects on their schedules whenever it is enabled.
 class ConfettiPlayer : public Component {
@@ -30,4 +30,4 @@ class ConfettiPlayer : public Component {
 // Bursts to the left and right of the parent's middle in turn. Returns the player's node.
 Node& AddConfettiShow(Node& parent);
 
-}  // namespace belay::competitions
+}  // namespace belay::views

@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/node.h"
 
-namespace belay::meta {
+namespace belay::views {
 
 // Static and Centered stand over the position and the caller; Dynamic also keeps a margin from the screen's sides.
 BELAY_ENUM(HorizontalViewType, Static, Dynamic, Centered);
@@ -63,4 +63,4 @@ class CustomTooltipBase : public Component {
   bool _isTooltipActive = false;
 };
 
-}  // namespace belay::meta
+}  // namespace belay::views

@@ -1,9 +1,12 @@
-#include "economy/ads/banner_safe_area.h"
+#include "views/banner_safe_area.h"
 
 #include "config/config_system.h"
 #include "economy/ads/ad_manager_adapter.h"
 
-namespace belay::economy {
+namespace belay::views {
+
+using economy::AdManagerAdapter;
+
 namespace {
 
 class BannerSafeArea : public Component {
@@ -33,4 +36,4 @@ Node& AddBannerSafeArea(Node& parent, float leastHeight, float leastWidth) {
   return parent.AddChild("AboveBanner").Add<BannerSafeArea>(Vec2(leastWidth, leastHeight)).GetNode();
 }
 
-}  // namespace belay::economy
+}  // namespace belay::views

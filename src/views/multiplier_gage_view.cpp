@@ -1,8 +1,11 @@
-#include "live_events/multipliers/multiplier_gage.h"
 #include "live_events/multipliers/multiplier_manager.h"
 #include "ui_kit/kit.h"
+#include "views/multiplier_gage.h"
 
-namespace belay::live_events {
+namespace belay::views {
+
+using live_events::FactorText;
+using live_events::MultiplierManager;
 
 using namespace ui_kit;
 
@@ -44,4 +47,4 @@ MultiplierCollectible& AddMultiplierToken(Node& node, float size) {
   return token;
 }
 
-}  // namespace belay::live_events
+}  // namespace belay::views

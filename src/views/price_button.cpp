@@ -1,0 +1,13 @@
+#include "views/price_button.h"
+
+#include "ui_kit/kit.h"
+
+namespace belay::views {
+
+economy::ShopItemButton& AddPriceButton(Node& parent, Vec2 size, std::string name) {
+  return ui_kit::AddButton(parent, std::move(name), {.text = "---", .size = size})
+      .GetNode()
+      .Add<economy::ShopItemButton>();
+}
+
+}  // namespace belay::views

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "framework/ui/vanu_button.h"
+
+namespace belay::views {
+
+// The win streak's track as the pre-booster screen shows it.
+struct TrackPanel {
+  Node& node;
+  // Alone in a parent of its own size.
+  VanuButton& infoButton;
+};
+TrackPanel AddWinStreakPreBoosterTrack(Node& parent);
+
+// The gift of a stage of the track, shut or open.
+std::string GiftOfStage(int stage, bool isOpen = false);
+
+}  // namespace belay::views
