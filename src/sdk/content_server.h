@@ -11,6 +11,8 @@ class ContentServer {
   // Ends in "/".
   static std::string BaseUrl();
   // For an address under BaseUrl. Only HTTPS is spoken, except to this machine itself.
+  // HTTPS, or plain HTTP to 127.0.0.1 or localhost; never with a user part.
+  static bool IsAllowed(const std::string& url);
   static void Send(HttpRequest::Method method, const std::string& url, HttpCompletion completion);
 };
 

@@ -5,6 +5,7 @@
 #include "framework/content/content_loader.h"
 #include "framework/version/version_helper.h"
 #include "gameplay/level_format/level_data.h"
+#include "sdk/content_server.h"
 #include "support/level_scenario.h"
 #include "support/local_server.h"
 #include "support/remote.h"
@@ -139,6 +140,40 @@ TEST_F(RemoteContentScenario, AServerThatOnlySendsDamageIsGivenUpForTheBuiltInCo
     EXPECT_EQ(Level().levelTimeRemaining, ShippedLevel().levelTime);
     EXPECT_THAT(Log::Errors(), testing::Contains(testing::HasSubstr("this run plays the built-in content")));
   });
+}
+
+TEST_F(RemoteContentScenario, AnAddressWithAUserPartReachesNoServer) {
+  Publish("2", 1);
+  std::atomic<int> requests = 0;
+  httplib::Server server;
+  server.set_mount_point("/", _site);
+  server.set_pre_routing_handler([&](const httplib::Request&, httplib::Response&) {
+    ++requests;
+    return httplib::Server::HandlerResponse::Unhandled;
+  });
+  const Listening listening(server);
+  // What follows "@" is the host that a transfer would reach.
+  setenv("BELAY_CONTENT_URL", ("http://localhost:@" + listening.Host()).c_str(), 1);
+  _scenario.allowErrors = true;
+  _scenario.Launch([](Driver& game) {
+    ExpectLevel(game, 0, ContentLoader::BuiltInVersion());
+    EXPECT_THAT(Log::Errors(), testing::Contains(testing::HasSubstr("no user part")));
+  });
+  EXPECT_EQ(requests, 0);
+
+  for (const auto& [url, allowed] :
+       std::initializer_list<std::pair<const char*, bool>>{{"https://content.example.com/", true},
+                                                           {"http://127.0.0.1:8080/", true},
+                                                           {"http://localhost/", true},
+                                                           {"http://localhost:@example.com/", false},
+                                                           {"https://user:secret@example.com/", false},
+                                                           {"http://127.0.0.1.example.com/", false},
+                                                           {"http://localhost.example.com:80/", false},
+                                                           {"http://example.com/", false},
+                                                           {"ftp://127.0.0.1/", false},
+                                                           {"localhost:8080/", false}}) {
+    EXPECT_EQ(sdk::ContentServer::IsAllowed(url), allowed) << url;
+  }
 }
 
 TEST_F(RemoteContentScenario, NeitherAVersionNorABundleKeyCanLeadOutOfItsFolder) {
