@@ -1,3 +1,4 @@
+#include "driver/play.h"
 #include "engine/core/files.h"
 #include "framework/consent/consent_helper.h"
 #include "framework/screens/screen_manager.h"
@@ -29,6 +30,26 @@ TEST(LaunchScenario, ConsentIsAskedOnceAndTheMapOpensFromItsLevel) {
     EXPECT_EQ(Sent("vanu_app_launch"), 1u);
     EXPECT_EQ(Sent("consent_accepted") + Sent("vanu_new_install") + Sent("device_info"), 0u);
   });
+}
+
+TEST(LaunchScenario, AFolderThatTheGameMakesIsItsPlayersAlone) {
+  namespace fs = std::filesystem;
+  Scenario scenario;
+  const fs::path made = scenario.options.dataFolder / "made";
+  scenario.options.dataFolder = made / "for" / "belay";
+  scenario.Launch([](Driver& game) {
+    driver::Play(game, 1);
+    game.TapWhenReady("Claim");
+    game.UntilScene("Menu");
+    game.Wait(2);
+  });
+  size_t files = 0;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(made)) {
+    files += entry.is_regular_file();
+    EXPECT_EQ(entry.status().permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
+        << entry.path();
+  }
+  EXPECT_GT(files, 3u);
 }
 
 TEST(LaunchScenario, OutagesBeforeAndAfterConsentAreRetriedWithoutDoublingAnything) {

@@ -1,11 +1,15 @@
 #include "engine/core/files.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/log.h"
 
 namespace belay::inline engine {
+
+void KeepNewFilesPrivate() { umask(S_IRWXG | S_IRWXO); }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   std::error_code error;
