@@ -79,7 +79,16 @@ void Driver::UntilButton(std::string_view name) {
   Until(fmt::format("button {}", name), [&] { return CanTap(name); });
 }
 
+void Driver::AwaitRest(std::string_view name) {
+  constexpr float kMostSettlingSeconds = 2;
+  for (int frames = RoundToInt(kMostSettlingSeconds * kFramesPerSecond);
+       frames > 0 && FindButtonNode(name) && !FindReachableButton(name); --frames) {
+    Step();
+  }
+}
+
 void Driver::Tap(std::string_view name) {
+  AwaitRest(name);
   const std::optional<SeenButton> button = FindReachableButton(name);
   if (!button) throw DriverError(fmt::format("a press cannot reach {}; {}", name, DescribeSight()));
   TapAt(button->point);
@@ -103,6 +112,7 @@ void Driver::TapAt(Vec2 point) {
 
 void Driver::ScrollTo(std::string_view name) {
   constexpr int kMostDrags = 40;
+  AwaitRest(name);
   for (int drag = 0; drag < kMostDrags; ++drag) {
     const Node* button = FindButtonNode(name);
     const ScrollView* view = button ? button->GetInParents<ScrollView>() : nullptr;

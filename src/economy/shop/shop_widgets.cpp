@@ -55,7 +55,9 @@ ShopBoosterItem& AddBoosterTile(Node& parent, float size) {
 }
 
 ShopItemButton& AddPriceButton(Node& parent, Vec2 size, std::string name) {
-  return AddButton(parent, std::move(name), {.text = "---", .size = size}).GetNode().Add<ShopItemButton>();
+  VanuButton& button = AddButton(parent, std::move(name), {.text = "---", .size = size});
+  button.spends = true;
+  return button.GetNode().Add<ShopItemButton>();
 }
 
 ProductContents AddProductContents(Node& parent, std::string_view coinPicture, float itemSize) {
