@@ -33,15 +33,20 @@ std::string ContentServer::BaseUrl() {
   return url.ends_with('/') ? url : url + '/';
 }
 
-void ContentServer::Send(HttpRequest::Method method, const std::string& url, HttpCompletion completion) {
+void ContentServer::Send(HttpRequest::Method method, const std::string& url, size_t mostBytes,
+                         HttpCompletion completion) {
   const auto answerLater = [&](HttpResponse response) {
     CallAfter(kForever, 0, std::bind_front(completion, std::move(response)), TimeBase::Real);
   };
   if (!IsInternetReachable()) return answerLater({.error = "The network is unreachable"});
   if (!IsAllowed(url))
     return answerLater({.error = "BELAY_CONTENT_URL must be https://, or http:// to this machine, with no user part"});
-  if (url.starts_with(kStandInUrl)) return answerLater(AnswerFromFolder(url));
-  SendHttp(kForever, {.method = method, .url = url, .timeoutSeconds = 60}, std::move(completion));
+  if (url.starts_with(kStandInUrl)) {
+    const HttpResponse response = AnswerFromFolder(url);
+    return answerLater(response.body.size() > mostBytes ? HttpResponse{.error = "The answer is too long"} : response);
+  }
+  SendHttp(kForever, {.method = method, .url = url, .timeoutSeconds = 60, .maximumAnswerBytes = mostBytes},
+           std::move(completion));
 }
 
 }  // namespace belay::sdk

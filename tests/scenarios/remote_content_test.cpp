@@ -19,8 +19,9 @@ constexpr const char* kLevel = "MainLevels1/level1.txt";
 
 class RemoteContentScenario : public testing::Test {
  protected:
-  // The shipped levels, with more time for the first. Returns the version's folder.
-  fs::path Publish(const std::string& version, int extraSeconds) {
+  // The shipped levels, with more time for the first, and `extra` files of `extraBytes` each. Returns the version's
+  // folder.
+  fs::path Publish(const std::string& version, int extraSeconds, int extra = 0, size_t extraBytes = 1) {
     const ScratchFolder source;
     for (const ContentBundle& bundle : ContentLoader::BuiltInCatalog().Bundles) {
       for (const ContentAsset& asset : bundle.Assets) {
@@ -28,16 +29,20 @@ class RemoteContentScenario : public testing::Test {
       }
     }
     WriteFile(source.path / kLevel, ChangedLevel(extraSeconds));
+    for (int i = 0; i < extra; ++i)
+      WriteFile(source.path / fmt::format("Extra/{}.txt", i), std::string(extraBytes, 'x'));
     const fs::path folder = _site / GetCdnPath(app::kApplicationId, version);
     PackContent(source.path, folder);
     Name(version);
     return folder;
   }
 
-  void Name(const std::string& version) {
+  void Name(const std::string& version) { Name(version, _scenario); }
+
+  static void Name(const std::string& version, const Scenario& player) {
     const std::string table =
         fmt::format(R"({{"CatalogDictionary": {{"drd-b{}": "{}"}}}})", VersionHelper::Version(), version);
-    ServeRemoteConfig(_scenario, {{"config_2", Items(Container("CatalogVersion", table))}});
+    ServeRemoteConfig(player, {{"config_2", Items(Container("CatalogVersion", table))}});
   }
 
   static gameplay::LevelDataV2 ShippedLevel() {
@@ -139,6 +144,36 @@ TEST_F(RemoteContentScenario, AServerThatOnlySendsDamageIsGivenUpForTheBuiltInCo
     driver::EnterLevel(game);
     EXPECT_EQ(Level().levelTimeRemaining, ShippedLevel().levelTime);
     EXPECT_THAT(Log::Errors(), testing::Contains(testing::HasSubstr("this run plays the built-in content")));
+  });
+}
+
+TEST_F(RemoteContentScenario, ACatalogOfTooManyBundlesOrBytesIsGivenUpForTheBuiltInContent) {
+  // Ten files to a bundle.
+  for (const auto& [files, bytes] : {std::pair{int(kMostBundles) * 10, size_t{1}}, {1, kMostContentBytes}}) {
+    SCOPED_TRACE(files);
+    Scenario player;
+    _site = player.options.dataFolder / "content_server";
+    Publish("2", 1, files, bytes);
+    Name("2", player);
+    player.allowErrors = true;
+    player.Launch([](Driver& game) {
+      driver::EnterLevel(game);
+      EXPECT_EQ(Level().levelTimeRemaining, ShippedLevel().levelTime);
+      EXPECT_THAT(Log::Errors(), testing::Contains(testing::HasSubstr("more than")));
+    });
+  }
+}
+
+TEST_F(RemoteContentScenario, ABundleIsUnpackedOnceAndKeptForTheRun) {
+  Publish("2", 1);
+  _scenario.Launch([&](Driver& game) {
+    ExpectLevel(game, 1, "2");
+    // The second level lies in the first one's bundle.
+    for (const fs::directory_entry& entry : fs::directory_iterator(_store)) {
+      if (entry.path().extension() == ".bundle") WriteFile(entry.path(), "damaged");
+    }
+    driver::Play(game, 2);
+    EXPECT_EQ(Reported("level_success", "level_folder"), "MainLevels1/level2.txt");
   });
 }
 

@@ -8,6 +8,7 @@
 #include "driver/sight.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
+#include "engine/core/worker.h"
 #include "engine/input/input.h"
 #include "engine/net/http.h"
 #include "engine/platform/application.h"
@@ -48,6 +49,8 @@ void Driver::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     // A real server answers in real time, which game time would outrun.
     if (IsHttpPending()) std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
+    // A device unpacks in its own time; a run that repeats has it done by the next frame.
+    AwaitOffMainThreadWork();
     const double start = ThreadMilliseconds();
     Application::Step();
     _frameTimes.push_back(static_cast<float>(ThreadMilliseconds() - start));
