@@ -2,6 +2,7 @@
 
 #include "app/startup_registry.h"
 #include "app/tables.h"
+#include "engine/core/files.h"
 #include "engine/core/random.h"
 #include "engine/platform/application.h"
 #include "engine/scene/scenes.h"
@@ -13,6 +14,7 @@ namespace belay::app {
 bool Launch(const LaunchOptions& options) {
   Application::SetInfo({.id = kApplicationId, .version = kVersion, .dataFolder = options.dataFolder});
   Random::Seed(options.seed);
+  KeepNewFilesPrivate();
   if (!Preferences::Open(options.dataFolder)) return false;
   Invoke(options.beforeStart);
 

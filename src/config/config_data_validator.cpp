@@ -48,6 +48,11 @@ std::optional<Failure> Check(const std::string& key, const std::string& value, s
   if (type == ConfigType::Bool && value != "true" && value != "false") {
     return Failure{"Failed to parse bool value: " + value};
   }
+  const std::optional<ConfigKey> known = ParseEnum<ConfigKey>(key);
+  const std::optional<float> minimum = known ? ConfigSystem::GetConfigMinimum(*known) : std::nullopt;
+  if (minimum && ConfigParseHelper::ParseToFloat(value) < *minimum) {
+    return Failure{fmt::format("The value {} of {} is below its least, {}", Trim(value), key, *minimum)};
+  }
   return std::nullopt;
 }
 

@@ -15,7 +15,9 @@ struct LocalConfigItem {
   std::string key;
   ConfigType type = ConfigType::Float;
   std::string value;
-  BELAY_RECORD(key, type, value);
+  // The least a number may be, for a price.
+  std::optional<float> minimum;
+  BELAY_RECORD(key, type, value, minimum);
 };
 
 struct ConfigContainer {
@@ -127,6 +129,11 @@ std::optional<std::string> ConfigSystem::GetLocalConfigDataValue(ConfigKey key) 
 std::optional<ConfigType> ConfigSystem::GetConfigType(ConfigKey key) {
   const LocalConfigItem* item = FindLocal(key);
   return item ? std::optional(item->type) : std::nullopt;
+}
+
+std::optional<float> ConfigSystem::GetConfigMinimum(ConfigKey key) {
+  const LocalConfigItem* item = FindLocal(key);
+  return item ? item->minimum : std::nullopt;
 }
 
 bool ConfigSystem::OverrideLocalDefault(ConfigKey key, std::string value) {

@@ -45,6 +45,8 @@ class ConfigSystem {
   static std::optional<std::string> GetLocalConfigDataValue(ConfigKey key);
   // Nothing when no local default lists the key.
   static std::optional<ConfigType> GetConfigType(ConfigKey key);
+  // Of a number that its local default bounds below, as a price is.
+  static std::optional<float> GetConfigMinimum(ConfigKey key);
   // Before start-up, for development tools. False when no local default lists the key or the value is not of its type.
   static bool OverrideLocalDefault(ConfigKey key, std::string value);
 

@@ -8,9 +8,17 @@ namespace {
 
 constexpr std::string_view kStandInUrl = "https://content.invalid/";
 
-bool IsAllowed(const std::string& url) {
-  return url.starts_with("https://") || url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
+}  // namespace
+
+bool ContentServer::IsAllowed(const std::string& url) {
+  const std::optional<UrlParts> parts = ParseUrl(url);
+  // A user part could make the host that is checked another than the one that is reached.
+  if (!parts || !parts->user.empty() || !parts->password.empty() || parts->host.empty()) return false;
+  return parts->scheme == "https" ||
+         (parts->scheme == "http" && (parts->host == "127.0.0.1" || parts->host == "localhost"));
 }
+
+namespace {
 
 HttpResponse AnswerFromFolder(const std::string& url) {
   const auto file = ReadStandInFile("content_server/" + url.substr(kStandInUrl.size()));
@@ -25,14 +33,20 @@ std::string ContentServer::BaseUrl() {
   return url.ends_with('/') ? url : url + '/';
 }
 
-void ContentServer::Send(HttpRequest::Method method, const std::string& url, HttpCompletion completion) {
+void ContentServer::Send(HttpRequest::Method method, const std::string& url, size_t mostBytes,
+                         HttpCompletion completion) {
   const auto answerLater = [&](HttpResponse response) {
     CallAfter(kForever, 0, std::bind_front(completion, std::move(response)), TimeBase::Real);
   };
   if (!IsInternetReachable()) return answerLater({.error = "The network is unreachable"});
-  if (!IsAllowed(url)) return answerLater({.error = "BELAY_CONTENT_URL must start with https://"});
-  if (url.starts_with(kStandInUrl)) return answerLater(AnswerFromFolder(url));
-  SendHttp(kForever, {.method = method, .url = url, .timeoutSeconds = 60}, std::move(completion));
+  if (!IsAllowed(url))
+    return answerLater({.error = "BELAY_CONTENT_URL must be https://, or http:// to this machine, with no user part"});
+  if (url.starts_with(kStandInUrl)) {
+    const HttpResponse response = AnswerFromFolder(url);
+    return answerLater(response.body.size() > mostBytes ? HttpResponse{.error = "The answer is too long"} : response);
+  }
+  SendHttp(kForever, {.method = method, .url = url, .timeoutSeconds = 60, .maximumAnswerBytes = mostBytes},
+           std::move(completion));
 }
 
 }  // namespace belay::sdk

@@ -11,7 +11,10 @@ class ContentServer {
   // Ends in "/".
   static std::string BaseUrl();
   // For an address under BaseUrl. Only HTTPS is spoken, except to this machine itself.
-  static void Send(HttpRequest::Method method, const std::string& url, HttpCompletion completion);
+  // HTTPS, or plain HTTP to 127.0.0.1 or localhost; never with a user part.
+  static bool IsAllowed(const std::string& url);
+  // An answer longer than `mostBytes` fails.
+  static void Send(HttpRequest::Method method, const std::string& url, size_t mostBytes, HttpCompletion completion);
 };
 
 }  // namespace belay::sdk

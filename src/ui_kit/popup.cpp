@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/core/routine.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
 #include "ui_kit/clips.h"
 #include "ui_kit/widgets.h"
 
@@ -13,7 +14,39 @@ constexpr Color kDim = Color::Hex(0x141a38);
 constexpr float kFadeSeconds = 0.15f;
 constexpr float kHeaderHeight = 220;
 
-// A screen is hidden at once as far as the game's logic goes; this lets its picture linger and fade.
+// Where a button is seen, and how clearly.
+struct ButtonSight {
+  // Its pivot, not its size: a button may pulse for attention, and a pulse carries it nowhere.
+  Vec2 center;
+  float alpha = 0;
+};
+
+// Closer than this from one frame to the next is at rest: what eases to a stop creeps by fractions for a while.
+bool IsStill(const ButtonSight& before, const ButtonSight& now) {
+  constexpr float kUnits = 0.5f, kAlpha = 0.01f;
+  return glm::distance(before.center, now.center) < kUnits && std::abs(before.alpha - now.alpha) < kAlpha;
+}
+
+// What moves a scrolled list's buttons is the player's own drag, which is no reason to hold them: they are seen where
+// their list is.
+ButtonSight SightOf(const Node& node) {
+  float alpha = 1;
+  for (const Node* above = &node; above; above = above->Parent()) alpha *= above->alpha;
+  const ScrollView* list = node.GetInParents<ScrollView>();
+  return {(list ? list->GetNode() : node).CanvasPosition(), alpha};
+}
+
+// One that starts an ad or a payment is not shown until its pop-up has come to rest, so that it is never seen passing
+// over where another button rests; what scrolls with a list moves under the player's own hand.
+bool IsHeldOutOfSight(const VanuButton& button) {
+  return button.spends && !button.GetNode().GetInParents<ScrollView>();
+}
+
+constexpr int kStillFrames = 3;
+
+// A screen is hidden at once as far as the game's logic goes; this lets its picture linger and fade. Its buttons take
+// presses only once every one of them has held still and clear for a frame, so that a tap aimed at where one comes to
+// rest cannot land on another passing by.
 class ScreenMotion : public Component {
  public:
   ScreenMotion(Node& body, float scaleWhenAway) : _body(body), _scaleWhenAway(scaleWhenAway) {}
@@ -22,6 +55,12 @@ class ScreenMotion : public Component {
   void OnEnable() override {
     _motion.Kill();
     _wasSeen = false;
+    _sights.clear();
+    _stillFrames = 0;
+    for (VanuButton* button : GetNode().GetAllInChildren<VanuButton>()) {
+      button->SetSettled(false);
+      if (IsHeldOutOfSight(*button)) button->GetNode().visible = false;
+    }
     GetNode().lingers = false;
     GetNode().alpha = 0;
     _body->Scaled(_scaleWhenAway);
@@ -31,7 +70,29 @@ class ScreenMotion : public Component {
                   .SetTimeBase(TimeBase::Real);
   }
 
-  void OnLateUpdate() override { _wasSeen = true; }
+  void OnLateUpdate() override {
+    _wasSeen = true;
+    const std::vector<VanuButton*> buttons = GetNode().GetAllInChildren<VanuButton>();
+    std::vector<std::pair<Handle<VanuButton>, ButtonSight>> sights;
+    bool still = true;
+    for (VanuButton* button : buttons) {
+      if (!button->GetNode().IsActiveInHierarchy()) continue;
+      const ButtonSight sight = SightOf(button->GetNode());
+      still = still && std::ranges::any_of(_sights, [&](const auto& last) {
+                return last.first.Get() == button && IsStill(last.second, sight);
+              });
+      sights.emplace_back(*button, sight);
+    }
+    _sights = std::move(sights);
+    // A few frames in a row, as what overshoots halts for a moment at its turn.
+    _stillFrames = still ? _stillFrames + 1 : 0;
+    const bool settled = _stillFrames >= kStillFrames;
+    // One that has just appeared has yet to be seen still.
+    for (VanuButton* button : buttons) {
+      button->SetSettled(settled && button->GetNode().IsActiveInHierarchy());
+      if (IsHeldOutOfSight(*button)) button->GetNode().visible = settled;
+    }
+  }
 
   void OnDisable() override {
     _motion.Kill();
@@ -49,6 +110,8 @@ class ScreenMotion : public Component {
   float _scaleWhenAway;
   Tween _motion;
   bool _wasSeen = false;
+  std::vector<std::pair<Handle<VanuButton>, ButtonSight>> _sights;
+  int _stillFrames = 0;
 };
 
 Node& AddBackdrop(Node& screen, Color color) {

@@ -82,6 +82,7 @@ void AddTicketClips(Animator& animator, Node& ticket, float size) {
 
 VanuButton& AddAdButton(Node& parent, std::string name, std::string text, Vec2 size) {
   VanuButton& button = AddButton(parent, std::move(name), {.text = std::move(text), .hue = Hue::Blue, .size = size});
+  button.spends = true;
   const float iconSize = size.y * 0.62f;
   Node& label = LabelOf(button).GetNode();
   label.position.x += iconSize / 2;

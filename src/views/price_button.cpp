@@ -5,9 +5,9 @@
 namespace belay::views {
 
 economy::ShopItemButton& AddPriceButton(Node& parent, Vec2 size, std::string name) {
-  return ui_kit::AddButton(parent, std::move(name), {.text = "---", .size = size})
-      .GetNode()
-      .Add<economy::ShopItemButton>();
+  VanuButton& button = ui_kit::AddButton(parent, std::move(name), {.text = "---", .size = size});
+  button.spends = true;
+  return button.GetNode().Add<economy::ShopItemButton>();
 }
 
 }  // namespace belay::views

@@ -42,6 +42,8 @@ class LeagueScreens : public LeagueTest {
   }
 
   static void Tap(std::string_view button) {
+    // Its pop-up takes presses once it has come to rest.
+    for (int frame = 0; frame < 120 && !driver::FindReachableButton(button); ++frame) StepFrames(1);
     ClickAt(driver::FindReachableButton(button).value().node->CanvasPosition());
   }
 

@@ -6,6 +6,7 @@
 #include "gameplay/controller/game_controller.h"
 #include "gameplay/progress/level_helper.h"
 #include "support/level_scenario.h"
+#include "support/remote.h"
 #include "support/scenario.h"
 
 namespace belay::test {
@@ -150,6 +151,27 @@ TEST_F(LivesAndFails, TheLastLifeLeadsToTheLifeScreenAndARefillBackIntoTheLevel)
     EXPECT_EQ(Owned(Currency1), 200);
     EXPECT_EQ(Lives::GetLifeAmount(), 5);
   });
+}
+
+TEST_F(LivesAndFails, NoRefillPricePaysThePlayer) {
+  // A price below 0 is refused for the default, 200 a life; five lives at 500 million overflow 32 bits.
+  for (const auto& [cost, coinsLeft, lives] : {std::tuple{"-500", 4000, 5}, {"500000000", 5000, 0}}) {
+    SCOPED_TRACE(cost);
+    Scenario player;
+    player.options.preferences = {"MainLevelIndex=5"};
+    player.allowErrors = true;
+    ServeRemoteConfig(player, {{"config_2", Items(Container("LifeCoinCost", cost))}});
+    player.Launch([&](Driver& game) {
+      ReachMenu(game);
+      InventoryHelper::SetInventoryItem(Life, 0);
+      InventoryHelper::SetInventoryItem(Currency1, 5000);
+      game.TapWhenReady("Lives");
+      game.TapWhenReady("Refill");
+      game.Wait(1);
+      EXPECT_EQ(Owned(Currency1), coinsLeft);
+      EXPECT_EQ(Lives::GetLifeAmount(), lives);
+    });
+  }
 }
 
 TEST_F(LivesAndFails, WithoutALifeOnlyTheLifeScreenOpensAndItKnowsWhereItWasOpened) {

@@ -283,6 +283,24 @@ TEST(Subscriptions, TheWeeklyGiftShowsOnlyWhatWasGrantedAndNotYetShown) {
   });
 }
 
+TEST(Subscriptions, AClockSetBackAndOnAgainPaysNoWeekTwice) {
+  Shopper player;
+  player.Launch([](Driver& game) {
+    OpenShop(game);
+    Buy(game, "BuyMonthly");
+    ReachMenu(game);
+  });
+  const int64_t bought = player.options.clock;
+  for (const auto& visit : {std::pair{8, 2}, {1, 2}, {8, 2}, {1, 2}, {15, 3}}) {
+    SCOPED_TRACE(visit.first);
+    player.options.clock = bought + visit.first * kDay;
+    player.Launch([&](Driver& game) {
+      ReachMenu(game);
+      EXPECT_EQ(InventoryHelper::GetInventoryItem(Currency1), kStartCoins + visit.second * kWeeklyCoins);
+    });
+  }
+}
+
 TEST(Subscriptions, AreOfferedAfterAWinOnScheduleToPlayersWhoSeeAds) {
   Shopper player;
   player.options.tunables = {"LimitedTimeOfferEnabled=false"};

@@ -7,6 +7,7 @@
 #include "engine/core/resources.h"
 #include "engine/scene/scenes.h"
 #include "framework/inventory/inventory_helper.h"
+#include "framework/ui/vanu_button.h"
 #include "support/scenario.h"
 
 namespace belay::test {
@@ -20,6 +21,12 @@ constexpr int kDay = 86400;
 
 int Stored(InventoryItemType kind) { return InventoryHelper::GetInventoryItem(kind); }
 int Shown(InventoryItemType kind) { return InventoryHelper::GetInventoryItem(kind, true); }
+
+void WinIntoTheMapChest(Driver& game) {
+  driver::Play(game, 1);
+  game.TapWhenReady("Claim");
+  game.UntilScreen("SagaChestScreen");
+}
 
 TEST(DailyReward, IsPaidOnceADayAndMovesOnOnlyByClaims) {
   Scenario scenario;
@@ -103,9 +110,7 @@ TEST(MapChest, PaysWhatItShowsAndTheGiftOnlyForAWholeAd) {
   Scenario scenario;
   scenario.options.preferences = {"MainLevelIndex=4"};
   scenario.Launch([](Driver& game) {
-    driver::Play(game, 1);
-    game.TapWhenReady("Claim");
-    game.UntilScreen("SagaChestScreen");
+    WinIntoTheMapChest(game);
     EXPECT_EQ(Stored(Currency1) - Shown(Currency1), 30);
     game.UntilButton("NoThanks");
     const int coins = Shown(Currency1), axes = Shown(Booster1);
@@ -126,6 +131,72 @@ TEST(MapChest, PaysWhatItShowsAndTheGiftOnlyForAWholeAd) {
   });
   // Only the win opens it.
   scenario.Launch([](Driver& game) { game.UntilButton("Play"); });
+}
+
+bool IsSeen(const Node& node) {
+  float alpha = 1;
+  for (const Node* above = &node; above; above = above->Parent()) {
+    if (!above->visible) return false;
+    alpha *= above->alpha;
+  }
+  return alpha > 0.05f;
+}
+
+// Steps until every button of the screen takes presses, and then checks what was on the way there: each button that
+// took presses, and each one that starts an ad or a payment that was seen, was already where it rests.
+void ExpectToComeToRestSafely(Driver& game, const std::string& screen) {
+  struct Sighting {
+    Handle<VanuButton> button;
+    Vec2 where;
+  };
+  std::vector<Sighting> risky;
+  const auto buttons = [&] {
+    std::vector<VanuButton*> active = Scenes::Root().Find(screen)->GetAllInChildren<VanuButton>();
+    std::erase_if(active, [](const VanuButton* button) { return !button->GetNode().IsActiveInHierarchy(); });
+    return active;
+  };
+  // At rest by its own measure: half a second with nothing moved.
+  std::vector<Vec2> last;
+  int stillFrames = 0;
+  game.Until("the screen at rest", [&] {
+    std::vector<Vec2> now;
+    for (VanuButton* button : buttons()) {
+      now.push_back(button->GetNode().CanvasPosition());
+      if (button->IsInteractable() || (button->spends && IsSeen(button->GetNode())))
+        risky.push_back({*button, now.back()});
+    }
+    const bool moved = now.size() != last.size() ||
+                       !std::ranges::equal(now, last, [](Vec2 a, Vec2 b) { return glm::distance(a, b) < 0.01f; });
+    stillFrames = moved ? 0 : stillFrames + 1;
+    last = std::move(now);
+    return stillFrames >= 30 && std::ranges::all_of(buttons(), &VanuButton::IsInteractable);
+  });
+  for (const Sighting& sighting : risky) {
+    EXPECT_LT(glm::distance(sighting.where, sighting.button->GetNode().CanvasPosition()), 1)
+        << sighting.button->GetNode().name << " at " << sighting.where.x << ", " << sighting.where.y;
+  }
+}
+
+TEST(PopUps, TakePressesOnlyAtRestAndShowNoAdOrPriceOnTheirWay) {
+  Scenario chest;
+  chest.options.preferences = {"MainLevelIndex=4"};
+  chest.Launch([](Driver& game) {
+    WinIntoTheMapChest(game);
+    game.Until("the gift", [] { return driver::FindButtonNode("NoThanks"); });
+    ExpectToComeToRestSafely(game, "SagaChestScreen");
+    game.Tap("NoThanks");
+    game.UntilButton("Play");
+    EXPECT_FALSE(driver::FindButtonNode("AdSheet/Close"));
+  });
+
+  Scenario lives;
+  lives.options.preferences = {"MainLevelIndex=5", "inventory_Life=1"};
+  lives.Launch([](Driver& game) {
+    driver::PressOnUntil(game, "the menu", [] { return CanTap("Lives") && driver::OpenScreenNames().empty(); });
+    game.Tap("Lives");
+    game.UntilScreen("LifeScreen");
+    ExpectToComeToRestSafely(game, "LifeScreen");
+  });
 }
 
 TEST(MapChest, OpensAsManyRewardsAsItShowsAndAGiftOfLivesBeats) {

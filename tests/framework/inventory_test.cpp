@@ -26,6 +26,22 @@ TEST(Inventory, AHeldGrantIsStoredAtOnceAndShownAsItIsReleased) {
   EXPECT_THAT(shown, ElementsAre(50, 50, 110, 150, 0));
 }
 
+TEST(Inventory, NoGrantOrSpendBelowNothingPaysThePlayer) {
+  driver::RecordEvents();
+  InventoryHelper::SetInventoryItem(Currency1, 50);
+  InventoryHelper::SetInventoryItem(Booster1, 0);
+  InventoryHelper::AddInventoryItem(Currency1, -500, "test");
+  InventoryHelper::AddInventoryItems({{Currency1, -500}, {Booster1, 2}}, "chest");
+  EXPECT_FALSE(InventoryHelper::TrySpendItem(Currency1, -500, "test"));
+  EXPECT_FALSE(InventoryHelper::TrySpendItem(Currency1, int64_t{1} << 32, "test"));
+
+  EXPECT_EQ(InventoryHelper::GetInventoryItem(Currency1), 50);
+  EXPECT_EQ(InventoryHelper::GetInventoryItem(Booster1), 2);
+  ASSERT_EQ(driver::SentEvents().size(), 1u);
+  EXPECT_EQ(driver::SentEvents("inventory_gain").at(0).custom.Get<int>("booster_1_gain"), 2);
+  EXPECT_THAT(Log::Errors(), testing::Contains(testing::HasSubstr("refused")));
+}
+
 TEST(Inventory, ABundleIsOneEventWithCappedSlots) {
   driver::RecordEvents();
   InventoryHelper::AddInventoryItems({{Currency1, 12'000'000}, {X2Multiplier, 600}, {PreBooster1, 2}}, "chest");

@@ -1,3 +1,4 @@
+#include "driver/play.h"
 #include "engine/core/files.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/slider.h"
@@ -58,6 +59,26 @@ TEST(LaunchScenario, TheLoadingBarFillsAboveTheBanner) {
     });
     EXPECT_GT(framesSeenTogether, 0);
   });
+}
+
+TEST(LaunchScenario, AFolderThatTheGameMakesIsItsPlayersAlone) {
+  namespace fs = std::filesystem;
+  Scenario scenario;
+  const fs::path made = scenario.options.dataFolder / "made";
+  scenario.options.dataFolder = made / "for" / "belay";
+  scenario.Launch([](Driver& game) {
+    driver::Play(game, 1);
+    game.TapWhenReady("Claim");
+    game.UntilScene("Menu");
+    game.Wait(2);
+  });
+  size_t files = 0;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(made)) {
+    files += entry.is_regular_file();
+    EXPECT_EQ(entry.status().permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
+        << entry.path();
+  }
+  EXPECT_GT(files, 3u);
 }
 
 TEST(LaunchScenario, OutagesBeforeAndAfterConsentAreRetriedWithoutDoublingAnything) {

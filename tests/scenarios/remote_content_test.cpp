@@ -5,6 +5,7 @@
 #include "framework/content/content_loader.h"
 #include "framework/version/version_helper.h"
 #include "gameplay/level_format/level_data.h"
+#include "sdk/content_server.h"
 #include "support/level_scenario.h"
 #include "support/local_server.h"
 #include "support/remote.h"
@@ -18,8 +19,9 @@ constexpr const char* kLevel = "MainLevels1/level1.txt";
 
 class RemoteContentScenario : public testing::Test {
  protected:
-  // The shipped levels, with more time for the first. Returns the version's folder.
-  fs::path Publish(const std::string& version, int extraSeconds) {
+  // The shipped levels, with more time for the first, and `extra` files of `extraBytes` each. Returns the version's
+  // folder.
+  fs::path Publish(const std::string& version, int extraSeconds, int extra = 0, size_t extraBytes = 1) {
     const ScratchFolder source;
     for (const ContentBundle& bundle : ContentLoader::BuiltInCatalog().Bundles) {
       for (const ContentAsset& asset : bundle.Assets) {
@@ -27,16 +29,20 @@ class RemoteContentScenario : public testing::Test {
       }
     }
     WriteFile(source.path / kLevel, ChangedLevel(extraSeconds));
+    for (int i = 0; i < extra; ++i)
+      WriteFile(source.path / fmt::format("Extra/{}.txt", i), std::string(extraBytes, 'x'));
     const fs::path folder = _site / GetCdnPath(app::kApplicationId, version);
     PackContent(source.path, folder);
     Name(version);
     return folder;
   }
 
-  void Name(const std::string& version) {
+  void Name(const std::string& version) { Name(version, _scenario); }
+
+  static void Name(const std::string& version, const Scenario& player) {
     const std::string table =
         fmt::format(R"({{"CatalogDictionary": {{"drd-b{}": "{}"}}}})", VersionHelper::Version(), version);
-    ServeRemoteConfig(_scenario, {{"config_2", Items(Container("CatalogVersion", table))}});
+    ServeRemoteConfig(player, {{"config_2", Items(Container("CatalogVersion", table))}});
   }
 
   static gameplay::LevelDataV2 ShippedLevel() {
@@ -139,6 +145,70 @@ TEST_F(RemoteContentScenario, AServerThatOnlySendsDamageIsGivenUpForTheBuiltInCo
     EXPECT_EQ(Level().levelTimeRemaining, ShippedLevel().levelTime);
     EXPECT_THAT(Log::Errors(), testing::Contains(testing::HasSubstr("this run plays the built-in content")));
   });
+}
+
+TEST_F(RemoteContentScenario, ACatalogOfTooManyBundlesOrBytesIsGivenUpForTheBuiltInContent) {
+  // Ten files to a bundle.
+  for (const auto& [files, bytes] : {std::pair{int(kMostBundles) * 10, size_t{1}}, {1, kMostContentBytes}}) {
+    SCOPED_TRACE(files);
+    Scenario player;
+    _site = player.options.dataFolder / "content_server";
+    Publish("2", 1, files, bytes);
+    Name("2", player);
+    player.allowErrors = true;
+    player.Launch([](Driver& game) {
+      driver::EnterLevel(game);
+      EXPECT_EQ(Level().levelTimeRemaining, ShippedLevel().levelTime);
+      EXPECT_THAT(Log::Errors(), testing::Contains(testing::HasSubstr("more than")));
+    });
+  }
+}
+
+TEST_F(RemoteContentScenario, ABundleIsUnpackedOnceAndKeptForTheRun) {
+  Publish("2", 1);
+  _scenario.Launch([&](Driver& game) {
+    ExpectLevel(game, 1, "2");
+    // The second level lies in the first one's bundle.
+    for (const fs::directory_entry& entry : fs::directory_iterator(_store)) {
+      if (entry.path().extension() == ".bundle") WriteFile(entry.path(), "damaged");
+    }
+    driver::Play(game, 2);
+    EXPECT_EQ(Reported("level_success", "level_folder"), "MainLevels1/level2.txt");
+  });
+}
+
+TEST_F(RemoteContentScenario, AnAddressWithAUserPartReachesNoServer) {
+  Publish("2", 1);
+  std::atomic<int> requests = 0;
+  httplib::Server server;
+  server.set_mount_point("/", _site);
+  server.set_pre_routing_handler([&](const httplib::Request&, httplib::Response&) {
+    ++requests;
+    return httplib::Server::HandlerResponse::Unhandled;
+  });
+  const Listening listening(server);
+  // What follows "@" is the host that a transfer would reach.
+  setenv("BELAY_CONTENT_URL", ("http://localhost:@" + listening.Host()).c_str(), 1);
+  _scenario.allowErrors = true;
+  _scenario.Launch([](Driver& game) {
+    ExpectLevel(game, 0, ContentLoader::BuiltInVersion());
+    EXPECT_THAT(Log::Errors(), testing::Contains(testing::HasSubstr("no user part")));
+  });
+  EXPECT_EQ(requests, 0);
+
+  for (const auto& [url, allowed] :
+       std::initializer_list<std::pair<const char*, bool>>{{"https://content.example.com/", true},
+                                                           {"http://127.0.0.1:8080/", true},
+                                                           {"http://localhost/", true},
+                                                           {"http://localhost:@example.com/", false},
+                                                           {"https://user:secret@example.com/", false},
+                                                           {"http://127.0.0.1.example.com/", false},
+                                                           {"http://localhost.example.com:80/", false},
+                                                           {"http://example.com/", false},
+                                                           {"ftp://127.0.0.1/", false},
+                                                           {"localhost:8080/", false}}) {
+    EXPECT_EQ(sdk::ContentServer::IsAllowed(url), allowed) << url;
+  }
 }
 
 TEST_F(RemoteContentScenario, NeitherAVersionNorABundleKeyCanLeadOutOfItsFolder) {

@@ -1,6 +1,7 @@
 #include "support/frames.h"
 
 #include "engine/core/time.h"
+#include "engine/core/worker.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/display.h"
@@ -11,7 +12,10 @@ namespace belay::test {
 Node& NewCanvas() { return Scenes::Root().AddCanvas("Canvas", SortingLayer::Interface); }
 
 void StepFrames(int count) {
-  for (int i = 0; i < count; ++i) Application::Step();
+  for (int i = 0; i < count; ++i) {
+    AwaitOffMainThreadWork();
+    Application::Step();
+  }
 }
 
 void StepSeconds(float seconds) { StepFrames(RoundToInt(seconds * kFramesPerSecond)); }

@@ -40,6 +40,8 @@ inline void PlayKeenly(Driver& game, int levels) {
 inline bool VisitShop(Driver& game) {
   game.TapWhenReady("Shop");
   game.UntilScreen("ShopScreen");
+  // Its buttons take presses once it has come in.
+  game.UntilButton("ShopScreen/Close");
   const std::vector<economy::SpecialOfferShopItem*> rows =
       Scenes::Root().GetAllInChildren<economy::SpecialOfferShopItem>();
   const bool hasOffer = std::ranges::any_of(rows, [](const auto* row) { return row->IsActiveAndEnabled(); });

@@ -9,6 +9,7 @@
 #include "driver/sight.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
+#include "engine/core/worker.h"
 #include "engine/input/input.h"
 #include "engine/net/http.h"
 #include "engine/platform/application.h"
@@ -53,6 +54,8 @@ void Driver::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     // A real server answers in real time, which game time would outrun.
     if (IsHttpPending()) std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
+    // A device unpacks in its own time; a run that repeats has it done by the next frame.
+    AwaitOffMainThreadWork();
     const double start = ThreadMilliseconds();
     Application::Step();
     _frameTimes.push_back(static_cast<float>(ThreadMilliseconds() - start));
@@ -84,7 +87,16 @@ void Driver::UntilButton(std::string_view name) {
   Until(fmt::format("button {}", name), [&] { return CanTap(name); });
 }
 
+void Driver::AwaitRest(std::string_view name) {
+  constexpr float kMostSettlingSeconds = 2;
+  for (int frames = RoundToInt(kMostSettlingSeconds * kFramesPerSecond);
+       frames > 0 && FindButtonNode(name) && !FindReachableButton(name); --frames) {
+    Step();
+  }
+}
+
 void Driver::Tap(std::string_view name) {
+  AwaitRest(name);
   const std::optional<SeenButton> button = FindReachableButton(name);
   if (!button) throw DriverError(fmt::format("a press cannot reach {}; {}", name, DescribeSight()));
   TapAt(button->point);
@@ -108,6 +120,7 @@ void Driver::TapAt(Vec2 point) {
 
 void Driver::ScrollTo(std::string_view name) {
   constexpr int kMostDrags = 40;
+  AwaitRest(name);
   for (int drag = 0; drag < kMostDrags; ++drag) {
     const Node* button = FindButtonNode(name);
     const ScrollView* view = button ? button->GetInParents<ScrollView>() : nullptr;

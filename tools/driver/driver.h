@@ -51,7 +51,8 @@ class Driver {
   void UntilScreen(std::string_view name);
   void UntilButton(std::string_view name);
 
-  // A button goes by its node's name, after as many of its ancestors' as it takes: "Buy", "Coins3/Buy".
+  // A button goes by its node's name, after as many of its ancestors' as it takes: "Buy", "Coins3/Buy". As a person
+  // does, it first waits a moment for a pop-up that holds the button to come to rest.
   void Tap(std::string_view name);
   // Waits for the button to be within reach and at rest, then taps it.
   void TapWhenReady(std::string_view name);
@@ -73,6 +74,8 @@ class Driver {
   std::function<void()> afterStep;
 
  private:
+  void AwaitRest(std::string_view name);
+
   std::vector<float> _frameTimes;
 };
 

@@ -2,7 +2,6 @@
 #include "competitions/level_race/level_race_views.h"
 #include "competitions/ui/tournament_button.h"
 #include "economy/ads/ad_widgets.h"
-#include "economy/ads/banner_safe_area.h"
 #include "economy/lives/life_widgets.h"
 #include "economy/shop/shop_button.h"
 #include "economy/shop/shop_widgets.h"
@@ -21,6 +20,7 @@
 #include "meta/widgets/coin_bar.h"
 #include "ui_kit/kit.h"
 #include "ui_kit/scenery.h"
+#include "views/banner_safe_area.h"
 
 namespace belay::app {
 namespace {
@@ -79,11 +79,11 @@ void BuildMenuScene(Node& root) {
 
   // The map and what stands at its foot keep clear of the ad banner, whose height follows the window's shape.
   const float playY = live_events::WinStreakMultiplierManager::IsOpen() ? kPlayYOverStreakBar : kPlayY;
-  meta::SagaController& map = meta::AddLevelMap(economy::AddBannerSafeArea(area), 300, playY);
+  meta::SagaController& map = meta::AddLevelMap(views::AddBannerSafeArea(area), 300, playY);
   AddTopBar(area);
   AddLeftButtons(AddSideColumn(area, "MenuLeft", kTopLeft));
   AddRightButtons(AddSideColumn(area, "MenuRight", kTopRight));
-  Node& ground = economy::AddBannerSafeArea(area, 0, kGroundWidth);
+  Node& ground = views::AddBannerSafeArea(area, 0, kGroundWidth);
   AddMultipliers(ground, playY);
   // Last: it is the target of every reward that nothing before it has claimed.
   map.playButton = meta::AddPlayButton(ground);

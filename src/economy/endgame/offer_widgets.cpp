@@ -10,6 +10,7 @@ using namespace ui_kit;
 
 CoinButton AddCoinButton(Node& parent, std::string name, Vec2 size) {
   VanuButton& button = AddButton(parent, std::move(name), {.size = size});
+  button.spends = true;
   Text& offer = LabelOf(button);
   const float rise = offer.GetNode().position.y;
   offer.GetNode().At(size.x * -0.21f, rise).sizeDelta.x = size.x * 0.46f;

@@ -17,7 +17,7 @@ namespace {
 
 using Lives = LifeSystemHelper;
 
-int RefillCost() { return Lives::LifeCoinCost() * Lives::GetMissingLifeAmount(); }
+int64_t RefillCost() { return int64_t{Lives::LifeCoinCost()} * Lives::GetMissingLifeAmount(); }
 bool IsInLevel() { return SceneHandler::GetCurrentScene() == SceneType::Game; }
 
 void EnterGameplay() {

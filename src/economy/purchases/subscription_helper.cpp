@@ -124,7 +124,8 @@ void SubscriptionHelper::ProcessSubscriptionsOnInit(
 
   for (const RewardData& reward : rewards) InventoryHelper::AddInventoryItem(reward, kSource, "", true);
   QueueForRewardScreen(rewards);
-  data.LastRewardCollectTime = DateTimeUtils::GetSecondsSinceEpochUTC();
+  // Never back: a clock set back and then on again would pay the same weeks twice.
+  data.LastRewardCollectTime = std::max(data.LastRewardCollectTime, DateTimeUtils::GetSecondsSinceEpochUTC());
   SetPersistedData(data);
 }
 

@@ -134,13 +134,18 @@ void BuildSagaChestScreen(Node& root) {
 
   Node& adStep = area.AddChild("AdStep").Stretched().Inactive();
   screen.adStep = adStep;
-  AddGiftBox(screen, adStep);
+  Node& gift = adStep.AddChild("Gift").Stretched();
+  AddGiftBox(screen, gift);
+  Animate(gift, PopIn(gift));
+  // The buttons fade in where they rest: growing with the gift, the ad's would sweep over "No thanks".
   screen.adClaimButton = AddAdButton(adStep, "WatchAd", "Claim");
   // High enough that "No thanks" stays clear of the map's Play button beneath.
   screen.adClaimButton->GetNode().At(0, -430);
   screen.noThanksButton = AddTextButton(adStep, "NoThanks", "No thanks", Outlined(60));
   screen.noThanksButton->GetNode().At(0, -590);
-  Animate(adStep, PopIn(adStep));
+  for (Node* button : {&screen.adClaimButton->GetNode(), &screen.noThanksButton->GetNode()}) {
+    Animate(*button, FadeIn(*button));
+  }
 }
 
 }  // namespace belay::economy

@@ -1,6 +1,7 @@
 #include "engine/core/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -63,6 +64,8 @@ int WriteWhole(const std::filesystem::path& path, const std::filesystem::path& d
 void SetFileFaultHook(FileFaultHook hook) { Hook() = std::move(hook); }
 
 int FileFault(FileStep step) { return Hook() ? Hook()(step) : 0; }
+
+void KeepNewFilesPrivate() { umask(S_IRWXG | S_IRWXO); }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   std::error_code error;

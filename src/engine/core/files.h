@@ -7,6 +7,10 @@
 
 namespace belay::inline engine {
 
+// From then on, every folder and file that the process makes is for its user alone, whoever made it: the game's data
+// holds the player's id, their progress and what they bought.
+void KeepNewFilesPrivate();
+
 // Nothing when the file is missing or unreadable.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 

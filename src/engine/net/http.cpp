@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <list>
+#include <memory>
 #include <thread>
 
 #include "engine/core/main_thread.h"
@@ -87,6 +88,22 @@ void Finish(std::list<Transfer>::iterator transfer) {
 }
 
 }  // namespace
+
+std::optional<UrlParts> ParseUrl(const std::string& url) {
+  const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl_url(), curl_url_cleanup);
+  if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::nullopt;
+  const auto part = [&](CURLUPart which) {
+    char* text = nullptr;
+    if (curl_url_get(parsed.get(), which, &text, 0) != CURLUE_OK) return std::string();
+    std::string copy = text;
+    curl_free(text);
+    return copy;
+  };
+  return UrlParts{.scheme = part(CURLUPART_SCHEME),
+                  .user = part(CURLUPART_USER),
+                  .password = part(CURLUPART_PASSWORD),
+                  .host = part(CURLUPART_HOST)};
+}
 
 bool IsHttpPending() { return !Transfers().empty(); }
 

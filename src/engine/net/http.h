@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/handle.h"
@@ -35,6 +36,18 @@ struct HttpResponse {
 };
 
 using HttpCompletion = std::function<void(const HttpResponse&)>;
+
+// An address as the transfer itself reads it, so that a check of it holds for where a request goes.
+struct UrlParts {
+  std::string scheme;
+  // Empty when the address names none; so is the password.
+  std::string user;
+  std::string password;
+  std::string host;
+};
+
+// Nothing when it is no absolute address.
+std::optional<UrlParts> ParseUrl(const std::string& url);
 
 // Runs off the main thread. The completion runs on it, in a later frame, unless its owner is gone by then.
 void SendHttp(Owner owner, HttpRequest request, HttpCompletion completion);

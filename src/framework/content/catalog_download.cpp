@@ -27,9 +27,9 @@ fs::path Locate(const ContentBundle& bundle) {
   return (IsShipped(bundle) ? ContentLoader::BuiltInFolder() : StoreFolder()) / bundle.Key;
 }
 
-Routine Request(Method method, std::string url, HttpResponse* response) {
+Routine Request(Method method, std::string url, HttpResponse* response, size_t mostBytes = kMostContentBytes) {
   const auto answer = std::make_shared<std::optional<HttpResponse>>();
-  sdk::ContentServer::Send(method, url, [answer](const HttpResponse& received) { *answer = received; });
+  sdk::ContentServer::Send(method, url, mostBytes, [answer](const HttpResponse& received) { *answer = received; });
   while (!*answer) co_await NextFrame();
   *response = std::move(**answer);
   if (response->status != kHttpOk && response->error.empty())
@@ -81,14 +81,15 @@ Routine CatalogDownload::Attempt() {
   }
 
   const std::optional<ContentCatalog> catalog = LoadStoredCatalog();
+  std::map<std::string, UnpackedBundle> unpacked;
   bool complete = false;
-  if (catalog) co_await DownloadNewBundles(&*catalog, &complete);
+  if (catalog) co_await DownloadNewBundles(&*catalog, &unpacked, &complete);
   // Whatever failed, the catalog may be the cause: the next attempt fetches it anew.
   PersistenceManager::Set(kStoredVersion, complete ? _version : "");
   if (!complete) co_return;
 
   DeleteUnlistedBundles(*catalog);
-  _result = [catalog = *catalog](const std::string& key) { return catalog.ReadAsset(key, Locate); };
+  _result = std::make_shared<BundleReader>(*catalog, Locate, std::move(unpacked));
 }
 
 Routine CatalogDownload::FetchCatalogText(std::string* text) {
@@ -106,17 +107,28 @@ Routine CatalogDownload::FetchCatalogText(std::string* text) {
   *text = *body;
 }
 
-Routine CatalogDownload::DownloadNewBundles(const ContentCatalog* catalog, bool* succeeded) {
+Routine CatalogDownload::DownloadNewBundles(const ContentCatalog* catalog,
+                                            std::map<std::string, UnpackedBundle>* unpacked, bool* succeeded) {
   for (const ContentBundle& bundle : catalog->Bundles) {
     if (IsShipped(bundle)) continue;
-    const std::optional<std::string> stored = ReadFile(Locate(bundle));
-    if (stored && bundle.Unpack(*stored)) continue;
-    if (stored) LogContentError(fmt::format("The stored {} is damaged, and is fetched anew", bundle.Key));
+    UnpackedBundle bytes;
+    co_await UnpackOffMainThread(bundle, Locate(bundle), &bytes);
+    if (bytes) {
+      (*unpacked)[bundle.Key] = std::move(bytes);
+      continue;
+    }
+    if (fs::exists(Locate(bundle))) {
+      LogContentError(fmt::format("The stored {} is damaged, and is fetched anew", bundle.Key));
+    }
     const std::string url = fmt::format("{}/{}", _url, bundle.Key);
     HttpResponse response;
-    co_await Request(Method::Get, url, &response);
-    if (response.error.empty() && !bundle.Unpack(response.body)) response.error = "it does not match its checksum";
-    if (response.error.empty() && WriteFile(Locate(bundle), response.body)) continue;
+    co_await Request(Method::Get, url, &response, bundle.MostPackedBytes());
+    if (response.error.empty()) co_await UnpackOffMainThread(bundle, response.body, &bytes);
+    if (response.error.empty() && !bytes) response.error = "it does not match its checksum";
+    if (response.error.empty() && WriteFile(Locate(bundle), response.body)) {
+      (*unpacked)[bundle.Key] = std::move(bytes);
+      continue;
+    }
 
     LogContentError("Failed to download new bundles");
     if (!response.error.empty()) LogContentError(fmt::format("{}: {}", bundle.Key, response.error));

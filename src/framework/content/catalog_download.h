@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/routine.h"
+#include "framework/content/bundle_reader.h"
 #include "framework/content/content_catalog.h"
 #include "framework/content/content_loader.h"
 
@@ -19,17 +20,19 @@ class CatalogDownload {
 
   // Logs why it failed, if it does.
   Routine Attempt();
-  // Empty until an attempt has succeeded.
-  const ContentLoader::Catalog& Result() const { return _result; }
+  // Null until an attempt has succeeded.
+  const std::shared_ptr<BundleReader>& Result() const { return _result; }
 
  private:
   Routine FetchCatalogText(std::string* text);
-  Routine DownloadNewBundles(const ContentCatalog* catalog, bool* succeeded);
+  // Keeps what it has unpacked to check it, so that no read unpacks it again.
+  Routine DownloadNewBundles(const ContentCatalog* catalog, std::map<std::string, UnpackedBundle>* unpacked,
+                             bool* succeeded);
 
   std::string _version;
   // The version's folder on the server.
   std::string _url;
-  ContentLoader::Catalog _result;
+  std::shared_ptr<BundleReader> _result;
 };
 
 }  // namespace belay::inline framework

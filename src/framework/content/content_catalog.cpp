@@ -67,13 +67,17 @@ std::string GetCdnPath(std::string_view applicationId, std::string_view version)
   return fmt::format("{0}/{1}/{2}/{1}", applicationId, kContentPlatform, version);
 }
 
-std::optional<std::string> ContentBundle::Unpack(std::string_view bytes) const {
+size_t ContentBundle::UnpackedSize() const {
   size_t size = 0;
-  for (const ContentAsset& asset : Assets) {
-    if (asset.Size < 0) return std::nullopt;
-    size += asset.Size;
-  }
-  std::optional<std::string> unpacked = Gunzip(bytes);
+  for (const ContentAsset& asset : Assets) size += std::max(asset.Size, 0);
+  return size;
+}
+
+std::optional<std::string> ContentBundle::Unpack(std::string_view bytes) const {
+  if (std::ranges::any_of(Assets, [](const ContentAsset& asset) { return asset.Size < 0; })) return std::nullopt;
+  const size_t size = UnpackedSize();
+  // Never more than it should hold, whatever the bytes say.
+  std::optional<std::string> unpacked = Gunzip(bytes, size);
   if (!unpacked || unpacked->size() != size || ChecksumOf(*unpacked) != Checksum) return std::nullopt;
   return unpacked;
 }
@@ -81,25 +85,39 @@ std::optional<std::string> ContentBundle::Unpack(std::string_view bytes) const {
 ContentCatalog ContentCatalog::Load(const fs::path& file) {
   auto catalog = FromJson<ContentCatalog>(ReadOrThrow(file));
   if (catalog.Bundles.empty()) throw JsonError("The catalog lists no bundles");
+  if (catalog.Bundles.size() > kMostBundles) {
+    throw JsonError(fmt::format("The catalog lists {} bundles, more than {}", catalog.Bundles.size(), kMostBundles));
+  }
+  size_t total = 0;
   for (const ContentBundle& bundle : catalog.Bundles) {
     if (!IsPlainName(bundle.Key) || !bundle.Key.ends_with(".bundle")) throw JsonError("Bad bundle key " + bundle.Key);
+    for (const ContentAsset& asset : bundle.Assets) {
+      if (asset.Size < 0 || static_cast<size_t>(asset.Size) > kMostContentBytes - total) {
+        throw JsonError(fmt::format("The catalog holds more than {} bytes, or a size below 0", kMostContentBytes));
+      }
+      total += static_cast<size_t>(asset.Size);
+    }
   }
   return catalog;
 }
 
-std::optional<std::string> ContentCatalog::ReadAsset(std::string_view key, const BundleLocator& locate) const {
+std::optional<ContentCatalog::Place> ContentCatalog::Find(std::string_view key) const {
   for (const ContentBundle& bundle : Bundles) {
     size_t offset = 0;
     for (const ContentAsset& asset : bundle.Assets) {
-      if (asset.Key == key) {
-        const std::optional<std::string> bytes = bundle.Unpack(ReadOrThrow(locate(bundle)));
-        if (!bytes) throw std::runtime_error(fmt::format("The bundle {} of {} is damaged", bundle.Key, key));
-        return bytes->substr(offset, asset.Size);
-      }
-      offset += asset.Size;
+      if (asset.Key == key) return Place{&bundle, offset, static_cast<size_t>(asset.Size)};
+      offset += static_cast<size_t>(asset.Size);
     }
   }
   return std::nullopt;
+}
+
+std::optional<std::string> ContentCatalog::ReadAsset(std::string_view key, const BundleLocator& locate) const {
+  const std::optional<Place> place = Find(key);
+  if (!place) return std::nullopt;
+  const std::optional<std::string> bytes = place->bundle->Unpack(ReadOrThrow(locate(*place->bundle)));
+  if (!bytes) throw std::runtime_error(fmt::format("The bundle {} of {} is damaged", place->bundle->Key, key));
+  return bytes->substr(place->offset, place->size);
 }
 
 void PackContent(const fs::path& source, const fs::path& destination) {

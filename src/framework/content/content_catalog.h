@@ -8,6 +8,9 @@ namespace belay::inline framework {
 
 inline constexpr const char* kContentPlatform = "Android";
 inline constexpr const char* kCatalogFileName = "remote_catalog.json";
+// What a catalog may hold: a served one could otherwise fill the device and stall every level read.
+inline constexpr size_t kMostBundles = 1000;
+inline constexpr size_t kMostContentBytes = 32 << 20;
 
 // Letters, digits, "_", "-" and inner dots only, so that it cannot lead out of a folder or an address.
 bool IsPlainName(std::string_view name);
@@ -33,6 +36,10 @@ struct ContentBundle {
 
   // Nothing when the bytes are not this bundle's.
   std::optional<std::string> Unpack(std::string_view bytes) const;
+  // Of its assets together.
+  size_t UnpackedSize() const;
+  // What a download of it may be: gzip adds little even to bytes that do not compress.
+  size_t MostPackedBytes() const { return UnpackedSize() + UnpackedSize() / 256 + 1024; }
 };
 
 struct ContentCatalog {
@@ -41,8 +48,18 @@ struct ContentCatalog {
   std::vector<ContentBundle> Bundles;
   BELAY_RECORD(Bundles);
 
-  // Throws when the file is missing, malformed or empty, or names a bundle by anything but a plain name.
+  // Where an asset lies: in which bundle, and where in its unpacked bytes.
+  struct Place {
+    const ContentBundle* bundle;
+    size_t offset;
+    size_t size;
+  };
+
+  // Throws when the file is missing, malformed or empty, names a bundle by anything but a plain name, or holds more
+  // than kMostBundles or kMostContentBytes.
   static ContentCatalog Load(const std::filesystem::path& file);
+
+  std::optional<Place> Find(std::string_view key) const;
 
   // Nothing for a key that it does not list. Throws when the key's bundle is missing or damaged.
   std::optional<std::string> ReadAsset(std::string_view key, const BundleLocator& locate) const;

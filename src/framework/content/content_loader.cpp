@@ -3,15 +3,25 @@
 #include "engine/core/resources.h"
 #include "engine/core/routine.h"
 #include "engine/core/strings.h"
+#include "framework/content/bundle_reader.h"
 #include "framework/content/content_catalog.h"
 
 namespace belay::inline framework {
 namespace {
 
+// One of the two is set.
 struct State {
   std::string version = ContentLoader::BuiltInVersion();
-  ContentLoader::Catalog catalog = ContentLoader::ReadBuiltIn;
+  ContentLoader::Catalog catalog;
+  std::shared_ptr<BundleReader> bundles;
 };
+
+// Read when first needed, so that a broken install is reported by the read that meets it.
+std::shared_ptr<BundleReader> BuiltInBundles() {
+  return std::make_shared<BundleReader>(ContentLoader::BuiltInCatalog(), [](const ContentBundle& bundle) {
+    return ContentLoader::BuiltInFolder() / bundle.Key;
+  });
+}
 
 State& GetState() {
   static State state;
@@ -21,6 +31,9 @@ State& GetState() {
 }  // namespace
 
 void ContentLoader::LoadText(std::string key, std::function<void(std::optional<std::string>)> onComplete) {
+  State& state = GetState();
+  if (!state.catalog && !state.bundles) CallGuarded([&] { state.bundles = BuiltInBundles(); });
+  if (state.bundles) return state.bundles->Read(key, std::move(onComplete));
   const auto answer = [key = std::move(key), onComplete = std::move(onComplete)] {
     std::optional<std::string> text;
     CallGuarded([&] { text = GetState().catalog(key); });
@@ -30,7 +43,11 @@ void ContentLoader::LoadText(std::string key, std::function<void(std::optional<s
 }
 
 void ContentLoader::UseCatalog(std::string version, Catalog catalog) {
-  GetState() = {std::move(version), std::move(catalog)};
+  GetState() = {std::move(version), std::move(catalog), nullptr};
+}
+
+void ContentLoader::UseBundles(std::string version, std::shared_ptr<BundleReader> bundles) {
+  GetState() = {std::move(version), nullptr, std::move(bundles)};
 }
 
 const std::string& ContentLoader::CatalogVersion() { return GetState().version; }

@@ -2,23 +2,27 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace belay::inline framework {
 
 struct ContentCatalog;
+class BundleReader;
 
 // Texts by key, such as "MainLevels1/level7.txt", from the catalog in use: the built-in one unless another is set.
 class ContentLoader {
  public:
-  // Nothing for a key that the catalog cannot serve.
+  // Nothing for a key that the catalog cannot serve. It answers at once, on the main thread.
   using Catalog = std::function<std::optional<std::string>(const std::string& key)>;
 
   // Answers once, on a later frame.
   static void LoadText(std::string key, std::function<void(std::optional<std::string>)> onComplete);
 
   static void UseCatalog(std::string version, Catalog catalog);
+  // What is unpacked already need not be again. Until another is set, the built-in catalog is served so.
+  static void UseBundles(std::string version, std::shared_ptr<BundleReader> bundles);
   static const std::string& CatalogVersion();
 
   static std::string BuiltInVersion();

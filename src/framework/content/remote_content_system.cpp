@@ -36,7 +36,7 @@ Routine LoadRemoteCatalog(std::string version) {
   for (int steps = 1;; steps = std::min(steps + 1, kMostRetrySteps)) {
     try {
       co_await download.Attempt();
-      if (download.Result()) co_return ContentLoader::UseCatalog(version, download.Result());
+      if (download.Result()) co_return ContentLoader::UseBundles(version, download.Result());
     } catch (const std::exception& exception) {
       Log::Exception(exception);
     }

@@ -48,6 +48,12 @@ void RestartTimer(InventoryItemType type, int seconds) {
   Preferences::SetInt64(KindOf(type).endTimeKey, DateTimeUtils::GetSecondsSinceEpochUTC() + seconds);
 }
 
+bool IsRefused(InventoryItemType type, int64_t amount, std::string_view what, const std::string& source) {
+  if (amount >= 0) return false;
+  Log::Error("[Inventory] A {} of {} {} from {} is refused", what, amount, type, source);
+  return true;
+}
+
 void Store(const RewardData& reward, bool delayed) {
   const int count = SaturatingAdd(InventoryHelper::GetInventoryItem(reward.Type), reward.Amount);
   if (InventoryHelper::IsTimedItem(reward.Type)) RestartTimer(reward.Type, count);
@@ -103,6 +109,7 @@ void InventoryHelper::AddInventoryItem(InventoryItemType type, int amount, const
 
 void InventoryHelper::AddInventoryItem(const RewardData& reward, const std::string& source, const std::string& custom,
                                        bool delayed) {
+  if (IsRefused(reward.Type, reward.Amount, "grant", source)) return;
   Store(reward, delayed);
   InventoryAnalytics::SendGain({&reward, 1}, source, custom);
   Notify(reward.Type);
@@ -110,18 +117,23 @@ void InventoryHelper::AddInventoryItem(const RewardData& reward, const std::stri
 
 void InventoryHelper::AddInventoryItems(const std::vector<RewardData>& rewards, const std::string& source,
                                         const std::string& custom, bool delayed) {
+  std::vector<RewardData> granted;
   for (const RewardData& reward : rewards) {
+    if (IsRefused(reward.Type, reward.Amount, "grant", source)) continue;
     Store(reward, delayed);
     Notify(reward.Type);
+    granted.push_back(reward);
   }
-  InventoryAnalytics::SendGain(rewards, source, custom);
+  InventoryAnalytics::SendGain(granted, source, custom);
 }
 
-bool InventoryHelper::TrySpendItem(InventoryItemType type, int amount, const std::string& source,
+bool InventoryHelper::TrySpendItem(InventoryItemType type, int64_t amount, const std::string& source,
                                    const std::string& custom) {
-  if (!HasEnoughAmount(type, amount)) return false;
-  SetInventoryItem(type, SaturatingAdd(GetInventoryItem(type), -amount));
-  InventoryAnalytics::SendSpend({type, amount}, source, custom);
+  if (IsRefused(type, amount, "spend", source) || !HasEnoughAmount(type, amount)) return false;
+  // No more than the count, so it fits.
+  const int spent = static_cast<int>(amount);
+  SetInventoryItem(type, SaturatingAdd(GetInventoryItem(type), -spent));
+  InventoryAnalytics::SendSpend({type, spent}, source, custom);
   return true;
 }
 

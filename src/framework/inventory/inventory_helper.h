@@ -13,15 +13,17 @@ class InventoryHelper {
 
   // The stored count, or with isDelayed the shown one.
   static int GetInventoryItem(InventoryItemType type, bool isDelayed = false);
-  static bool HasEnoughAmount(InventoryItemType type, int amount) { return GetInventoryItem(type) >= amount; }
+  // Amounts are 64-bit here, so that a price worked out from tunables cannot wrap round to a small one.
+  static bool HasEnoughAmount(InventoryItemType type, int64_t amount) { return GetInventoryItem(type) >= amount; }
 
+  // A grant or a spend of less than 0 is refused and logged: a price may be 0, never a payment to the player.
   static void AddInventoryItem(InventoryItemType type, int amount, const std::string& source,
                                const std::string& custom = {}, bool delayed = false);
   static void AddInventoryItem(const RewardData& reward, const std::string& source, const std::string& custom = {},
                                bool delayed = false);
   static void AddInventoryItems(const std::vector<RewardData>& rewards, const std::string& source,
                                 const std::string& custom = {}, bool delayed = false);
-  static bool TrySpendItem(InventoryItemType type, int amount, const std::string& source,
+  static bool TrySpendItem(InventoryItemType type, int64_t amount, const std::string& source,
                            const std::string& custom = {});
   // Sends no event and leaves a timed kind's end time alone.
   static void SetInventoryItem(InventoryItemType type, int amount);

@@ -21,6 +21,8 @@ class VanuButton : public Button {
   AudioType audioType = AudioType::Button;
   HapticType hapticType = HapticType::Medium_Intensity;
   bool animated = true;
+  // It starts an ad or a payment, so that no other button's resting place may see it pass.
+  bool spends = false;
 
   // For a look of its own: a press that the button takes, and its end, wherever the pointer is let go.
   Event<> onPointerDown;
@@ -30,9 +32,12 @@ class VanuButton : public Button {
   void RemoveListener(Owner owner) { onClick.Unsubscribe(owner); }
   void ClearListeners() { onClick.Clear(); }
 
-  // False also while any blocker is held; the look follows the button's own switch alone.
-  bool IsInteractable() const override { return _interactable && InputBlockers().empty(); }
+  // False also while any blocker is held or its pop-up is coming to rest; the look follows the button's own switch
+  // alone.
+  bool IsInteractable() const override { return _interactable && _settled && InputBlockers().empty(); }
   void SetInteractable(bool interactable);
+  // Set by the frame of the screen that holds it.
+  void SetSettled(bool settled) { _settled = settled; }
   void SetAnimations(ButtonAnimations animations);
 
   // Every button is dead while a blocker is held. A name added twice must be removed twice.
@@ -54,6 +59,7 @@ class VanuButton : public Button {
 
   Handle<Animator> _animation;
   bool _interactable = true;
+  bool _settled = true;
   bool _isPressed = false;
 };
 
