@@ -4,6 +4,7 @@
 #include "engine/core/routine.h"
 #include "engine/storage/preferences.h"
 #include "framework/consent/consent_helper.h"
+#include "framework/events/game_controller_data.h"
 #include "framework/events/game_event_hub.h"
 #include "framework/game_hooks.h"
 #include "framework/persistence/persistence_manager.h"
@@ -54,7 +55,7 @@ void OnTimeout() {
 }
 
 void OnLevelSuccess(const Parameters& parameters) {
-  if (AttributionHelper::IsValueSet() || parameters.Get<int>("level_index") != kLevelLimit) return;
+  if (AttributionHelper::IsValueSet() || GameParameters::LevelIndex.Get(parameters) != kLevelLimit) return;
   AttributionHelper::SetConversionDataToEmpty();
   AttributionHelper::OnConversionDataFail("LEVEL_TIMEOUT");
 }

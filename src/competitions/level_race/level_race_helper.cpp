@@ -108,7 +108,7 @@ void LevelRaceHelper::Init() {
     OfferSuccessBanner(parameters, "banner_level_race", {kBannerPriority, BuildLevelRaceCompleteBanner});
   };
   const auto countWin = [](const Parameters& parameters) {
-    if (parameters.Get<std::string>(GameParameters::CompleteType) != GameEndType::Skip) TryAddProgress();
+    if (GameParameters::CompleteType.Get(parameters) != GameEndType::Skip) TryAddProgress();
   };
   GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess, {offerBanner, countWin});
   DebugCategory::Named("Level Race").AddInt("LevelRaceProgress", GetLevelsPassed, SetLevelRaceProgress);

@@ -32,11 +32,11 @@ bool IsMilestone(int level) {
 
 void OnLevelStageStartDistribute(const Parameters& parameters) {
   PersistenceManager::Set(Saved::LastStartedLevelStageNumber,
-                          parameters.Get<int>(GameParametersStaged::StageIndex).value_or(1));
+                          GameParametersStaged::StageIndex.GetOr(parameters, 1));
 }
 
 void OnLevelSuccessDistribute(const Parameters& parameters) {
-  int level = parameters.Get<int>("main_level_index").value_or(LevelHelper::GetLevelIndex());
+  int level = GameParameters::MainLevelIndex.GetOr(parameters, LevelHelper::GetLevelIndex());
   if (!ChallengeModeAdapter::IsChallengeMode()) {
     LevelHelper::SendLevelCompleteAttributionEvent(LevelHelper::GetLevelIndex());
     ++level;

@@ -6,6 +6,7 @@
 #include "config/config_system.h"
 #include "economy/endgame/fail_warning_helper.h"
 #include "framework/engagement/in_game_app_kill_checker.h"
+#include "framework/events/game_controller_data.h"
 #include "framework/events/game_event_hub.h"
 #include "framework/persistence/persistence_manager.h"
 #include "framework/scenes/scene_handler.h"
@@ -45,7 +46,7 @@ void OnSceneUnload(SceneType) {
 }
 
 void OnLevelSuccess(Parameters& parameters) {
-  if (!Helper::IsEnable() || parameters.Get<int>("level_index").value_or(0) < Helper::OpenLevel()) return;
+  if (!Helper::IsEnable() || GameParameters::LevelIndex.GetOr(parameters, 0) < Helper::OpenLevel()) return;
   const int wins = Helper::CumulativeWinCount() + 1;
   PersistenceManager::Set(kWinCount, wins);
   if (wins == Helper::MAX_WIN_COUNT)

@@ -74,7 +74,7 @@ void SendX2Start(X2MultiplierSourceType source, int amount) {
 }
 
 void OnLevelStartGather(Parameters& parameters) {
-  parameters.Set(MultiplierGameEventKeys::MultiplierAmount, MultiplierManager::GetTotalMultiplier());
+  MultiplierGameEventKeys::MultiplierAmount.Set(parameters, MultiplierManager::GetTotalMultiplier());
 }
 
 void OnSceneUnload(const std::string& /*scene*/) {

@@ -7,6 +7,7 @@
 #include "config/config_system.h"
 #include "economy/endgame/fail_warning_helper.h"
 #include "framework/engagement/in_game_app_kill_checker.h"
+#include "framework/events/game_controller_data.h"
 #include "framework/events/game_event_hub.h"
 #include "framework/scenes/scene_handler.h"
 #include "framework/time/date_time_utils.h"
@@ -27,8 +28,8 @@ void RecordSegment() {
 }
 
 void OnWin(Parameters& parameters) {
-  if (parameters.Get<std::string>("complete_type") == "skip") return;
-  const int wonLevel = parameters.Get<int>("level_index").value_or(0);
+  if (GameParameters::CompleteType.Get(parameters) == GameEndType::Skip) return;
+  const int wonLevel = GameParameters::LevelIndex.GetOr(parameters, 0);
   if (Streak::OpenLevel() == wonLevel + 1) RecordSegment();
   if (wonLevel >= Streak::OpenLevel()) Streak::IncreaseStreak();
 }

@@ -130,8 +130,8 @@ std::string SeasonalEventHelper::GetRemainingTimeString() {
 }
 
 void SeasonalEventHelper::OnLevelSuccess(Parameters& parameters, float progress, float multipliedProgress) {
-  parameters.Set(EventCollectibleAmount, progress);
-  parameters.Set(EventCollectibleMultipliedAmount, multipliedProgress);
+  EventCollectibleAmount.Set(parameters, progress);
+  EventCollectibleMultipliedAmount.Set(parameters, multipliedProgress);
   const int gain = static_cast<int>(multipliedProgress);
   SetLastProgress(IsEventProgressFull() ? 0 : gain);
   IncreaseSeasonalEventProgress(gain);

@@ -29,10 +29,10 @@ constexpr int kStepsAdjustedByContinue = 5;
 
 // By name or by number.
 std::optional<LevelType> LevelTypeIn(const Parameters& parameters) {
-  const Value* value = parameters.Find(GameParameters::LevelType);
-  if (!value) return std::nullopt;
-  const std::optional<int> number = ParseInt(value->ToText());
-  return number ? static_cast<LevelType>(*number) : ParseEnum<LevelType>(value->ToText());
+  const std::optional<std::string> text = GameParameters::LevelType.Get(parameters);
+  if (!text) return std::nullopt;
+  const std::optional<int> number = ParseInt(*text);
+  return number ? static_cast<LevelType>(*number) : ParseEnum<LevelType>(*text);
 }
 
 void SendWinEvent(const Helper::BotsDrop& drop) {
@@ -59,7 +59,7 @@ void OnLevelSuccessGather(Parameters& parameters) {
 }
 
 void OnLevelSuccessDistribute(const Parameters& parameters) {
-  const bool isSkip = parameters.Get<std::string>(GameParameters::CompleteType) == GameEndType::Skip;
+  const bool isSkip = GameParameters::CompleteType.Get(parameters) == GameEndType::Skip;
   const bool isHeld =
       meta::DynamicFlowSystem::GetStatus(meta::DynamicFlowEvent::WinStreak) == meta::EventFlowHoldStatus::BeingHold;
   const std::optional<LevelType> levelType = LevelTypeIn(parameters);
@@ -83,7 +83,7 @@ void OnLevelSuccessDistribute(const Parameters& parameters) {
 }
 
 void OnLossGather(Parameters& parameters) {
-  if (Helper::IsParticipated()) parameters.Set("win_streak_event_failed", true);
+  if (Helper::IsParticipated()) Helper::FailedKey.Set(parameters, true);
 }
 
 void ProcessFail() {
