@@ -13,6 +13,9 @@
 namespace belay::inline analytics {
 namespace {
 
+// Its place in the order of level event handlers.
+constexpr const char* kHubName = "AttributionHelper";
+
 struct PersistedTypes {
   static constexpr PersistedItem<std::string> CONVERSION_DATA_CAMPAIGN_KEY{"conversion_data_attr_campaign"};
   static constexpr PersistedItem<std::string> CONVERSION_DATA_KEY{"conversion_data_attr"};
@@ -106,7 +109,7 @@ bool Store(const std::string& conversionData) {
 void AttributionHelper::Init() {
   if (!IsValueSet()) {
     State().waitsWithoutLimit = Hooks().levelIndex() < kLevelLimit;
-    GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess, {.distribute = OnLevelSuccess});
+    GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess, {.distribute = OnLevelSuccess, .name = kHubName});
   }
   const InitializationMode mode =
       State().waitsWithoutLimit ? InitializationMode::UnHoldLoadingScreen : InitializationMode::HoldLoadingScreen;

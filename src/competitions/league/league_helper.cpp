@@ -17,6 +17,9 @@
 namespace belay::competitions {
 namespace {
 
+// Its place in the order of level event handlers.
+constexpr const char* kHubName = "LeagueHelper";
+
 using meta::ProfileHelper;
 
 // How many bots go by a generic name, both ends included. By tier.
@@ -49,7 +52,7 @@ std::string LeagueInfo(int endSeconds) {
 }  // namespace
 
 void LeagueHelper::RegisterToGameEventHub() {
-  GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess, {.gather = OnLevelSuccessGather});
+  GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess, {.gather = OnLevelSuccessGather, .name = kHubName});
 }
 
 void LeagueHelper::OnLevelSuccessGather(Parameters& parameters) {

@@ -21,6 +21,9 @@
 namespace belay::competitions {
 namespace {
 
+// Its place in the order of level event handlers.
+constexpr const char* kHubName = "LevelRaceHelper";
+
 using gameplay::LevelHelper;
 using Helper = LevelRaceHelper;
 
@@ -110,7 +113,8 @@ void LevelRaceHelper::Init() {
   const auto countWin = [](const Parameters& parameters) {
     if (GameParameters::CompleteType.Get(parameters) != GameEndType::Skip) TryAddProgress();
   };
-  GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess, {offerBanner, countWin});
+  GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess,
+                               {.gather = offerBanner, .distribute = countWin, .name = kHubName});
   DebugCategory::Named("Level Race").AddInt("LevelRaceProgress", GetLevelsPassed, SetLevelRaceProgress);
 }
 

@@ -14,6 +14,9 @@
 namespace belay::gameplay {
 namespace {
 
+// Its place in the order of level event handlers.
+constexpr const char* kHubName = "LevelHelper";
+
 using Saved = LevelHelper::PersistedTypes;
 
 std::string& LastLevelPath() {
@@ -70,8 +73,8 @@ void LevelHelper::Initialize() {
   ConfigDataValidator::AddRecordType<LevelTimeOverrides>();
   ConfigDataValidator::AddRecordType<MoveCountOverrides>();
   PersistenceManager::Set(Saved::ActiveSessionPassedLevelCount, 0);
-  GameEventHubHelper::Register(kForever, GameEventType::LevelStageStart, {.distribute = OnLevelStageStartDistribute});
-  GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess, {.distribute = OnLevelSuccessDistribute});
+  GameEventHubHelper::Register(kForever, GameEventType::LevelStageStart, {.distribute = OnLevelStageStartDistribute, .name = kHubName});
+  GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess, {.distribute = OnLevelSuccessDistribute, .name = kHubName});
   AnalyticsManager::GatherAnyEventParameters.Subscribe(kForever, AddLevelKeys);
   AnalyticsManager::GatherAnyEventCustomParameters.Subscribe(kForever, AddLevelKeys);
 }

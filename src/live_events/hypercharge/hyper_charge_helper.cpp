@@ -15,12 +15,13 @@
 namespace belay::live_events {
 namespace {
 
+// Its place in the order of level event handlers.
+constexpr const char* kHubName = "HyperChargeHelper";
+
 using gameplay::LevelHelper;
 using Helper = HyperChargeHelper;
 
 constexpr int kLastLevelWithout = 4;
-constexpr int kFailWarningPriority = 300000;
-constexpr int kQuitWarningPriority = 1;
 
 constexpr PersistedItem<int> kWinCount{"HyperChargeWinCount", 0};
 constexpr PersistedItem<int> kTotalActivationCount{"HyperChargeTotalActivationCount", 0};
@@ -66,11 +67,11 @@ void OnLevelLost() {
 void Helper::Initialize() {
   InGameAppKillChecker::OnGameOpenAfterInGameKill.Subscribe(kForever, [](GameType) { OnLevelLost(); });
   using enum GameEventType;
-  GameEventHubHelper::Register(kForever, LevelSuccess, {.distribute = OnLevelSuccess});
+  GameEventHubHelper::Register(kForever, LevelSuccess, {.distribute = OnLevelSuccess, .name = kHubName});
   GameEventHubHelper::Register(kForever, {EndGameOfferRejected, Quit, LevelRetry},
-                               {.distribute = [](Parameters&) { OnLevelLost(); }});
-  economy::FailWarningHelper::AddFailWarningCheck(kWarningType, IsWarningExist, kName, kFailWarningPriority);
-  economy::FailWarningHelper::AddQuitWarningCheck(kWarningType, IsWarningExist, kName, kQuitWarningPriority);
+                               {.distribute = [](Parameters&) { OnLevelLost(); }, .name = kHubName});
+  economy::FailWarningHelper::AddFailWarningCheck(kWarningType, IsWarningExist, kName);
+  economy::FailWarningHelper::AddQuitWarningCheck(kWarningType, IsWarningExist, kName);
   SceneHandler::OnSceneUnload.Subscribe(kForever, OnSceneUnload);
 }
 

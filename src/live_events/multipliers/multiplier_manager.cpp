@@ -21,6 +21,9 @@
 namespace belay::live_events {
 namespace {
 
+// Its place in the order of level event handlers.
+constexpr const char* kHubName = "MultiplierManager";
+
 using gameplay::LevelHelper;
 using gameplay::LevelType;
 using Saved = MultiplierManager::PersistedTypes;
@@ -87,7 +90,7 @@ void OnSceneUnload(const std::string& /*scene*/) {
 }  // namespace
 
 void MultiplierManager::Init() {
-  GameEventHubHelper::Register(kForever, GameEventType::LevelStart, {.gather = OnLevelStartGather});
+  GameEventHubHelper::Register(kForever, GameEventType::LevelStart, {.gather = OnLevelStartGather, .name = kHubName});
   Scenes::OnUnloaded.Subscribe(kForever, OnSceneUnload);
 }
 

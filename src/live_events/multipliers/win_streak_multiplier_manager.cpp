@@ -16,11 +16,13 @@
 namespace belay::live_events {
 namespace {
 
+// Its place in the order of level event handlers.
+constexpr const char* kHubName = "WinStreakMultiplierManager";
+
 using gameplay::LevelHelper;
 using Streak = WinStreakMultiplierManager;
 
 constexpr const char* kWarningName = "Win Streak Multiplier";
-constexpr int kWarningPriority = 10;
 
 void RecordSegment() {
   SegmentationHelper::UpdateSegmentGroupData(SegmentGroup::WinStreak, PlayerSegment::WinStreak,
@@ -42,10 +44,10 @@ void OnLoss(Parameters&) {
 
 void WinStreakMultiplierManager::Init() {
   using enum GameEventType;
-  GameEventHubHelper::Register(kForever, LevelSuccess, {.distribute = OnWin});
-  GameEventHubHelper::Register(kForever, {Quit, LevelRetry, EndGameOfferRejected}, {.distribute = OnLoss});
-  economy::FailWarningHelper::AddFailWarningCheck(kWarningType, IsWarningExist, kWarningName, kWarningPriority);
-  economy::FailWarningHelper::AddQuitWarningCheck(kWarningType, IsWarningExist, kWarningName, kWarningPriority);
+  GameEventHubHelper::Register(kForever, LevelSuccess, {.distribute = OnWin, .name = kHubName});
+  GameEventHubHelper::Register(kForever, {Quit, LevelRetry, EndGameOfferRejected}, {.distribute = OnLoss, .name = kHubName});
+  economy::FailWarningHelper::AddFailWarningCheck(kWarningType, IsWarningExist, kWarningName);
+  economy::FailWarningHelper::AddQuitWarningCheck(kWarningType, IsWarningExist, kWarningName);
   InGameAppKillChecker::OnGameOpenAfterInGameKill.Subscribe(kForever, [](GameType source) {
     if (source == GameType::Normal) ResetStreak();
   });

@@ -15,6 +15,9 @@
 namespace belay::live_events {
 namespace {
 
+// Its place in the order of level event handlers.
+constexpr const char* kHubName = "SeasonalEventHelper";
+
 using gameplay::LevelHelper;
 
 constexpr int kHour = 3600;
@@ -62,7 +65,7 @@ void SeasonalEventHelper::Initialize() {
   SceneHandler::OnSceneUnload.Subscribe(kForever, [](SceneType) { UpdateEventStatus(); });
   GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess, {.distribute = [](Parameters&) {
                                  if (IsEventActive()) SendAnalyticsData();
-                               }});
+                               }, .name = kHubName});
   DailyReminderHelper::OnDailyNotificationTriggered.Subscribe(kForever, AddDailyReminder);
   economy::IAPHelper::OnItemBought.Subscribe(kForever, PayUnclaimedPurchase);
   AddDebugOptions();

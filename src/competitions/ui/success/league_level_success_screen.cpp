@@ -55,6 +55,7 @@ std::optional<SuccessBannerOffer> BestBannerOffer() {
 void LeagueLevelSuccessScreen::RegisterToGameEventHub() {
   GameEventHandlers handlers;
   handlers.distribute = [](Parameters& parameters) { LastLevelSuccess() = parameters; };
+  handlers.name = "LeagueLevelSuccessScreen";
   GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess, handlers);
 }
 
