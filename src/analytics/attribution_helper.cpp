@@ -109,7 +109,8 @@ bool Store(const std::string& conversionData) {
 void AttributionHelper::Init() {
   if (!IsValueSet()) {
     State().waitsWithoutLimit = Hooks().levelIndex() < kLevelLimit;
-    GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess, {.distribute = OnLevelSuccess, .name = kHubName});
+    GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess,
+                                 {.distribute = OnLevelSuccess, .name = kHubName});
   }
   const InitializationMode mode =
       State().waitsWithoutLimit ? InitializationMode::UnHoldLoadingScreen : InitializationMode::HoldLoadingScreen;

@@ -52,14 +52,15 @@ std::string LeagueInfo(int endSeconds) {
 }  // namespace
 
 void LeagueHelper::RegisterToGameEventHub() {
-  GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess, {.gather = OnLevelSuccessGather, .name = kHubName});
+  GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess,
+                               {.gather = OnLevelSuccessGather, .name = kHubName});
 }
 
 void LeagueHelper::OnLevelSuccessGather(Parameters& parameters) {
-  if (!TournamentHelper::IsAnyTournamentActive() ||
-      GameParameters::CompleteType.Get(parameters) == GameEndType::Skip)
+  if (!TournamentHelper::IsAnyTournamentActive() || GameParameters::CompleteType.Get(parameters) == GameEndType::Skip)
     return;
-  ProgressAmountKey.Set(parameters, AddProgress(live_events::MultiplierGameEventKeys::MultiplierAmount.GetOr(parameters, 1)));
+  ProgressAmountKey.Set(parameters,
+                        AddProgress(live_events::MultiplierGameEventKeys::MultiplierAmount.GetOr(parameters, 1)));
 }
 
 int LeagueHelper::AddProgress(float multiplierAmount) {

@@ -13,16 +13,17 @@ constexpr const char* kHubName = "InterstitialAdHelper";
 
 }  // namespace
 
-
 InterstitialAdHelper::InterstitialAdHelper() : FullScreenAdHelper(AdType::Interstitial) {
   using enum GameEventType;
   PersistenceManager::Set(AdPersistedTypes::ActiveSessionShownInterstitialAdCount, 0);
   GameEventHubHelper::Register(kForever, LevelFail,
                                {.distribute = [this](Parameters&) { _isNextInterAfterFail = true; }, .name = kHubName});
-  GameEventHubHelper::Register(kForever, LevelSuccess,
-                               {.distribute = [this](Parameters&) { _interAfterFailShowCountForCurrentLevel = 0; }, .name = kHubName});
-  GameEventHubHelper::Register(kForever, {LevelSuccess, LevelStart, EndGameOfferUsed},
-                               {.distribute = [this](Parameters&) { _isNextInterAfterFail = false; }, .name = kHubName});
+  GameEventHubHelper::Register(
+      kForever, LevelSuccess,
+      {.distribute = [this](Parameters&) { _interAfterFailShowCountForCurrentLevel = 0; }, .name = kHubName});
+  GameEventHubHelper::Register(
+      kForever, {LevelSuccess, LevelStart, EndGameOfferUsed},
+      {.distribute = [this](Parameters&) { _isNextInterAfterFail = false; }, .name = kHubName});
 }
 
 bool InterstitialAdHelper::CanShowAd() {

@@ -85,7 +85,8 @@ void Lives::Initialize(const InitializeCallback& callback) {
   using enum GameEventType;
   GameEventHubHelper::Register(kForever, LevelStart, {.distribute = OnLevelStart, .name = kHubName});
   GameEventHubHelper::Register(kForever, LevelSuccess, {.distribute = OnLevelSuccess, .name = kHubName});
-  GameEventHubHelper::Register(kForever, {EndGameOfferRejected, Quit}, {.distribute = OnLevelGivenUp, .name = kHubName});
+  GameEventHubHelper::Register(kForever, {EndGameOfferRejected, Quit},
+                               {.distribute = OnLevelGivenUp, .name = kHubName});
   TimerHelper::RegisterToTimer(kForever, Refill);
   meta::EnterGameplayHelper::AddPlayCheck(CanEnterGameplay, OnFailedToEnterGameplay, kPlayCheckPriority);
   FailWarningHelper::AddFailWarningCheck("LoseLife", DoesFailWarningExist, "one life");

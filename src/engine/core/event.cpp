@@ -10,7 +10,9 @@ Subscription EventBase::Add(Owner owner, std::function<void(void*)> call, int ra
   static uint64_t lastId = 0;
   RemoveIf([](const Slot& slot) { return !slot.owner.IsAlive(); });
   const auto place = std::ranges::upper_bound(_slots, rank, {}, [](const auto& slot) { return slot->rank; });
-  return (*_slots.insert(place, std::make_shared<Slot>(Slot{owner, Subscription{++lastId}, std::move(call), rank})))->id;
+  const auto slot =
+      _slots.insert(place, std::make_shared<Slot>(Slot{owner, Subscription{++lastId}, std::move(call), rank}));
+  return (*slot)->id;
 }
 
 void EventBase::Dispatch(void* arguments) const {

@@ -80,7 +80,8 @@ void GameController::Init(std::vector<Handle<Movable>> movables, std::vector<Han
 
 void GameController::SubscribeToPlay() {
   GameEventHubHelper::Register(this, GameEventType::LevelStart, {.distribute = [this](Parameters& parameters) {
-                                 _tally.multiplierAmount = live_events::MultiplierGameEventKeys::MultiplierAmount.GetOr(parameters, 1);
+                                 _tally.multiplierAmount =
+                                     live_events::MultiplierGameEventKeys::MultiplierAmount.GetOr(parameters, 1);
                                }});
   ScreenManager::OnScreenOpened.Subscribe(this, [this](ScreenType) { StopTimer(); });
   ScreenManager::OnScreenClosed.Subscribe(this, [this](ScreenType type) {

@@ -67,8 +67,9 @@ Parameters GameControllerBase::GetDefaultParameters() const {
   const std::string levelType = ChallengeModeAdapter::IsChallengeMode()
                                     ? EnumName(ChallengeModeAdapter::GetLevelCategory())
                                     : EnumName(LevelHelper::GetLevelType(_levelIndex));
-  return {GameParameters::LevelIndex.With(_levelIndex), GameParameters::MainLevelIndex.With(LevelHelper::GetLevelIndex()),
-          GameParameters::LevelTime.With(FormatFixed(TimeSinceLevelLoad(), 1)), GameParameters::LevelType.With(levelType)};
+  return {
+      GameParameters::LevelIndex.With(_levelIndex), GameParameters::MainLevelIndex.With(LevelHelper::GetLevelIndex()),
+      GameParameters::LevelTime.With(FormatFixed(TimeSinceLevelLoad(), 1)), GameParameters::LevelType.With(levelType)};
 }
 
 Parameters GameControllerBase::GetLevelStartParameters() const {

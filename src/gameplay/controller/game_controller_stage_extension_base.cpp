@@ -24,8 +24,9 @@ void GameControllerStageExtensionBase::OnStageStart() {
   const GameControllerBase& controller = *GameControllerBase::Instance();
   Parameters parameters = controller.GetDefaultParameters();
   AddDefaultStartParameters(parameters);
-  GameEventHubHelper::TriggerEvent(GameEventType::LevelStageStart, parameters,
-                                   Joined(controller.GetDefaultAnalyticParameters(), {GameParametersStaged::StageIndex.name}));
+  GameEventHubHelper::TriggerEvent(
+      GameEventType::LevelStageStart, parameters,
+      Joined(controller.GetDefaultAnalyticParameters(), {GameParametersStaged::StageIndex.name}));
 }
 
 void GameControllerStageExtensionBase::OnStageSuccess() {
@@ -38,9 +39,10 @@ void GameControllerStageExtensionBase::EndStage(GameEventType event) {
   _stageTimes = controller.TimeSinceLevelLoad() - _stageTimes;
   Parameters parameters = controller.GetDefaultParameters();
   AddDefaultEndParameters(parameters);
-  GameEventHubHelper::TriggerEvent(event, parameters,
-                                   Joined(controller.GetDefaultAnalyticParameters(),
-                                          {GameParametersStaged::StageIndex.name, GameParametersStaged::StageTimes.name}));
+  GameEventHubHelper::TriggerEvent(
+      event, parameters,
+      Joined(controller.GetDefaultAnalyticParameters(),
+             {GameParametersStaged::StageIndex.name, GameParametersStaged::StageTimes.name}));
 }
 
 void GameControllerStageExtensionBase::AddDefaultStartParameters(Parameters& parameters) const {

@@ -34,8 +34,7 @@ bool IsMilestone(int level) {
 }
 
 void OnLevelStageStartDistribute(const Parameters& parameters) {
-  PersistenceManager::Set(Saved::LastStartedLevelStageNumber,
-                          GameParametersStaged::StageIndex.GetOr(parameters, 1));
+  PersistenceManager::Set(Saved::LastStartedLevelStageNumber, GameParametersStaged::StageIndex.GetOr(parameters, 1));
 }
 
 void OnLevelSuccessDistribute(const Parameters& parameters) {
@@ -73,8 +72,10 @@ void LevelHelper::Initialize() {
   ConfigDataValidator::AddRecordType<LevelTimeOverrides>();
   ConfigDataValidator::AddRecordType<MoveCountOverrides>();
   PersistenceManager::Set(Saved::ActiveSessionPassedLevelCount, 0);
-  GameEventHubHelper::Register(kForever, GameEventType::LevelStageStart, {.distribute = OnLevelStageStartDistribute, .name = kHubName});
-  GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess, {.distribute = OnLevelSuccessDistribute, .name = kHubName});
+  GameEventHubHelper::Register(kForever, GameEventType::LevelStageStart,
+                               {.distribute = OnLevelStageStartDistribute, .name = kHubName});
+  GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess,
+                               {.distribute = OnLevelSuccessDistribute, .name = kHubName});
   AnalyticsManager::GatherAnyEventParameters.Subscribe(kForever, AddLevelKeys);
   AnalyticsManager::GatherAnyEventCustomParameters.Subscribe(kForever, AddLevelKeys);
 }

@@ -45,7 +45,8 @@ void OnLoss(Parameters&) {
 void WinStreakMultiplierManager::Init() {
   using enum GameEventType;
   GameEventHubHelper::Register(kForever, LevelSuccess, {.distribute = OnWin, .name = kHubName});
-  GameEventHubHelper::Register(kForever, {Quit, LevelRetry, EndGameOfferRejected}, {.distribute = OnLoss, .name = kHubName});
+  GameEventHubHelper::Register(kForever, {Quit, LevelRetry, EndGameOfferRejected},
+                               {.distribute = OnLoss, .name = kHubName});
   economy::FailWarningHelper::AddFailWarningCheck(kWarningType, IsWarningExist, kWarningName);
   economy::FailWarningHelper::AddQuitWarningCheck(kWarningType, IsWarningExist, kWarningName);
   InGameAppKillChecker::OnGameOpenAfterInGameKill.Subscribe(kForever, [](GameType source) {

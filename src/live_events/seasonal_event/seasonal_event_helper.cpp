@@ -63,9 +63,12 @@ void AddDebugOptions() {
 void SeasonalEventHelper::Initialize() {
   ConfigDataValidator::AddRecordType<SeasonalEventLevelData>();
   SceneHandler::OnSceneUnload.Subscribe(kForever, [](SceneType) { UpdateEventStatus(); });
-  GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess, {.distribute = [](Parameters&) {
-                                 if (IsEventActive()) SendAnalyticsData();
-                               }, .name = kHubName});
+  GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess,
+                               {.distribute =
+                                    [](Parameters&) {
+                                      if (IsEventActive()) SendAnalyticsData();
+                                    },
+                                .name = kHubName});
   DailyReminderHelper::OnDailyNotificationTriggered.Subscribe(kForever, AddDailyReminder);
   economy::IAPHelper::OnItemBought.Subscribe(kForever, PayUnclaimedPurchase);
   AddDebugOptions();

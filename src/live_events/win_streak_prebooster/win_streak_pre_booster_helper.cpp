@@ -16,7 +16,6 @@ constexpr const char* kHubName = "WinStreakPreBoosterHelper";
 using economy::PreBoosterType;
 using Track = WinStreakPreBoosterHelper;
 
-
 void OnLevelSuccess(Parameters&) {
   const int progress = Track::GetPersistedData().progressCount;
   if (Track::IsOpen() && progress < Track::GetMaxProgressCount()) Track::SetPersistedData({progress + 1});
