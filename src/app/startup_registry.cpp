@@ -141,9 +141,9 @@ constexpr Row kRows[] = {
     {live_events::HyperChargeHelper::Initialize},
 };
 
-// Every level event runs its services' handlers in this order, gathers first, then the handlers of the level's own
-// components in the order in which they came. So the level has moved on before the pre-booster track counts a win, and
-// the level race has counted it before.
+// Every level event runs its services' handlers in this order, all gathers before any distribute, and after them the
+// handlers of the level's own components in the order in which they came. So the level has moved on before the
+// pre-booster track counts a win.
 constexpr const char* kLevelEventHandlers[] = {
     "ChallengeModeAdapter",
     "LeagueHelper",
