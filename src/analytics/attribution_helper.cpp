@@ -4,6 +4,7 @@
 #include "engine/core/routine.h"
 #include "engine/storage/preferences.h"
 #include "framework/consent/consent_helper.h"
+#include "framework/events/game_controller_data.h"
 #include "framework/events/game_event_hub.h"
 #include "framework/game_hooks.h"
 #include "framework/persistence/persistence_manager.h"
@@ -11,6 +12,9 @@
 
 namespace belay::inline analytics {
 namespace {
+
+// Its place in the order of level event handlers.
+constexpr const char* kHubName = "AttributionHelper";
 
 struct PersistedTypes {
   static constexpr PersistedItem<std::string> CONVERSION_DATA_CAMPAIGN_KEY{"conversion_data_attr_campaign"};
@@ -54,7 +58,7 @@ void OnTimeout() {
 }
 
 void OnLevelSuccess(const Parameters& parameters) {
-  if (AttributionHelper::IsValueSet() || parameters.Get<int>("level_index") != kLevelLimit) return;
+  if (AttributionHelper::IsValueSet() || GameParameters::LevelIndex.Get(parameters) != kLevelLimit) return;
   AttributionHelper::SetConversionDataToEmpty();
   AttributionHelper::OnConversionDataFail("LEVEL_TIMEOUT");
 }
@@ -105,7 +109,8 @@ bool Store(const std::string& conversionData) {
 void AttributionHelper::Init() {
   if (!IsValueSet()) {
     State().waitsWithoutLimit = Hooks().levelIndex() < kLevelLimit;
-    GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess, {.distribute = OnLevelSuccess});
+    GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess,
+                                 {.distribute = OnLevelSuccess, .name = kHubName});
   }
   const InitializationMode mode =
       State().waitsWithoutLimit ? InitializationMode::UnHoldLoadingScreen : InitializationMode::HoldLoadingScreen;

@@ -20,6 +20,7 @@
 #include "economy/ads/external_networks_adapter.h"
 #include "economy/ads/header_bidding_ad_manager.h"
 #include "economy/ads/skip_ad_ticket_adapter.h"
+#include "economy/endgame/fail_warning_helper.h"
 #include "economy/lives/life_system_helper.h"
 #include "economy/purchases/base_iap_platform.h"
 #include "economy/purchases/ltv_tracker.h"
@@ -31,6 +32,7 @@
 #include "framework/engagement/in_game_app_kill_checker.h"
 #include "framework/engagement/playtime_counter.h"
 #include "framework/engagement/retention_helper.h"
+#include "framework/events/game_event_hub.h"
 #include "framework/inventory/inventory_helper.h"
 #include "framework/launch/splash_controller.h"
 #include "framework/launch/vanu_log_handler.h"
@@ -139,9 +141,58 @@ constexpr Row kRows[] = {
     {live_events::HyperChargeHelper::Initialize},
 };
 
+// Every level event runs its services' handlers in this order, all gathers before any distribute, and after them the
+// handlers of the level's own components in the order in which they came. So the level has moved on before the
+// pre-booster track counts a win.
+constexpr const char* kLevelEventHandlers[] = {
+    "ChallengeModeAdapter",
+    "LeagueHelper",
+    "LeagueLevelSuccessScreen",
+    "LevelRaceHelper",
+    "LevelHelper",
+    "LevelSuccessStreakCounter",
+    "AudioManager",
+    "AttributionHelper",
+    "InGameAppKillChecker",
+    "MultiplierManager",
+    "WinStreakPreBoosterHelper",
+    "WinStreakMultiplierManager",
+    "WinStreakEventHelper",
+    "SeasonalEventHelper",
+    "HyperChargeHelper",
+    "LifeSystemHelper",
+    "InterstitialAdHelper",
+};
+
+// What the player stands to lose, by type. The fail screen shows one warning for each "No Thanks", from the top; the
+// quit screen lists them from the bottom and joins the top one with "and".
+struct LossWarningOrder {
+  const char* fail;
+  const char* quit;
+};
+constexpr LossWarningOrder kLossWarnings[] = {
+    {"WinStreakMultiplier", "LoseLife"},
+    {"WinStreakEvent", "HyperCharge"},
+    {"LoseLife", "WinStreakMultiplier"},
+    {"HyperCharge", "WinStreakEvent"},
+    {"WinStreakPrebooster", "WinStreakPrebooster"},
+};
+
+void SetOrders() {
+  GameEventHubHelper::SetOrder({std::begin(kLevelEventHandlers), std::end(kLevelEventHandlers)});
+  std::vector<std::string> fail;
+  std::vector<std::string> quit;
+  for (const auto& [failType, quitType] : kLossWarnings) {
+    fail.emplace_back(failType);
+    quit.emplace_back(quitType);
+  }
+  economy::FailWarningHelper::SetOrder(std::move(fail), std::move(quit));
+}
+
 }  // namespace
 
 void StartupRegistry::Run(StartupPhase phase) {
+  if (phase == StartupPhase::BeforeFirstScene) SetOrders();
   for (const Row& row : kRows) {
     if (row.phase == phase) CallGuarded(row.registration);
   }

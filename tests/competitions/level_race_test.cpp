@@ -121,15 +121,22 @@ TEST_F(LevelRaceScenario, AMissingRaceFileGivesWayToTheFirstWhoseOpponentsStayIn
 }
 
 TEST_F(LevelRaceScenario, ASwitchedOffRaceIsNeverOffered) {
-  options.preferences = {"MainLevelIndex=16"};
-  options.tunables.push_back("LevelRaceEnabled=false");
-  Launch([](Driver& game) {
-    driver::Play(game, 1);
-    driver::EnterLevel(game);
-    for (const auto& event : SentEvents("popup_open")) {
-      EXPECT_NE(event.parameters.Get<std::string>("popup_name"), "LevelRaceIntroScreen");
-    }
-  });
+  // The win reaches the open level, where a race that is on is offered.
+  for (const bool enabled : {true, false}) {
+    Scenario player;
+    player.options.preferences = options.preferences;
+    player.options.tunables = options.tunables;
+    player.options.tunables.push_back(fmt::format("LevelRaceEnabled={}", enabled));
+    player.Launch([enabled](Driver& game) {
+      driver::Play(game, 1);
+      driver::EnterLevel(game);
+      const auto events = SentEvents("popup_open");
+      const bool offered = std::ranges::any_of(events, [](const auto& event) {
+        return event.parameters.template Get<std::string>("popup_name") == "LevelRaceIntroScreen";
+      });
+      EXPECT_EQ(offered, enabled);
+    });
+  }
 }
 
 TEST_F(LevelRaceScenario, LeavingTheIntroAsTheTicketTearsStillEntersTheRace) {

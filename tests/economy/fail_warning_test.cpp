@@ -10,30 +10,33 @@ namespace {
 
 using Helper = FailWarningHelper;
 
-TEST(FailWarnings, ComeByPriorityAndSkipThoseThatDoNotHoldOrHaveNoTemplate) {
-  const std::tuple<const char*, bool, int> rows[] = {
-      {"Last", true, 9}, {"Off", false, 1}, {"Bare", true, 2}, {"A", true, 5}, {"B", true, 5}};
-  for (const auto& [type, holds, priority] : rows) {
+TEST(FailWarnings, ComeInTheirOrderAndSkipThoseThatDoNotHoldOrHaveNoTemplate) {
+  Helper::SetOrder({"Off", "Bare", "A", "Last"}, {});
+  const std::pair<const char*, bool> rows[] = {
+      {"Last", true}, {"Unlisted", true}, {"Off", false}, {"Bare", true}, {"A", true}};
+  for (const auto& [type, holds] : rows) {
     Helper::AddFailWarningCheck(
-        type, [holds = holds] { return holds; }, type, priority);
+        type, [holds = holds] { return holds; }, type);
     if (type != std::string("Bare")) Templates::Register(Helper::FailTemplate(type), [](Node&) {});
   }
 
   int position = 0;
-  for (const char* type : {"A", "B", "Last"})
+  for (const char* type : {"A", "Last", "Unlisted"})
     EXPECT_EQ(Helper::FailWarningExists(position), Helper::FailTemplate(type));
   EXPECT_FALSE(Helper::FailWarningExists(position));
-  EXPECT_THAT(Log::Errors(), testing::ElementsAre("FailWarning prefab not found: FailWarningBare"));
+  EXPECT_THAT(Log::Errors(), testing::ElementsAre("The Unlisted warning has no place in the order",
+                                                  "FailWarning prefab not found: FailWarningBare"));
 }
 
-TEST(FailWarnings, TheQuitSentenceJoinsOnlyTheLowestPriorityWithAnd) {
+TEST(FailWarnings, TheQuitSentenceJoinsOnlyTheFirstInTheOrderWithAnd) {
+  Helper::SetOrder({}, {"Lowest", "Middle", "Highest"});
   bool lowestHolds = true;
   Helper::AddQuitWarningCheck(
-      "Middle", [] { return true; }, "Hypercharge", 1);
+      "Middle", [] { return true; }, "Hypercharge");
   Helper::AddQuitWarningCheck(
-      "Highest", [] { return true; }, "Race", 10);
+      "Highest", [] { return true; }, "Race");
   Helper::AddQuitWarningCheck(
-      "Lowest", [&] { return lowestHolds; }, "one life", 0);
+      "Lowest", [&] { return lowestHolds; }, "one life");
 
   EXPECT_EQ(Helper::GetQuitWarningString(), "You will lose your progress in Race, Hypercharge and one life!");
   lowestHolds = false;

@@ -56,12 +56,20 @@ TEST_F(LivesAndFails, AWinReturnsTheLifeAndGivingUpLosesItUntilTimeBringsItBack)
     driver::Play(game, 1);
     EXPECT_EQ(Owned(Life), 5);
 
+    // Long enough for a countdown started before the level to run out too early.
+    constexpr int kIdle = 600;
+    game.Run(fmt::format("clock {}", kIdle));
+    game.Wait(1.1f);
     driver::EnterLevel(game);
     RunOutOfTime(game);
     Decline(game);
     game.TapWhenReady("Home");
     game.UntilScene("Menu");
     EXPECT_EQ(Lives::GetLifeAmount(), 4);
+    // The countdown started as the life was taken, so it still runs a period after the idle time.
+    game.Run(fmt::format("clock {}", Lives::kSecondsRequiredForLifeGain - kIdle / 2));
+    game.Wait(1.1f);
+    EXPECT_EQ(Lives::GetLifeAmount(), 4) << "the life came back early";
   });
   device.options.clock += Lives::kSecondsRequiredForLifeGain;
   device.Launch([](Driver& game) {

@@ -118,6 +118,24 @@ TEST(GameEventHub, AllGatherBeforeAnyDistributesAndOnlyListedKeysAreReported) {
   EXPECT_THAT(events[1].parameters.Keys(), ElementsAre("user_id"));
 }
 
+TEST(GameEventHub, NamedHandlersRunInTheirOrderAndTheOthersAfterThemAsTheyCame) {
+  GameEventHubHelper::SetOrder({"First", "Second"});
+  std::string ran;
+  const auto handlers = [&ran](const char* name, char mark) {
+    return GameEventHandlers{.gather = [&ran, mark](Parameters&) { ran += mark; },
+                             .distribute = [&ran, mark](Parameters&) { ran += static_cast<char>(mark + 32); },
+                             .name = name};
+  };
+  GameEventHubHelper::Register(kForever, GameEventType::LevelFail, handlers(nullptr, 'A'));
+  GameEventHubHelper::Register(kForever, GameEventType::LevelFail, handlers("Second", 'B'));
+  GameEventHubHelper::Register(kForever, GameEventType::LevelFail, handlers("Unplaced", 'C'));
+  GameEventHubHelper::Register(kForever, GameEventType::LevelFail, handlers("First", 'D'));
+
+  GameEventHubHelper::TriggerEvent(GameEventType::LevelFail);
+  EXPECT_EQ(ran, "DBACdbac");
+  EXPECT_THAT(Log::Errors(), ElementsAre("The level event handlers of Unplaced have no place in the order"));
+}
+
 TEST(LogHandler, PassesOnlyErrorsAgainAtLoadingAndSurvivesAFailingHandler) {
   std::vector<std::string> passed;
   Log::SetHandler([&](LogLevel level, std::string_view message) {

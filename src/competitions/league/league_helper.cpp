@@ -12,9 +12,13 @@
 #include "framework/events/game_event_hub.h"
 #include "framework/time/date_time_utils.h"
 #include "gameplay/progress/current_level.h"
+#include "live_events/multipliers/multiplier_manager.h"
 
 namespace belay::competitions {
 namespace {
+
+// Its place in the order of level event handlers.
+constexpr const char* kHubName = "LeagueHelper";
 
 using meta::ProfileHelper;
 
@@ -48,15 +52,15 @@ std::string LeagueInfo(int64_t endSeconds) {
 }  // namespace
 
 void LeagueHelper::RegisterToGameEventHub() {
-  GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess, {.gather = OnLevelSuccessGather});
+  GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess,
+                               {.gather = OnLevelSuccessGather, .name = kHubName});
 }
 
 void LeagueHelper::OnLevelSuccessGather(Parameters& parameters) {
-  if (!TournamentHelper::IsAnyTournamentActive() ||
-      parameters.Get<std::string>(GameParameters::CompleteType) == GameEndType::Skip)
+  if (!TournamentHelper::IsAnyTournamentActive() || GameParameters::CompleteType.Get(parameters) == GameEndType::Skip)
     return;
-  const Value* multiplier = parameters.Find("multiplier_amount");
-  parameters.Set("league_progress_amount", AddProgress(multiplier ? ParseFloat(multiplier->ToText()).value_or(1) : 1));
+  ProgressAmountKey.Set(parameters,
+                        AddProgress(live_events::MultiplierGameEventKeys::MultiplierAmount.GetOr(parameters, 1)));
 }
 
 int LeagueHelper::AddProgress(float multiplierAmount) {

@@ -5,6 +5,7 @@
 #include "competitions/league/league_data.h"
 #include "engine/core/event.h"
 #include "engine/core/parameters.h"
+#include "framework/events/level_event_key.h"
 #include "framework/inventory/reward_data.h"
 #include "meta/profile/profile_helper.h"
 
@@ -16,6 +17,8 @@ class LeagueHelper {
   // Trophies for a won level, before multipliers.
   static constexpr int PROGRESS_AMOUNT = 10;
   static constexpr int SURVIVOR_PROGRESS_AMOUNT = 5;
+  // The trophies of a won level, while a tournament runs.
+  static constexpr LevelEventKey<int> ProgressAmountKey{"league_progress_amount"};
 
   static inline constinit Event<> OnNewLeagueStart;
 

@@ -21,6 +21,9 @@
 namespace belay::competitions {
 namespace {
 
+// Its place in the order of level event handlers.
+constexpr const char* kHubName = "LevelRaceHelper";
+
 using gameplay::LevelHelper;
 using Helper = LevelRaceHelper;
 
@@ -108,9 +111,10 @@ void LevelRaceHelper::Init() {
     OfferSuccessBanner(parameters, "banner_level_race", {kBannerPriority, BuildLevelRaceCompleteBanner});
   };
   const auto countWin = [](const Parameters& parameters) {
-    if (parameters.Get<std::string>(GameParameters::CompleteType) != GameEndType::Skip) TryAddProgress();
+    if (GameParameters::CompleteType.Get(parameters) != GameEndType::Skip) TryAddProgress();
   };
-  GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess, {offerBanner, countWin});
+  GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess,
+                               {.gather = offerBanner, .distribute = countWin, .name = kHubName});
   DebugCategory::Named("Level Race").AddInt("LevelRaceProgress", GetLevelsPassed, SetLevelRaceProgress);
 }
 

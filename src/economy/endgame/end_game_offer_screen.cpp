@@ -42,7 +42,7 @@ int EndGameOfferScreen::GetFailSkipStartAttempt() {
 }
 
 std::vector<std::string> EndGameOfferScreen::GetEgoUseAnalyticsParameters() const {
-  return {Keys::AcceptType, Keys::FailReason, Keys::FailWarning};
+  return {Keys::AcceptType.name, Keys::FailReason.name, Keys::FailWarning.name};
 }
 
 void EndGameOfferScreen::PrepareOnce() {
@@ -145,7 +145,7 @@ void EndGameOfferScreen::DestroyFailWarning() {
 std::string EndGameOfferScreen::SpendSource() const { return "ego_" + EnumName(_fail.failReason); }
 
 Parameters EndGameOfferScreen::AcceptParameters(EGOAcceptType type, int amount) const {
-  return {{Keys::AcceptType, type}, {Keys::RewardAmount, amount}, {Keys::FailReason, _fail.failReason}};
+  return {Keys::AcceptType.With(type), Keys::RewardAmount.With(amount), Keys::FailReason.With(_fail.failReason)};
 }
 
 void EndGameOfferScreen::OnCoinEndGameOfferButtonClicked(CoinEgoSource source) {
@@ -154,7 +154,7 @@ void EndGameOfferScreen::OnCoinEndGameOfferButtonClicked(CoinEgoSource source) {
   _isAcceptButtonClicked = true;
   if (source == CoinEgoSource::CoinEgoButton) AudioManager::PlayAudio(AudioType::CoinCollect);
   Parameters parameters = AcceptParameters(EGOAcceptType::Coin, _fail.coinRewardAmount);
-  parameters.Set(Keys::FailWarning, _currentFailWarning ? _currentFailWarning->name : "");
+  Keys::FailWarning.Set(parameters, _currentFailWarning ? _currentFailWarning->name : "");
   HideScreen();
   GameEventHubHelper::TriggerEvent(GameEventType::EndGameOfferUsed, std::move(parameters),
                                    GetEgoUseAnalyticsParameters());

@@ -14,11 +14,13 @@ struct Warning {
   std::string type;
   FailWarningHelper::Check check;
   std::string name;
-  int priority;
+  int rank;
 };
 
-// Both are in ascending order of priority.
+// Both are in the order of their types.
 struct Warnings {
+  std::vector<std::string> failOrder;
+  std::vector<std::string> quitOrder;
   std::vector<Warning> fail;
   std::vector<Warning> quit;
 };
@@ -28,8 +30,11 @@ Warnings& Registered() {
   return warnings;
 }
 
-void Insert(std::vector<Warning>& warnings, Warning warning) {
-  const auto place = std::ranges::upper_bound(warnings, warning.priority, {}, &Warning::priority);
+void Insert(std::vector<Warning>& warnings, const std::vector<std::string>& order, Warning warning) {
+  const auto placed = std::ranges::find(order, warning.type);
+  warning.rank = static_cast<int>(placed - order.begin());
+  if (placed == order.end() && !order.empty()) Log::Error("The {} warning has no place in the order", warning.type);
+  const auto place = std::ranges::upper_bound(warnings, warning.rank, {}, &Warning::rank);
   warnings.insert(place, std::move(warning));
 }
 
@@ -44,12 +49,17 @@ std::vector<const Warning*> PassingQuitWarnings() {
 
 }  // namespace
 
-void FailWarningHelper::AddFailWarningCheck(std::string type, Check check, std::string name, int priority) {
-  Insert(Registered().fail, {std::move(type), std::move(check), std::move(name), priority});
+void FailWarningHelper::SetOrder(std::vector<std::string> fail, std::vector<std::string> quit) {
+  Registered().failOrder = std::move(fail);
+  Registered().quitOrder = std::move(quit);
 }
 
-void FailWarningHelper::AddQuitWarningCheck(std::string type, Check check, std::string name, int priority) {
-  Insert(Registered().quit, {std::move(type), std::move(check), std::move(name), priority});
+void FailWarningHelper::AddFailWarningCheck(std::string type, Check check, std::string name) {
+  Insert(Registered().fail, Registered().failOrder, {std::move(type), std::move(check), std::move(name), 0});
+}
+
+void FailWarningHelper::AddQuitWarningCheck(std::string type, Check check, std::string name) {
+  Insert(Registered().quit, Registered().quitOrder, {std::move(type), std::move(check), std::move(name), 0});
 }
 
 std::optional<std::string> FailWarningHelper::FailWarningExists(int& position) {

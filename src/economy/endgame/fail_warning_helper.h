@@ -10,19 +10,22 @@
 namespace belay::economy {
 
 // What the player stands to lose by giving up a level. A feature registers once, at start-up: `type` names its
-// templates, `check` holds while it has something at stake, and `name` is what the quit sentence calls it.
+// templates and its place in the order, `check` holds while it has something at stake, and `name` is what the quit
+// sentence calls it.
 class FailWarningHelper {
  public:
   using Check = std::function<bool()>;
 
-  static void AddFailWarningCheck(std::string type, Check check, std::string name, int priority);
-  static void AddQuitWarningCheck(std::string type, Check check, std::string name, int priority);
+  // The types in order, given once before any feature registers. A type left out comes last.
+  static void SetOrder(std::vector<std::string> fail, std::vector<std::string> quit);
+  static void AddFailWarningCheck(std::string type, Check check, std::string name);
+  static void AddQuitWarningCheck(std::string type, Check check, std::string name);
 
-  // The template path of the next warning that holds, lowest priority first; moves the position past it.
+  // The template path of the next warning that holds, first in the order first; moves the position past it.
   static std::optional<std::string> FailWarningExists(int& position);
 
   static bool ShouldShowQuitWarning();
-  // Template paths, highest priority first.
+  // Template paths, last in the order first.
   static std::vector<std::string> GetQuitWarningPrefabs();
   static std::string GetQuitWarningString();
 

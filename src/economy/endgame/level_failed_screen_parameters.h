@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/enum.h"
+#include "framework/events/level_event_key.h"
 #include "framework/screens/base_screen.h"
 
 namespace belay::economy {
@@ -13,11 +14,12 @@ BELAY_ENUM(EGOAcceptType, None, Coin, AdWatch, AdSkip);
 
 // The keys of the EndGameOfferUsed event.
 struct EndGameOfferAcceptParameters {
-  // An EGOAcceptType.
-  static constexpr const char* AcceptType = "accept_type";
-  static constexpr const char* RewardAmount = "reward_amount";
-  static constexpr const char* FailReason = "fail_reason";
-  static constexpr const char* FailWarning = "fail_warning";
+  static constexpr LevelEventKey<EGOAcceptType> AcceptType{"accept_type"};
+  // The seconds that the continue gives.
+  static constexpr LevelEventKey<int> RewardAmount{"reward_amount"};
+  static constexpr LevelEventKey<LevelFailReason> FailReason{"fail_reason"};
+  // The warning on show when coins paid, or empty text.
+  static constexpr LevelEventKey<std::string> FailWarning{"fail_warning"};
 };
 
 struct LevelFailedScreenParameters : BaseScreenParameters {

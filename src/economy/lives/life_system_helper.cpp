@@ -17,6 +17,9 @@
 namespace belay::economy {
 namespace {
 
+// Its place in the order of level event handlers.
+constexpr const char* kHubName = "LifeSystemHelper";
+
 using Lives = LifeSystemHelper;
 
 constexpr int kPlayCheckPriority = 100;
@@ -80,13 +83,14 @@ void Lives::AddToInitializer() {
 
 void Lives::Initialize(const InitializeCallback& callback) {
   using enum GameEventType;
-  GameEventHubHelper::Register(kForever, LevelStart, {.distribute = OnLevelStart});
-  GameEventHubHelper::Register(kForever, LevelSuccess, {.distribute = OnLevelSuccess});
-  GameEventHubHelper::Register(kForever, {EndGameOfferRejected, Quit}, {.distribute = OnLevelGivenUp});
+  GameEventHubHelper::Register(kForever, LevelStart, {.distribute = OnLevelStart, .name = kHubName});
+  GameEventHubHelper::Register(kForever, LevelSuccess, {.distribute = OnLevelSuccess, .name = kHubName});
+  GameEventHubHelper::Register(kForever, {EndGameOfferRejected, Quit},
+                               {.distribute = OnLevelGivenUp, .name = kHubName});
   TimerHelper::RegisterToTimer(kForever, Refill);
   meta::EnterGameplayHelper::AddPlayCheck(CanEnterGameplay, OnFailedToEnterGameplay, kPlayCheckPriority);
-  FailWarningHelper::AddFailWarningCheck("LoseLife", DoesFailWarningExist, "one life", 200000);
-  FailWarningHelper::AddQuitWarningCheck("LoseLife", DoesFailWarningExist, "one life", 0);
+  FailWarningHelper::AddFailWarningCheck("LoseLife", DoesFailWarningExist, "one life");
+  FailWarningHelper::AddQuitWarningCheck("LoseLife", DoesFailWarningExist, "one life");
   callback(InitializableType::LifeSystem);
 }
 

@@ -6,11 +6,13 @@ namespace belay::inline engine {
 
 EventBase::~EventBase() { Clear(); }
 
-Subscription EventBase::Add(Owner owner, std::function<void(void*)> call) {
+Subscription EventBase::Add(Owner owner, std::function<void(void*)> call, int rank) {
   static uint64_t lastId = 0;
   RemoveIf([](const Slot& slot) { return !slot.owner.IsAlive(); });
-  _slots.push_back(std::make_shared<Slot>(Slot{owner, Subscription{++lastId}, std::move(call)}));
-  return _slots.back()->id;
+  const auto place = std::ranges::upper_bound(_slots, rank, {}, [](const auto& slot) { return slot->rank; });
+  const auto slot =
+      _slots.insert(place, std::make_shared<Slot>(Slot{owner, Subscription{++lastId}, std::move(call), rank}));
+  return (*slot)->id;
 }
 
 void EventBase::Dispatch(void* arguments) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -44,13 +45,15 @@ class EventBase {
     Owner owner;
     Subscription id;
     std::function<void(void* arguments)> call;
+    int rank;
     bool removed = false;
   };
 
   constexpr EventBase() = default;
   ~EventBase();
 
-  Subscription Add(Owner owner, std::function<void(void*)> call);
+  // After every handler of the same or a lower rank.
+  Subscription Add(Owner owner, std::function<void(void*)> call, int rank);
   void Dispatch(void* arguments) const;
 
  private:
@@ -59,18 +62,23 @@ class EventBase {
   std::vector<std::shared_ptr<Slot>> _slots;
 };
 
-// Handlers run in subscription order. During a raise, one that is added waits for the next raise and one that is
-// removed is skipped. An exception from a handler is logged and the others still run.
+// Handlers run in subscription order, or by rank where one is given. During a raise, one that is added waits for the
+// next raise and one that is removed is skipped. An exception from a handler is logged and the others still run.
 template <class... Args>
 class Event : public EventBase {
  public:
   constexpr Event() = default;
 
+  static constexpr int kLastRank = std::numeric_limits<int>::max();
+
   template <class F>
-  Subscription Subscribe(Owner owner, F handler) {
-    return Add(owner, [handler = std::move(handler)](void* arguments) mutable {
-      std::apply(handler, *static_cast<std::tuple<Args&...>*>(arguments));
-    });
+  Subscription Subscribe(Owner owner, F handler, int rank = kLastRank) {
+    return Add(
+        owner,
+        [handler = std::move(handler)](void* arguments) mutable {
+          std::apply(handler, *static_cast<std::tuple<Args&...>*>(arguments));
+        },
+        rank);
   }
 
   void Raise(Args... args) const {

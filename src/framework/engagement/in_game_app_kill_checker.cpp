@@ -7,6 +7,9 @@
 namespace belay::inline framework {
 namespace {
 
+// Its place in the order of level event handlers.
+constexpr const char* kHubName = "InGameAppKillChecker";
+
 struct PersistedTypes {
   static constexpr PersistedItem<bool> InGameAppKill{"InGameAppKill", false};
   static constexpr PersistedItem<int> InGameAppKillGameType{"InGameAppKillGameType", -1};
@@ -37,9 +40,9 @@ void Initialize(const InitializeCallback& callback) {
 void InGameAppKillChecker::Init() {
   Initializer::AddToInitializables({InitializableType::InGameAppKillChecker, {}, Initialize});
   using enum GameEventType;
-  GameEventHubHelper::Register(kForever, LevelStart, {.distribute = ActivateInGameAppKill});
+  GameEventHubHelper::Register(kForever, LevelStart, {.distribute = ActivateInGameAppKill, .name = kHubName});
   GameEventHubHelper::Register(kForever, {LevelSuccess, EndGameOfferRejected, Quit},
-                               {.distribute = DeactivateInGameAppKill});
+                               {.distribute = DeactivateInGameAppKill, .name = kHubName});
 }
 
 }  // namespace belay::inline framework

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/enum.h"
+#include "framework/events/level_event_key.h"
 
 namespace belay::inline framework {
 
@@ -17,18 +18,24 @@ class GameControllerData {
   static std::string GetSourcePrefix();
 };
 
-// Names of level event parameters.
+// The level event parameters that every level controller writes.
 struct GameParameters {
-  static constexpr const char* LevelType = "level_type";
-  static constexpr const char* LevelTime = "level_time_secs";
-  static constexpr const char* PlaySeconds = "play_time_secs";
-  static constexpr const char* CompleteType = "complete_type";
+  // A level type's name.
+  static constexpr LevelEventKey<std::string> LevelType{"level_type"};
+  // Seconds with one decimal, as text.
+  static constexpr LevelEventKey<std::string> LevelTime{"level_time_secs"};
+  static constexpr LevelEventKey<std::string> PlaySeconds{"play_time_secs"};
+  // A GameEndType, at the end of a level.
+  static constexpr LevelEventKey<std::string> CompleteType{"complete_type"};
+  // The level played, and the main level that the player has reached.
+  static constexpr LevelEventKey<int> LevelIndex{"level_index"};
+  static constexpr LevelEventKey<int> MainLevelIndex{"main_level_index"};
 };
 
 struct GameParametersStaged {
-  static constexpr const char* StageIndex = "stage_index";
-  static constexpr const char* StageCount = "stage_count";
-  static constexpr const char* StageTimes = "stage_times";
+  static constexpr LevelEventKey<int> StageIndex{"stage_index"};
+  static constexpr LevelEventKey<int> StageCount{"stage_count"};
+  static constexpr LevelEventKey<std::string> StageTimes{"stage_times"};
 };
 
 // How a level ended.

@@ -1,5 +1,6 @@
 #include "framework/events/game_event_hub.h"
 
+#include <algorithm>
 #include <map>
 
 #include "analytics/analytics_manager.h"
@@ -15,6 +16,19 @@ struct GameEventParameters {
   // Each registration appends its keys, so that they go with its owner.
   Event<Keys&> AnalyticsKeys;
 };
+
+std::vector<std::string>& Order() {
+  static std::vector<std::string> names;
+  return names;
+}
+
+int RankOf(const char* name) {
+  if (!name) return Event<>::kLastRank;
+  const auto place = std::ranges::find(Order(), name);
+  if (place != Order().end()) return static_cast<int>(place - Order().begin());
+  if (!Order().empty()) Log::Error("The level event handlers of {} have no place in the order", name);
+  return Event<>::kLastRank;
+}
 
 GameEventParameters& EventOf(GameEventType type) {
   static std::map<GameEventType, GameEventParameters> events;
@@ -49,10 +63,13 @@ const char* ToAnalyticsName(GameEventType type) {
   }
 }
 
+void GameEventHubHelper::SetOrder(std::vector<std::string> names) { Order() = std::move(names); }
+
 void GameEventHubHelper::Register(Owner owner, GameEventType type, GameEventHandlers handlers) {
   GameEventParameters& event = EventOf(type);
-  if (handlers.gather) event.GatherParameters.Subscribe(owner, std::move(handlers.gather));
-  if (handlers.distribute) event.DistributeParameters.Subscribe(owner, std::move(handlers.distribute));
+  const int rank = RankOf(handlers.name);
+  if (handlers.gather) event.GatherParameters.Subscribe(owner, std::move(handlers.gather), rank);
+  if (handlers.distribute) event.DistributeParameters.Subscribe(owner, std::move(handlers.distribute), rank);
   if (handlers.analyticsKeys.empty()) return;
   event.AnalyticsKeys.Subscribe(owner, [own = std::move(handlers.analyticsKeys)](Keys& keys) {
     keys.insert(keys.end(), own.begin(), own.end());

@@ -25,11 +25,16 @@ struct GameEventHandlers {
   std::function<void(Parameters&)> distribute;
   // Keys that the module wants in the event's analytics payload.
   std::vector<std::string> analyticsKeys;
+  // A service's place in the order of handlers; a level's own components leave it out.
+  const char* name = nullptr;
 };
 
-// The level events. Handlers run inside the trigger, in the order of their registration, on one shared map.
+// The level events. Handlers run inside the trigger, on one shared map: the named ones in the order of their names,
+// then the others in the order of their registration.
 class GameEventHubHelper {
  public:
+  // The same on every event. Given once, before the first registration.
+  static void SetOrder(std::vector<std::string> names);
   static void Register(Owner owner, GameEventType type, GameEventHandlers handlers);
   static void Register(Owner owner, std::initializer_list<GameEventType> types, const GameEventHandlers& handlers);
   static void Unregister(Owner owner, GameEventType type);

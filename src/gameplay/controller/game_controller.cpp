@@ -19,6 +19,7 @@
 #include "gameplay/progress/level_helper.h"
 #include "live_events/hypercharge/hyper_charge_helper.h"
 #include "live_events/hypercharge/hyper_charge_in_game_screen_parameters.h"
+#include "live_events/multipliers/multiplier_manager.h"
 
 // The start of a level and its countdown. How it ends is in game_controller_endings.cpp.
 namespace belay::gameplay {
@@ -79,7 +80,8 @@ void GameController::Init(std::vector<Handle<Movable>> movables, std::vector<Han
 
 void GameController::SubscribeToPlay() {
   GameEventHubHelper::Register(this, GameEventType::LevelStart, {.distribute = [this](Parameters& parameters) {
-                                 _tally.multiplierAmount = parameters.Get<float>("multiplier_amount").value_or(1);
+                                 _tally.multiplierAmount =
+                                     live_events::MultiplierGameEventKeys::MultiplierAmount.GetOr(parameters, 1);
                                }});
   ScreenManager::OnScreenOpened.Subscribe(this, [this](ScreenType) { StopTimer(); });
   ScreenManager::OnScreenClosed.Subscribe(this, [this](ScreenType type) {

@@ -1,5 +1,6 @@
 #include "gameplay/controller/game_controller_base.h"
 
+#include "competitions/league/league_helper.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "framework/content/content_loader.h"
@@ -7,6 +8,7 @@
 #include "framework/scenes/scene_handler.h"
 #include "gameplay/progress/challenge_mode_adapter.h"
 #include "gameplay/progress/level_helper.h"
+#include "live_events/seasonal_event/seasonal_event_helper.h"
 
 namespace belay::gameplay {
 namespace {
@@ -15,7 +17,7 @@ constinit Handle<GameControllerBase> current;
 
 Parameters EndParameters(const GameControllerBase& controller) {
   Parameters parameters = controller.GetDefaultParameters();
-  parameters.Set("play_time_secs", FormatFixed(controller.GetPlayTime(), 1));
+  GameParameters::PlaySeconds.Set(parameters, FormatFixed(controller.GetPlayTime(), 1));
   return parameters;
 }
 
@@ -65,10 +67,9 @@ Parameters GameControllerBase::GetDefaultParameters() const {
   const std::string levelType = ChallengeModeAdapter::IsChallengeMode()
                                     ? EnumName(ChallengeModeAdapter::GetLevelCategory())
                                     : EnumName(LevelHelper::GetLevelType(_levelIndex));
-  return {{"level_index", _levelIndex},
-          {"main_level_index", LevelHelper::GetLevelIndex()},
-          {"level_time_secs", FormatFixed(TimeSinceLevelLoad(), 1)},
-          {"level_type", levelType}};
+  return {
+      GameParameters::LevelIndex.With(_levelIndex), GameParameters::MainLevelIndex.With(LevelHelper::GetLevelIndex()),
+      GameParameters::LevelTime.With(FormatFixed(TimeSinceLevelLoad(), 1)), GameParameters::LevelType.With(levelType)};
 }
 
 Parameters GameControllerBase::GetLevelStartParameters() const {
@@ -82,7 +83,8 @@ Parameters GameControllerBase::GetLevelSuccessParameters() const { return EndPar
 Parameters GameControllerBase::GetLevelFailParameters() const { return EndParameters(*this); }
 
 GameControllerBase::Keys GameControllerBase::GetDefaultAnalyticParameters() const {
-  return {"level_time_secs", "level_type", "level_index", "main_level_index"};
+  return {GameParameters::LevelTime.name, GameParameters::LevelType.name, GameParameters::LevelIndex.name,
+          GameParameters::MainLevelIndex.name};
 }
 
 GameControllerBase::Keys GameControllerBase::GetLevelStartAnalyticParameters() const {
@@ -90,17 +92,18 @@ GameControllerBase::Keys GameControllerBase::GetLevelStartAnalyticParameters() c
 }
 
 GameControllerBase::Keys GameControllerBase::GetLevelSuccessAnalyticParameters() const {
-  return Joined(GetDefaultAnalyticParameters(), {"play_time_secs"});
+  return Joined(GetDefaultAnalyticParameters(), {GameParameters::PlaySeconds.name});
 }
 
 std::vector<meta::CollectibleData> GameControllerBase::GetActiveCollectiblesOnLevelSuccess(
     const Parameters& parameters) {
   std::vector<meta::CollectibleData> collectibles;
-  if (const std::optional<int> trophies = parameters.Get<int>("league_progress_amount")) {
+  using live_events::SeasonalEventHelper;
+  if (const std::optional<int> trophies = competitions::LeagueHelper::ProgressAmountKey.Get(parameters)) {
     collectibles.push_back({meta::CollectibleType::Trophy, *trophies});
   }
-  if (parameters.Get<bool>("seasonal_event_active").value_or(false)) {
-    const int points = parameters.Get<int>("seasonal_event_collection_multiplied_amount").value_or(0);
+  if (SeasonalEventHelper::EventActiveKey.GetOr(parameters, false)) {
+    const int points = static_cast<int>(SeasonalEventHelper::EventCollectibleMultipliedAmount.GetOr(parameters, 0));
     collectibles.push_back({meta::CollectibleType::SeasonalEvent, points});
   }
   return collectibles;

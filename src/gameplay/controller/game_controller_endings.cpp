@@ -1,3 +1,4 @@
+#include "competitions/league/league_helper.h"
 #include "competitions/tournament/tournament_screen_helper.h"
 #include "competitions/ui/success/league_level_success_screen_parameters.h"
 #include "economy/ads/ad_manager_adapter.h"
@@ -17,6 +18,7 @@
 #include "gameplay/progress/level_content_helper.h"
 #include "gameplay/progress/level_helper.h"
 #include "gameplay/screens/level_screen_views.h"
+#include "live_events/win_streak_event/win_streak_event_helper.h"
 
 namespace belay::gameplay {
 namespace {
@@ -99,7 +101,7 @@ void GameController::ShowLevelComplete(const Parameters& parameters) {
   screen._multiplierAmount = _tally.multiplierAmount;
   screen._rewardData = CoinReward(LevelIndex());
   screen.GameEndType = _gameEndType;
-  if (const std::optional<int> trophies = parameters.Get<int>("league_progress_amount")) {
+  if (const std::optional<int> trophies = competitions::LeagueHelper::ProgressAmountKey.Get(parameters)) {
     screen._gainedCollectibles.push_back({meta::CollectibleType::Trophy, *trophies});
   }
   ScreenManager::ShowScreen(competitions::TournamentScreenHelper::GetCompleteScreenForTournament(), screen);
@@ -124,8 +126,8 @@ void GameController::LevelFail() {
 
 void GameController::OnEndGameOfferUsed(const Parameters& parameters) {
   if (_isSettled) return;
-  const bool paidCoins = parameters.Get<economy::EGOAcceptType>(economy::EndGameOfferAcceptParameters::AcceptType) ==
-                         economy::EGOAcceptType::Coin;
+  const bool paidCoins =
+      economy::EndGameOfferAcceptParameters::AcceptType.Get(parameters) == economy::EGOAcceptType::Coin;
   levelTimeRemaining = static_cast<float>(paidCoins ? EGO_COIN_REWARD_AMOUNT : EGO_REWARDED_REWARD_AMOUNT());
   ++(paidCoins ? _tally.coinEgoUseCount : _tally.rewardEgoUseCount);
   isGameOver = false;
@@ -152,7 +154,7 @@ void GameController::LevelRestart() {
 void GameController::OnQuit(const Parameters& parameters) {
   if (!Settle(GameEndType::Quit)) return;
   // The win-streak event shows the loss first, and then leaves the scene itself.
-  if (!parameters.Get<bool>("win_streak_event_failed").value_or(false)) LoadMenuAfterAd("quit");
+  if (!live_events::WinStreakEventHelper::FailedKey.GetOr(parameters, false)) LoadMenuAfterAd("quit");
   TriggerFail();
 }
 

@@ -24,8 +24,9 @@ void GameControllerStageExtensionBase::OnStageStart() {
   const GameControllerBase& controller = *GameControllerBase::Instance();
   Parameters parameters = controller.GetDefaultParameters();
   AddDefaultStartParameters(parameters);
-  GameEventHubHelper::TriggerEvent(GameEventType::LevelStageStart, parameters,
-                                   Joined(controller.GetDefaultAnalyticParameters(), {"stage_index"}));
+  GameEventHubHelper::TriggerEvent(
+      GameEventType::LevelStageStart, parameters,
+      Joined(controller.GetDefaultAnalyticParameters(), {GameParametersStaged::StageIndex.name}));
 }
 
 void GameControllerStageExtensionBase::OnStageSuccess() {
@@ -38,18 +39,20 @@ void GameControllerStageExtensionBase::EndStage(GameEventType event) {
   _stageTimes = controller.TimeSinceLevelLoad() - _stageTimes;
   Parameters parameters = controller.GetDefaultParameters();
   AddDefaultEndParameters(parameters);
-  GameEventHubHelper::TriggerEvent(event, parameters,
-                                   Joined(controller.GetDefaultAnalyticParameters(), {"stage_index", "stage_times"}));
+  GameEventHubHelper::TriggerEvent(
+      event, parameters,
+      Joined(controller.GetDefaultAnalyticParameters(),
+             {GameParametersStaged::StageIndex.name, GameParametersStaged::StageTimes.name}));
 }
 
 void GameControllerStageExtensionBase::AddDefaultStartParameters(Parameters& parameters) const {
-  parameters.Set(GameParametersStaged::StageIndex, StageIndex);
-  parameters.Set(GameParametersStaged::StageCount, StageCount);
+  GameParametersStaged::StageIndex.Set(parameters, StageIndex);
+  GameParametersStaged::StageCount.Set(parameters, StageCount);
 }
 
 void GameControllerStageExtensionBase::AddDefaultEndParameters(Parameters& parameters) const {
   AddDefaultStartParameters(parameters);
-  parameters.Set(GameParametersStaged::StageTimes, FormatFixed(_stageTimes, 1));
+  GameParametersStaged::StageTimes.Set(parameters, FormatFixed(_stageTimes, 1));
 }
 
 }  // namespace belay::gameplay

@@ -9,12 +9,8 @@ namespace belay::gameplay {
 namespace {
 
 // A level without stages reports neither key.
-int StageCount(const Parameters& parameters) {
-  return parameters.Get<int>(GameParametersStaged::StageCount).value_or(1);
-}
-int StageIndex(const Parameters& parameters) {
-  return parameters.Get<int>(GameParametersStaged::StageIndex).value_or(1);
-}
+int StageCount(const Parameters& parameters) { return GameParametersStaged::StageCount.GetOr(parameters, 1); }
+int StageIndex(const Parameters& parameters) { return GameParametersStaged::StageIndex.GetOr(parameters, 1); }
 
 }  // namespace
 

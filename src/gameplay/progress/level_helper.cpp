@@ -14,6 +14,9 @@
 namespace belay::gameplay {
 namespace {
 
+// Its place in the order of level event handlers.
+constexpr const char* kHubName = "LevelHelper";
+
 using Saved = LevelHelper::PersistedTypes;
 
 std::string& LastLevelPath() {
@@ -31,12 +34,11 @@ bool IsMilestone(int level) {
 }
 
 void OnLevelStageStartDistribute(const Parameters& parameters) {
-  PersistenceManager::Set(Saved::LastStartedLevelStageNumber,
-                          parameters.Get<int>(GameParametersStaged::StageIndex).value_or(1));
+  PersistenceManager::Set(Saved::LastStartedLevelStageNumber, GameParametersStaged::StageIndex.GetOr(parameters, 1));
 }
 
 void OnLevelSuccessDistribute(const Parameters& parameters) {
-  int level = parameters.Get<int>("main_level_index").value_or(LevelHelper::GetLevelIndex());
+  int level = GameParameters::MainLevelIndex.GetOr(parameters, LevelHelper::GetLevelIndex());
   if (!ChallengeModeAdapter::IsChallengeMode()) {
     LevelHelper::SendLevelCompleteAttributionEvent(LevelHelper::GetLevelIndex());
     ++level;
@@ -68,8 +70,10 @@ std::optional<int> FindOverride(const std::optional<std::vector<Entry>>& entries
 
 void LevelHelper::Initialize() {
   PersistenceManager::Set(Saved::ActiveSessionPassedLevelCount, 0);
-  GameEventHubHelper::Register(kForever, GameEventType::LevelStageStart, {.distribute = OnLevelStageStartDistribute});
-  GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess, {.distribute = OnLevelSuccessDistribute});
+  GameEventHubHelper::Register(kForever, GameEventType::LevelStageStart,
+                               {.distribute = OnLevelStageStartDistribute, .name = kHubName});
+  GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess,
+                               {.distribute = OnLevelSuccessDistribute, .name = kHubName});
   AnalyticsManager::GatherAnyEventParameters.Subscribe(kForever, AddLevelKeys);
   AnalyticsManager::GatherAnyEventCustomParameters.Subscribe(kForever, AddLevelKeys);
 }

@@ -6,6 +6,7 @@
 #include "config/config_system.h"
 #include "economy/endgame/fail_warning_helper.h"
 #include "framework/engagement/in_game_app_kill_checker.h"
+#include "framework/events/game_controller_data.h"
 #include "framework/events/game_event_hub.h"
 #include "framework/persistence/persistence_manager.h"
 #include "framework/scenes/scene_handler.h"
@@ -14,12 +15,13 @@
 namespace belay::live_events {
 namespace {
 
+// Its place in the order of level event handlers.
+constexpr const char* kHubName = "HyperChargeHelper";
+
 using gameplay::LevelHelper;
 using Helper = HyperChargeHelper;
 
 constexpr int kLastLevelWithout = 4;
-constexpr int kFailWarningPriority = 300000;
-constexpr int kQuitWarningPriority = 1;
 
 constexpr PersistedItem<int> kWinCount{"HyperChargeWinCount", 0};
 constexpr PersistedItem<int> kTotalActivationCount{"HyperChargeTotalActivationCount", 0};
@@ -45,7 +47,7 @@ void OnSceneUnload(SceneType) {
 }
 
 void OnLevelSuccess(Parameters& parameters) {
-  if (!Helper::IsEnable() || parameters.Get<int>("level_index").value_or(0) < Helper::OpenLevel()) return;
+  if (!Helper::IsEnable() || GameParameters::LevelIndex.GetOr(parameters, 0) < Helper::OpenLevel()) return;
   const int wins = Helper::CumulativeWinCount() + 1;
   PersistenceManager::Set(kWinCount, wins);
   if (wins == Helper::MAX_WIN_COUNT)
@@ -65,11 +67,11 @@ void OnLevelLost() {
 void Helper::Initialize() {
   InGameAppKillChecker::OnGameOpenAfterInGameKill.Subscribe(kForever, [](GameType) { OnLevelLost(); });
   using enum GameEventType;
-  GameEventHubHelper::Register(kForever, LevelSuccess, {.distribute = OnLevelSuccess});
+  GameEventHubHelper::Register(kForever, LevelSuccess, {.distribute = OnLevelSuccess, .name = kHubName});
   GameEventHubHelper::Register(kForever, {EndGameOfferRejected, Quit, LevelRetry},
-                               {.distribute = [](Parameters&) { OnLevelLost(); }});
-  economy::FailWarningHelper::AddFailWarningCheck(kWarningType, IsWarningExist, kName, kFailWarningPriority);
-  economy::FailWarningHelper::AddQuitWarningCheck(kWarningType, IsWarningExist, kName, kQuitWarningPriority);
+                               {.distribute = [](Parameters&) { OnLevelLost(); }, .name = kHubName});
+  economy::FailWarningHelper::AddFailWarningCheck(kWarningType, IsWarningExist, kName);
+  economy::FailWarningHelper::AddQuitWarningCheck(kWarningType, IsWarningExist, kName);
   SceneHandler::OnSceneUnload.Subscribe(kForever, OnSceneUnload);
 }
 

@@ -23,6 +23,9 @@ namespace belay::live_events {
 using views::MultiplierCollectible;
 namespace {
 
+// Its place in the order of level event handlers.
+constexpr const char* kHubName = "MultiplierManager";
+
 using gameplay::LevelHelper;
 using gameplay::LevelType;
 using Saved = MultiplierManager::PersistedTypes;
@@ -76,7 +79,7 @@ void SendX2Start(X2MultiplierSourceType source, int amount) {
 }
 
 void OnLevelStartGather(Parameters& parameters) {
-  parameters.Set(MultiplierGameEventKeys::MultiplierAmount, MultiplierManager::GetTotalMultiplier());
+  MultiplierGameEventKeys::MultiplierAmount.Set(parameters, MultiplierManager::GetTotalMultiplier());
 }
 
 void OnSceneUnload(const std::string& /*scene*/) {
@@ -89,7 +92,7 @@ void OnSceneUnload(const std::string& /*scene*/) {
 }  // namespace
 
 void MultiplierManager::Init() {
-  GameEventHubHelper::Register(kForever, GameEventType::LevelStart, {.gather = OnLevelStartGather});
+  GameEventHubHelper::Register(kForever, GameEventType::LevelStart, {.gather = OnLevelStartGather, .name = kHubName});
   Scenes::OnUnloaded.Subscribe(kForever, OnSceneUnload);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "framework/events/level_event_key.h"
 #include "framework/persistence/persistence_manager.h"
 #include "gameplay/progress/level_type.h"
 #include "live_events/feature_framework/base_vanu_feature.h"
@@ -14,7 +15,8 @@ namespace belay::live_events {
 BELAY_ENUM(X2MultiplierSourceType, Rewarded, StarCollection, Free);
 
 struct MultiplierGameEventKeys {
-  static constexpr const char* MultiplierAmount = "multiplier_amount";
+  // The total multiplier, in every level start and so in the level's end too.
+  static constexpr LevelEventKey<float> MultiplierAmount{"multiplier_amount"};
   static constexpr const char* X2MultiplierStart = "x2_multiplier_start";
 };
 

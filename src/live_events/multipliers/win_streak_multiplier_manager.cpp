@@ -7,6 +7,7 @@
 #include "config/config_system.h"
 #include "economy/endgame/fail_warning_helper.h"
 #include "framework/engagement/in_game_app_kill_checker.h"
+#include "framework/events/game_controller_data.h"
 #include "framework/events/game_event_hub.h"
 #include "framework/scenes/scene_handler.h"
 #include "framework/time/date_time_utils.h"
@@ -15,11 +16,13 @@
 namespace belay::live_events {
 namespace {
 
+// Its place in the order of level event handlers.
+constexpr const char* kHubName = "WinStreakMultiplierManager";
+
 using gameplay::LevelHelper;
 using Streak = WinStreakMultiplierManager;
 
 constexpr const char* kWarningName = "Win Streak Multiplier";
-constexpr int kWarningPriority = 10;
 
 void RecordSegment() {
   SegmentationHelper::UpdateSegmentGroupData(SegmentGroup::WinStreak, PlayerSegment::WinStreak,
@@ -27,8 +30,8 @@ void RecordSegment() {
 }
 
 void OnWin(Parameters& parameters) {
-  if (parameters.Get<std::string>("complete_type") == "skip") return;
-  const int wonLevel = parameters.Get<int>("level_index").value_or(0);
+  if (GameParameters::CompleteType.Get(parameters) == GameEndType::Skip) return;
+  const int wonLevel = GameParameters::LevelIndex.GetOr(parameters, 0);
   if (Streak::OpenLevel() == wonLevel + 1) RecordSegment();
   if (wonLevel >= Streak::OpenLevel()) Streak::IncreaseStreak();
 }
@@ -41,10 +44,11 @@ void OnLoss(Parameters&) {
 
 void WinStreakMultiplierManager::Init() {
   using enum GameEventType;
-  GameEventHubHelper::Register(kForever, LevelSuccess, {.distribute = OnWin});
-  GameEventHubHelper::Register(kForever, {Quit, LevelRetry, EndGameOfferRejected}, {.distribute = OnLoss});
-  economy::FailWarningHelper::AddFailWarningCheck(kWarningType, IsWarningExist, kWarningName, kWarningPriority);
-  economy::FailWarningHelper::AddQuitWarningCheck(kWarningType, IsWarningExist, kWarningName, kWarningPriority);
+  GameEventHubHelper::Register(kForever, LevelSuccess, {.distribute = OnWin, .name = kHubName});
+  GameEventHubHelper::Register(kForever, {Quit, LevelRetry, EndGameOfferRejected},
+                               {.distribute = OnLoss, .name = kHubName});
+  economy::FailWarningHelper::AddFailWarningCheck(kWarningType, IsWarningExist, kWarningName);
+  economy::FailWarningHelper::AddQuitWarningCheck(kWarningType, IsWarningExist, kWarningName);
   InGameAppKillChecker::OnGameOpenAfterInGameKill.Subscribe(kForever, [](GameType source) {
     if (source == GameType::Normal) ResetStreak();
   });

@@ -14,7 +14,7 @@ bool PausesTheMode(ScreenType type) {
 }
 
 bool IsSkip(const Parameters& levelSuccess) {
-  return levelSuccess.Get<std::string>("complete_type") == GameEndType::Skip;
+  return GameParameters::CompleteType.Get(levelSuccess) == GameEndType::Skip;
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ void SeasonalEventGamePlayBase::OnStart() {
 
 void SeasonalEventGamePlayBase::OnGameSuccess(Parameters& parameters) {
   gameEnded = true;
-  parameters.Set(SeasonalEventHelper::EventActiveKey, true);
+  SeasonalEventHelper::EventActiveKey.Set(parameters, true);
   if (IsSkip(parameters)) return SeasonalEventHelper::SetLastProgress(0);
   BookPoints(parameters);
 }

@@ -14,6 +14,9 @@
 namespace belay::live_events {
 namespace {
 
+// Its place in the order of level event handlers.
+constexpr const char* kHubName = "SeasonalEventHelper";
+
 using gameplay::LevelHelper;
 
 constexpr int kHour = 3600;
@@ -58,9 +61,12 @@ void AddDebugOptions() {
 
 void SeasonalEventHelper::Initialize() {
   SceneHandler::OnSceneUnload.Subscribe(kForever, [](SceneType) { UpdateEventStatus(); });
-  GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess, {.distribute = [](Parameters&) {
-                                 if (IsEventActive()) SendAnalyticsData();
-                               }});
+  GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess,
+                               {.distribute =
+                                    [](Parameters&) {
+                                      if (IsEventActive()) SendAnalyticsData();
+                                    },
+                                .name = kHubName});
   DailyReminderHelper::OnDailyNotificationTriggered.Subscribe(kForever, AddDailyReminder);
   economy::IAPHelper::OnItemBought.Subscribe(kForever, PayUnclaimedPurchase);
   AddDebugOptions();
@@ -129,8 +135,8 @@ std::string SeasonalEventHelper::GetRemainingTimeString() {
 }
 
 void SeasonalEventHelper::OnLevelSuccess(Parameters& parameters, float progress, float multipliedProgress) {
-  parameters.Set(EventCollectibleAmount, progress);
-  parameters.Set(EventCollectibleMultipliedAmount, multipliedProgress);
+  EventCollectibleAmount.Set(parameters, progress);
+  EventCollectibleMultipliedAmount.Set(parameters, multipliedProgress);
   const int gain = static_cast<int>(multipliedProgress);
   SetLastProgress(IsEventProgressFull() ? 0 : gain);
   IncreaseSeasonalEventProgress(gain);

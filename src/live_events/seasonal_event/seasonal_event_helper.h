@@ -6,6 +6,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/parameters.h"
+#include "framework/events/level_event_key.h"
 #include "framework/screens/screen_type.h"
 #include "live_events/seasonal_event/seasonal_event_data.h"
 #include "meta/presentation/reward_screen_helper.h"
@@ -17,9 +18,10 @@ BELAY_ENUM(SeasonalEventGamePlayType, TimeLimited, Combo);
 // Won levels earn points towards two stages; buying the offer pays the stage reached and ends the event.
 class SeasonalEventHelper {
  public:
-  static constexpr const char* EventActiveKey = "seasonal_event_active";
-  static constexpr const char* EventCollectibleAmount = "seasonal_event_collection_amount";
-  static constexpr const char* EventCollectibleMultipliedAmount = "seasonal_event_collection_multiplied_amount";
+  // In a won level's parameters while an in-level mode runs: its points, before and after the multiplier.
+  static constexpr LevelEventKey<bool> EventActiveKey{"seasonal_event_active"};
+  static constexpr LevelEventKey<float> EventCollectibleAmount{"seasonal_event_collection_amount"};
+  static constexpr LevelEventKey<float> EventCollectibleMultipliedAmount{"seasonal_event_collection_multiplied_amount"};
 
   // The last level's points, until the menu has shown them.
   static inline float LastProgress = 0;

@@ -2,6 +2,7 @@
 
 #include "framework/audio/audio_manager.h"
 #include "gameplay/progress/level_helper.h"
+#include "live_events/multipliers/multiplier_manager.h"
 
 namespace belay::live_events {
 namespace {
@@ -64,16 +65,17 @@ void SeasonalEventTimeLimitedGamePlay::OnGameAccept() {
 
 void SeasonalEventTimeLimitedGamePlay::BookPoints(Parameters& parameters) {
   if (_ticks > 0 && !_durationCompleted) {
-    const float multiplier = parameters.Get<float>("multiplier_amount").value_or(1);
+    const float multiplier = MultiplierGameEventKeys::MultiplierAmount.GetOr(parameters, 1);
     return SeasonalEventHelper::OnLevelSuccess(parameters, kPoints, kPoints * multiplier);
   }
-  parameters.Set(SeasonalEventHelper::EventCollectibleAmount, 0.0f);
-  parameters.Set(SeasonalEventHelper::EventCollectibleMultipliedAmount, 0.0f);
+  SeasonalEventHelper::EventCollectibleAmount.Set(parameters, 0);
+  SeasonalEventHelper::EventCollectibleMultipliedAmount.Set(parameters, 0);
   SeasonalEventHelper::SetLastProgress(0);
 }
 
 void SeasonalEventTimeLimitedGamePlay::PlayCompleteAnimation(const Parameters& parameters) {
-  const int earned = parameters.Get<int>(SeasonalEventHelper::EventCollectibleMultipliedAmount).value_or(0);
+  // Whole points, as the menu books them.
+  const int earned = static_cast<int>(SeasonalEventHelper::EventCollectibleMultipliedAmount.GetOr(parameters, 0));
   if (earned <= 0) return OnAnimComplete();
   endProgressText->SetText(std::to_string(earned));
   animator->Play("XmasHatSuccess");

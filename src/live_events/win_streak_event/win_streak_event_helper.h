@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "engine/core/event.h"
+#include "framework/events/level_event_key.h"
 #include "gameplay/progress/level_type.h"
 #include "live_events/win_streak_event/win_streak_event_data.h"
 
@@ -12,6 +13,8 @@ namespace belay::live_events {
 class WinStreakEventHelper {
  public:
   static constexpr const char* kName = "Duz Edudar Erivazov";
+  // True in a level given up while the player takes part: the event shows the loss, and then leaves the scene itself.
+  static constexpr LevelEventKey<bool> FailedKey{"win_streak_event_failed"};
 
   struct Intro {
     std::string source;

@@ -19,20 +19,22 @@
 namespace belay::live_events {
 namespace {
 
+// Its place in the order of level event handlers.
+constexpr const char* kHubName = "WinStreakEventHelper";
+
 using gameplay::LevelHelper;
 using gameplay::LevelType;
 using Helper = WinStreakEventHelper;
 
 constexpr int kBannerPriority = 0;
-constexpr int kWarningPriority = 100000;
 constexpr int kStepsAdjustedByContinue = 5;
 
 // By name or by number.
 std::optional<LevelType> LevelTypeIn(const Parameters& parameters) {
-  const Value* value = parameters.Find(GameParameters::LevelType);
-  if (!value) return std::nullopt;
-  const std::optional<int> number = ParseInt(value->ToText());
-  return number ? static_cast<LevelType>(*number) : ParseEnum<LevelType>(value->ToText());
+  const std::optional<std::string> text = GameParameters::LevelType.Get(parameters);
+  if (!text) return std::nullopt;
+  const std::optional<int> number = ParseInt(*text);
+  return number ? static_cast<LevelType>(*number) : ParseEnum<LevelType>(*text);
 }
 
 void SendWinEvent(const Helper::BotsDrop& drop) {
@@ -59,7 +61,7 @@ void OnLevelSuccessGather(Parameters& parameters) {
 }
 
 void OnLevelSuccessDistribute(const Parameters& parameters) {
-  const bool isSkip = parameters.Get<std::string>(GameParameters::CompleteType) == GameEndType::Skip;
+  const bool isSkip = GameParameters::CompleteType.Get(parameters) == GameEndType::Skip;
   const bool isHeld =
       meta::DynamicFlowSystem::GetStatus(meta::DynamicFlowEvent::WinStreak) == meta::EventFlowHoldStatus::BeingHold;
   const std::optional<LevelType> levelType = LevelTypeIn(parameters);
@@ -83,7 +85,7 @@ void OnLevelSuccessDistribute(const Parameters& parameters) {
 }
 
 void OnLossGather(Parameters& parameters) {
-  if (Helper::IsParticipated()) parameters.Set("win_streak_event_failed", true);
+  if (Helper::IsParticipated()) Helper::FailedKey.Set(parameters, true);
 }
 
 void ProcessFail() {
@@ -104,9 +106,10 @@ void ShowLoss(SceneType sceneAfterEnd) {
 }
 
 void RegisterLoss(GameEventType type, void (*lose)()) {
-  GameEventHubHelper::Register(kForever, type, {OnLossGather, [lose](const Parameters&) {
-                                                  if (Helper::IsParticipated()) lose();
-                                                }});
+  const auto distribute = [lose](const Parameters&) {
+    if (Helper::IsParticipated()) lose();
+  };
+  GameEventHubHelper::Register(kForever, type, {.gather = OnLossGather, .distribute = distribute, .name = kHubName});
 }
 
 void OnEgoUsed(const Parameters&) {
@@ -119,17 +122,19 @@ void OnEgoUsed(const Parameters&) {
 }  // namespace
 
 void WinStreakEventHelper::RegisterToLevelEvents() {
-  GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess, {OnLevelSuccessGather, OnLevelSuccessDistribute});
+  GameEventHubHelper::Register(
+      kForever, GameEventType::LevelSuccess,
+      {.gather = OnLevelSuccessGather, .distribute = OnLevelSuccessDistribute, .name = kHubName});
   RegisterLoss(GameEventType::Quit, [] { ShowLoss(SceneType::Menu); });
   RegisterLoss(GameEventType::LevelRetry, ProcessFail);
   RegisterLoss(GameEventType::EndGameOfferRejected, [] {
     ShouldShowInGameAnimationAfterDataSetConsumable = true;
     ShowLoss(SceneType::None);
   });
-  GameEventHubHelper::Register(kForever, GameEventType::EndGameOfferUsed, {.distribute = OnEgoUsed});
+  GameEventHubHelper::Register(kForever, GameEventType::EndGameOfferUsed, {.distribute = OnEgoUsed, .name = kHubName});
 
-  economy::FailWarningHelper::AddFailWarningCheck("WinStreakEvent", IsParticipated, kName, kWarningPriority);
-  economy::FailWarningHelper::AddQuitWarningCheck("WinStreakEvent", IsParticipated, kName, kWarningPriority);
+  economy::FailWarningHelper::AddFailWarningCheck("WinStreakEvent", IsParticipated, kName);
+  economy::FailWarningHelper::AddQuitWarningCheck("WinStreakEvent", IsParticipated, kName);
   InGameAppKillChecker::OnGameOpenAfterInGameKill.Subscribe(kForever, [](GameType) { ProcessEventFailState(); });
 }
 

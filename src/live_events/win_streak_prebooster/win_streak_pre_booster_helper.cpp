@@ -10,10 +10,11 @@
 namespace belay::live_events {
 namespace {
 
+// Its place in the order of level event handlers.
+constexpr const char* kHubName = "WinStreakPreBoosterHelper";
+
 using economy::PreBoosterType;
 using Track = WinStreakPreBoosterHelper;
-
-constexpr int kWarningPriority = 400000;
 
 void OnLevelSuccess(Parameters&) {
   const int progress = Track::GetPersistedData().progressCount;
@@ -26,11 +27,11 @@ bool HasProgressToLose() { return Track::Enabled() && Track::GetProgressCount() 
 
 void Track::Init() {
   using enum GameEventType;
-  GameEventHubHelper::Register(kForever, LevelSuccess, {.distribute = OnLevelSuccess});
+  GameEventHubHelper::Register(kForever, LevelSuccess, {.distribute = OnLevelSuccess, .name = kHubName});
   GameEventHubHelper::Register(kForever, {EndGameOfferRejected, Quit, LevelRetry},
-                               {.distribute = [](Parameters&) { ResetProgress(); }});
-  economy::FailWarningHelper::AddFailWarningCheck(kWarningType, HasProgressToLose, kName, kWarningPriority);
-  economy::FailWarningHelper::AddQuitWarningCheck(kWarningType, HasProgressToLose, kName, kWarningPriority);
+                               {.distribute = [](Parameters&) { ResetProgress(); }, .name = kHubName});
+  economy::FailWarningHelper::AddFailWarningCheck(kWarningType, HasProgressToLose, kName);
+  economy::FailWarningHelper::AddQuitWarningCheck(kWarningType, HasProgressToLose, kName);
   InGameAppKillChecker::OnGameOpenAfterInGameKill.Subscribe(kForever, [](GameType type) {
     if (type == GameType::Normal) ResetProgress();
   });

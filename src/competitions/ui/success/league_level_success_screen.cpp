@@ -57,6 +57,7 @@ std::optional<SuccessBannerOffer> BestBannerOffer() {
 void LeagueLevelSuccessScreen::RegisterToGameEventHub() {
   GameEventHandlers handlers;
   handlers.distribute = [](Parameters& parameters) { LastLevelSuccess() = parameters; };
+  handlers.name = "LeagueLevelSuccessScreen";
   GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess, handlers);
 }
 

@@ -60,10 +60,10 @@ void LevelSuccessReward::PrepareSeasonal(const Parameters& levelSuccess) {
   icon->SetSprite(SeasonalEventHelper::GetCollectibleSprite());
   back->color = kClear;
   _multiplierClip = "SeasonalMultiplierReceive";
-  if (levelSuccess.Get<bool>("seasonal_event_active") != true) return;
+  if (SeasonalEventHelper::EventActiveKey.Get(levelSuccess) != true) return;
 
-  const float gained = levelSuccess.Get<float>("seasonal_event_collection_amount").value_or(0);
-  const float multiplied = levelSuccess.Get<float>("seasonal_event_collection_multiplied_amount").value_or(0);
+  const float gained = SeasonalEventHelper::EventCollectibleAmount.GetOr(levelSuccess, 0);
+  const float multiplied = SeasonalEventHelper::EventCollectibleMultipliedAmount.GetOr(levelSuccess, 0);
   const bool isCombo = SeasonalEventHelper::GetActiveEventType() == live_events::SeasonalEventGamePlayType::Combo;
   if (isCombo ? gained < 0 : gained <= 0) {
     animator->Play("SeasonalEventFail");
