@@ -11,7 +11,8 @@ namespace {
 constexpr float kTurnLength = 0.5f;
 constexpr float kHalfWidthWithHalo = 0.88f;
 // The outlined rope is this share of the picture's height; the rest is halo.
-constexpr float kHalfWidth = kHalfWidthWithHalo * 72 / 112;
+constexpr float kOutlineShare = 72.0f / 112;
+constexpr float kHalfWidth = kHalfWidthWithHalo * kOutlineShare;
 // Per unit of height above the wall.
 constexpr float kGrowth = 0.04f;
 constexpr Vec2 kShadowFall{0.16f, -0.42f};
@@ -68,8 +69,7 @@ void RopeRenderer::Draw(DrawList& list, const NodeView& view) {
       ++strand;
     }
   }
-  std::ranges::stable_sort(_pieces, std::greater(),
-                           [](const Piece& piece) { return piece.from.center.z + piece.to.center.z; });
+  LayerPieces();
 
   for (const RopeV2* rope : _ropes->Ropes()) {
     for (RopeEnd end : {RopeEnd::First, RopeEnd::Last}) FindPiecesAcross(rope->End(end));
@@ -95,6 +95,24 @@ std::vector<std::vector<RopeRenderer::Stretch>> RopeRenderer::Stretches() const 
     strands.back().push_back({inOrder[i]->from.center, inOrder[i]->to.center, inOrder[i]->from.reach});
   }
   return strands;
+}
+
+// Into the order of drawing, from the pieces in their order along each strand.
+void RopeRenderer::LayerPieces() {
+  _layered.clear();
+  float at = 0;
+  for (size_t i = 0; i < _pieces.size(); ++i) {
+    const Piece& piece = _pieces[i];
+    if (i == 0 || piece.strand != _pieces[i - 1].strand) at = 0;
+    const float length = glm::distance(Vec2(piece.from.center), Vec2(piece.to.center));
+    const float reach = std::max({piece.from.reach.x, piece.from.reach.y, piece.to.reach.x, piece.to.reach.y});
+    _layered.push_back(
+        {piece.from.center, piece.to.center, reach, reach * kOutlineShare, piece.strand, at + length / 2});
+    at += length;
+  }
+  _layeredPieces.clear();
+  for (uint32_t i : _layering.Order(_layered)) _layeredPieces.push_back(_pieces[i]);
+  _pieces.swap(_layeredPieces);
 }
 
 // Rounds the chain's corners off by cutting them, widens the bends that are still too tight, and cuts the corners once

@@ -4,12 +4,13 @@
 #include "engine/render/graphic.h"
 #include "engine/scene/view_list.h"
 #include "gameplay/board/rope_center.h"
+#include "gameplay/board/rope_layering.h"
 
 namespace belay::gameplay {
 
 class Movable;
 
-// Draws all ropes as one heap of short pieces, deepest first, so that each crossing shows who is on top there.
+// Draws all ropes as one heap of short pieces, layered crossing by crossing, so that each shows who is on top there.
 //
 // The figures on the ends stand over the ropes, but an end is sunk into the wall: whatever rope lies across it is drawn
 // over its figure instead, by that end's own RopesAcross, so that a rope laid over a climber is seen to lie on top.
@@ -55,6 +56,7 @@ class RopeRenderer : public Graphic {
     const Movable* across = nullptr;
   };
 
+  void LayerPieces();
   void Smooth(RopeShape particles);
   void RoundTightBends();
   void CutIntoPieces(const RopeV2& rope, const Paint& paint);
@@ -67,6 +69,9 @@ class RopeRenderer : public Graphic {
   std::vector<float> _bends;
   std::vector<Piece> _pieces;
   std::vector<size_t> _near;
+  RopeLayering _layering;
+  std::vector<RopeLayering::Piece> _layered;
+  std::vector<Piece> _layeredPieces;
   NodeView _view{};
   int64_t _drawnFrame = -1;
 };

@@ -1,0 +1,346 @@
+#include "gameplay/board/rope_layering.h"
+
+#include <algorithm>
+#include <numeric>
+#include <optional>
+
+#include "engine/rope/rope_geometry.h"
+
+namespace belay::gameplay {
+namespace {
+
+// Ropes whose mean heights over a crossing differ by less than this lie as they did there before.
+constexpr float kTie = 0.25f;
+// How far a crossing may move from one order to the next and still be the same one.
+constexpr float kSamePlace = 1.0f;
+// Parts of one strand at least this far apart along it may lie across one another; nearer ones only touch in a bend.
+constexpr float kSelfApart = 4.0f;
+
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+// Of each segment, how far along it the other crosses it; nothing where they do not cross. Each segment holds its
+// start but not its end, so that a crossing at a point shared by two pieces is found once.
+std::optional<Vec2> Intersection(Vec2 a0, Vec2 a1, Vec2 b0, Vec2 b1) {
+  const Vec2 a = a1 - a0;
+  const Vec2 b = b1 - b0;
+  const float denominator = Cross(a, b);
+  if (std::abs(denominator) < 1e-12f) return std::nullopt;
+  const float t = Cross(b0 - a0, b) / denominator;
+  const float u = Cross(b0 - a0, a) / denominator;
+  if (t < 0 || t >= 1 || u < 0 || u >= 1) return std::nullopt;
+  return Vec2(t, u);
+}
+
+float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
+  return glm::distance(point, Lerp(from, to, NearestFraction(from, to, point)));
+}
+
+float SegmentDistance(Vec2 a0, Vec2 a1, Vec2 b0, Vec2 b1) {
+  if (Intersection(a0, a1, b0, b1)) return 0;
+  return std::min({DistanceToSegment(a0, b0, b1), DistanceToSegment(a1, b0, b1), DistanceToSegment(b0, a0, a1),
+                   DistanceToSegment(b1, a0, a1)});
+}
+
+float Height(const RopeLayering::Piece& piece) { return (piece.from.z + piece.to.z) / 2; }
+
+}  // namespace
+
+void RopeLayering::Add(Stretch& stretch, const Piece& first, const Piece& second) {
+  stretch.firstHeights += Height(first);
+  stretch.secondHeights += Height(second);
+  stretch.places += Vec2(first.from + first.to + second.from + second.to) / 4.0f;
+  ++stretch.count;
+}
+
+const std::vector<uint32_t>& RopeLayering::Order(std::span<const Piece> pieces) {
+  const size_t count = pieces.size();
+  // Deepest first, which decides wherever no crossing does.
+  _byHeight.resize(count);
+  std::iota(_byHeight.begin(), _byHeight.end(), 0);
+  std::ranges::stable_sort(_byHeight, std::greater(), [&](uint32_t i) { return Height(pieces[i]); });
+  _rank.resize(count);
+  for (uint32_t rank = 0; rank < count; ++rank) _rank[_byHeight[rank]] = rank;
+
+  FindOverlaps(pieces);
+  std::ranges::sort(_overlaps, {}, [&](const Overlap& overlap) {
+    return std::tuple(pieces[overlap.first].strand, pieces[overlap.second].strand, overlap.first, overlap.second);
+  });
+  _parent.resize(count);
+  std::iota(_parent.begin(), _parent.end(), 0);
+  _componentOf.assign(count, -1);
+  _zone.assign(2 * count, -1);
+  _ways.assign(2 * count, 0);
+  _edges.clear();
+  _decisions.clear();
+  for (size_t begin = 0; begin < _overlaps.size();) {
+    const auto strands = [&](const Overlap& overlap) {
+      return std::pair(pieces[overlap.first].strand, pieces[overlap.second].strand);
+    };
+    size_t end = begin + 1;
+    while (end < _overlaps.size() && strands(_overlaps[end]) == strands(_overlaps[begin])) ++end;
+    Decide(pieces, std::span(_overlaps).subspan(begin, end - begin));
+    begin = end;
+  }
+  _lastDecisions.swap(_decisions);
+  SortByLayers(count);
+  return _order;
+}
+
+// Sweeps the pieces from left to right, each against those whose bounds it reaches.
+void RopeLayering::FindOverlaps(std::span<const Piece> pieces) {
+  const auto left = [&](uint32_t i) { return std::min(pieces[i].from.x, pieces[i].to.x) - pieces[i].reach; };
+  _sweep.resize(pieces.size());
+  std::iota(_sweep.begin(), _sweep.end(), 0);
+  std::ranges::sort(_sweep, {}, left);
+  _overlaps.clear();
+  for (size_t i = 0; i < _sweep.size(); ++i) {
+    const Piece& a = pieces[_sweep[i]];
+    const float right = std::max(a.from.x, a.to.x) + a.reach;
+    for (size_t j = i + 1; j < _sweep.size() && left(_sweep[j]) <= right; ++j) {
+      const Piece& b = pieces[_sweep[j]];
+      if (a.strand == b.strand && std::abs(a.at - b.at) < kSelfApart) continue;
+      const float reach = a.reach + b.reach;
+      if (std::min(a.from.y, a.to.y) - reach > std::max(b.from.y, b.to.y) ||
+          std::min(b.from.y, b.to.y) - reach > std::max(a.from.y, a.to.y)) {
+        continue;
+      }
+      const float distance = SegmentDistance(a.from, a.to, b.from, b.to);
+      if (distance >= reach) continue;
+      const bool aFirst = std::pair(a.strand, a.at) < std::pair(b.strand, b.at);
+      _overlaps.push_back(aFirst ? Overlap{_sweep[i], _sweep[j], distance} : Overlap{_sweep[j], _sweep[i], distance});
+    }
+  }
+}
+
+uint32_t RopeLayering::Find(uint32_t piece) {
+  while (_parent[piece] != piece) piece = _parent[piece] = _parent[_parent[piece]];
+  return piece;
+}
+
+// Overlapping pieces that touch one another make one place where the two strands meet, which is one crossing, or a
+// touch where their centre lines do not cross. Where they cross more than once there, as where one rope is hooked round
+// the other, each strand changes from one crossing to the next where it keeps furthest from the other: at the tip of
+// the hook, where they hardly overlap.
+void RopeLayering::Decide(std::span<const Piece> pieces, std::span<const Overlap> overlaps) {
+  for (const Overlap& overlap : overlaps) _parent[Find(overlap.first)] = Find(overlap.second);
+  _components.clear();
+  for (const Overlap& overlap : overlaps) {
+    int& component = _componentOf[Find(overlap.first)];
+    if (component < 0) component = static_cast<int>(_components.size()), _components.push_back(-1);
+  }
+  const auto componentOf = [&](const Overlap& overlap) { return _componentOf[Find(overlap.first)]; };
+
+  _crossings.clear();
+  for (const Overlap& overlap : overlaps) {
+    const Piece& a = pieces[overlap.first];
+    const Piece& b = pieces[overlap.second];
+    const std::optional<Vec2> along = Intersection(a.from, a.to, b.from, b.to);
+    if (!along) continue;
+    const auto atOf = [](const Piece& piece, float share) {
+      return piece.at + (share - 0.5f) * glm::distance(Vec2(piece.from), Vec2(piece.to));
+    };
+    _crossings.push_back(
+        {componentOf(overlap), atOf(a, along->x), atOf(b, along->y), Lerp(Vec2(a.from), Vec2(a.to), along->x)});
+  }
+  std::ranges::sort(_crossings, {},
+                    [](const Crossing& crossing) { return std::pair(crossing.component, crossing.atFirst); });
+
+  // Each piece that meets the other strand, once, with how near it comes to it.
+  _meetings.clear();
+  for (const Overlap& overlap : overlaps) {
+    const int component = componentOf(overlap);
+    _meetings.push_back({component, 0, pieces[overlap.first].at, overlap.first, overlap.distance});
+    _meetings.push_back({component, 1, pieces[overlap.second].at, overlap.second, overlap.distance});
+  }
+  std::ranges::sort(_meetings, {}, [](const Meeting& meeting) {
+    return std::tuple(meeting.component, meeting.side, meeting.at, meeting.distance);
+  });
+  _meetings.erase(
+      std::unique(_meetings.begin(), _meetings.end(),
+                  [](const Meeting& a, const Meeting& b) { return a.piece == b.piece && a.side == b.side; }),
+      _meetings.end());
+  for (size_t begin = 0, crossing = 0; begin < _meetings.size();) {
+    const Meeting& first = _meetings[begin];
+    size_t end = begin + 1;
+    while (end < _meetings.size() && _meetings[end].component == first.component && _meetings[end].side == first.side) {
+      ++end;
+    }
+    while (crossing < _crossings.size() && _crossings[crossing].component < first.component) ++crossing;
+    size_t crossingsEnd = crossing;
+    while (crossingsEnd < _crossings.size() && _crossings[crossingsEnd].component == first.component) ++crossingsEnd;
+    ZoneMeetings(std::span(_meetings).subspan(begin, end - begin), crossing, crossingsEnd);
+    begin = end;
+  }
+
+  // Each crossing its own stretch, and each touch a stretch of its own.
+  _stretches.assign(_crossings.size(), {});
+  _stretchOf.clear();
+  for (const Overlap& overlap : overlaps) {
+    const Piece& a = pieces[overlap.first];
+    const Piece& b = pieces[overlap.second];
+    int zone = _zone[2 * overlap.first];
+    const int otherZone = _zone[2 * overlap.second + 1];
+    if (zone != otherZone) {
+      // Across the tip of a hook, with the crossing nearer along both strands.
+      const auto distance = [&](int i) {
+        return std::abs(_crossings[i].atFirst - a.at) + std::abs(_crossings[i].atSecond - b.at);
+      };
+      if (distance(otherZone) < distance(zone)) zone = otherZone;
+    }
+    if (zone < 0) {
+      int& touch = _components[componentOf(overlap)];
+      if (touch < 0) touch = static_cast<int>(_stretches.size()), _stretches.emplace_back();
+      zone = touch;
+    }
+    Add(_stretches[zone], a, b);
+    _stretchOf.push_back(zone);
+  }
+
+  const int firstStrand = pieces[overlaps.front().first].strand;
+  const int secondStrand = pieces[overlaps.front().second].strand;
+  const auto decide = [&](Stretch& stretch, Vec2 point) {
+    stretch.point = point;
+    stretch.firstOnTop = FirstOnTop(firstStrand, secondStrand, stretch);
+  };
+  for (size_t i = 0; i < _stretches.size(); ++i) {
+    Stretch& stretch = _stretches[i];
+    decide(stretch, i < _crossings.size() ? _crossings[i].point : stretch.places / static_cast<float>(stretch.count));
+  }
+
+  // A piece that the other strand's body would lie over at one crossing and under at the next would show a seam where
+  // it changes, as where a rope is hooked round another more tightly than they are drawn wide. Such a place is drawn
+  // as one crossing, with the rope on top that lies higher over all of it.
+  _mixed.assign(_components.size(), -1);
+  for (size_t i = 0; i < overlaps.size(); ++i) {
+    const Overlap& overlap = overlaps[i];
+    if (overlap.distance >= pieces[overlap.first].body + pieces[overlap.second].body) continue;
+    const uint8_t way = _stretches[_stretchOf[i]].firstOnTop ? 1 : 2;
+    for (const uint32_t side : {2 * overlap.first, 2 * overlap.second + 1}) {
+      _ways[side] |= way;
+      if (_ways[side] == 3) _mixed[componentOf(overlap)] = 0;
+    }
+  }
+  for (size_t i = 0; i < overlaps.size(); ++i) {
+    int& whole = _mixed[componentOf(overlaps[i])];
+    if (whole < 0) continue;
+    if (whole == 0) whole = static_cast<int>(_stretches.size()), _stretches.emplace_back();
+    Stretch& stretch = _stretches[whole];
+    Add(stretch, pieces[overlaps[i].first], pieces[overlaps[i].second]);
+    _stretchOf[i] = whole;
+  }
+  for (int whole : _mixed) {
+    if (whole > 0) decide(_stretches[whole], _stretches[whole].places / static_cast<float>(_stretches[whole].count));
+  }
+
+  _used.assign(_stretches.size(), false);
+  for (size_t i = 0; i < overlaps.size(); ++i) {
+    const Stretch& stretch = _stretches[_stretchOf[i]];
+    const Overlap& overlap = overlaps[i];
+    _edges.emplace_back(stretch.firstOnTop ? overlap.second : overlap.first,
+                        stretch.firstOnTop ? overlap.first : overlap.second);
+    if (!_used[_stretchOf[i]]) {
+      _used[_stretchOf[i]] = true;
+      _decisions.push_back({firstStrand, secondStrand, stretch.point, stretch.firstOnTop});
+    }
+  }
+  // Unmarked for the next pair of strands. Every root is one of these pieces.
+  for (const Overlap& overlap : overlaps) {
+    for (uint32_t piece : {overlap.first, overlap.second}) {
+      _componentOf[piece] = -1;
+      _parent[piece] = piece;
+      _zone[2 * piece] = _zone[2 * piece + 1] = -1;
+      _ways[2 * piece] = _ways[2 * piece + 1] = 0;
+    }
+  }
+}
+
+// Gives each piece of one side of a component the crossing whose part of the strand it lies in.
+void RopeLayering::ZoneMeetings(std::span<const Meeting> meetings, size_t crossings, size_t crossingsEnd) {
+  const int side = meetings.front().side;
+  const auto at = [&](size_t crossing) {
+    return side == 0 ? _crossings[crossing].atFirst : _crossings[crossing].atSecond;
+  };
+  _alongSide.clear();
+  for (size_t i = crossings; i < crossingsEnd; ++i) _alongSide.push_back(static_cast<int>(i));
+  std::ranges::sort(_alongSide, {}, at);
+  // Between two crossings, where the strand keeps furthest from the other.
+  _splits.clear();
+  for (size_t i = 1; i < _alongSide.size(); ++i) {
+    const float from = at(_alongSide[i - 1]);
+    const float to = at(_alongSide[i]);
+    float split = (from + to) / 2;
+    float furthest = -1;
+    for (const Meeting& meeting : meetings) {
+      if (meeting.at > from && meeting.at < to && meeting.distance > furthest) {
+        split = meeting.at;
+        furthest = meeting.distance;
+      }
+    }
+    _splits.push_back(split);
+  }
+  for (const Meeting& meeting : meetings) {
+    size_t zone = 0;
+    while (zone < _splits.size() && _splits[zone] < meeting.at) ++zone;
+    _zone[2 * meeting.piece + side] = _alongSide.empty() ? -1 : _alongSide[zone];
+  }
+}
+
+// Up is towards smaller heights.
+bool RopeLayering::FirstOnTop(int firstStrand, int secondStrand, const Stretch& stretch) const {
+  if (stretch.count == 0) return true;
+  const double difference = (stretch.secondHeights - stretch.firstHeights) / stretch.count;
+  if (std::abs(difference) < kTie) {
+    for (const Decision& last : _lastDecisions) {
+      if (last.firstStrand == firstStrand && last.secondStrand == secondStrand &&
+          glm::distance(last.point, stretch.point) < kSamePlace) {
+        return last.firstOnTop;
+      }
+    }
+  }
+  return difference > 0;
+}
+
+// Every piece after those it lies over, and otherwise deepest first. Where three ropes lie each over the next round a
+// circle, no order does; the deepest piece left then goes next.
+void RopeLayering::SortByLayers(size_t count) {
+  std::ranges::sort(_edges);
+  _edges.erase(std::unique(_edges.begin(), _edges.end()), _edges.end());
+  _edgeStart.assign(count + 1, 0);
+  _below.assign(count, 0);
+  for (const auto& [under, over] : _edges) {
+    ++_edgeStart[under + 1];
+    ++_below[over];
+  }
+  std::partial_sum(_edgeStart.begin(), _edgeStart.end(), _edgeStart.begin());
+  _edgeEnds.resize(_edges.size());
+  for (size_t i = 0; i < _edges.size(); ++i) _edgeEnds[i] = _edges[i].second;
+
+  // Ranks, deepest on top of the heap.
+  _ready.clear();
+  for (uint32_t piece = 0; piece < count; ++piece) {
+    if (_below[piece] == 0) _ready.push_back(_rank[piece]);
+  }
+  std::ranges::make_heap(_ready, std::greater());
+  _placed.assign(count, false);
+  _order.clear();
+  for (size_t deepestLeft = 0; _order.size() < count;) {
+    if (_ready.empty()) {
+      while (_placed[_byHeight[deepestLeft]]) ++deepestLeft;
+      _ready.push_back(static_cast<uint32_t>(deepestLeft));
+    }
+    std::ranges::pop_heap(_ready, std::greater());
+    const uint32_t piece = _byHeight[_ready.back()];
+    _ready.pop_back();
+    if (_placed[piece]) continue;
+    _placed[piece] = true;
+    _order.push_back(piece);
+    for (uint32_t i = _edgeStart[piece]; i < _edgeStart[piece + 1]; ++i) {
+      if (--_below[_edgeEnds[i]] == 0 && !_placed[_edgeEnds[i]]) {
+        _ready.push_back(_rank[_edgeEnds[i]]);
+        std::ranges::push_heap(_ready, std::greater());
+      }
+    }
+  }
+}
+
+}  // namespace belay::gameplay
