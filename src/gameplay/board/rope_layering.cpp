@@ -207,13 +207,13 @@ void RopeLayering::Decide(std::span<const Piece> pieces, std::span<const Overlap
     decide(stretch, i < _crossings.size() ? _crossings[i].point : stretch.places / static_cast<float>(stretch.count));
   }
 
-  // A piece that the other strand's body would lie over at one crossing and under at the next would show a seam where
-  // it changes, as where a rope is hooked round another more tightly than they are drawn wide. Such a place is drawn
-  // as one crossing, with the rope on top that lies higher over all of it.
+  // A piece that the other strand would lie over at one crossing and under at the next, where their faces overlap,
+  // would show a seam where it changes, as where a rope is hooked round another more tightly than they are drawn wide.
+  // Such a place is drawn as one crossing, with the rope on top that lies higher over all of it.
   _mixed.assign(_components.size(), -1);
   for (size_t i = 0; i < overlaps.size(); ++i) {
     const Overlap& overlap = overlaps[i];
-    if (overlap.distance >= pieces[overlap.first].body + pieces[overlap.second].body) continue;
+    if (overlap.distance >= pieces[overlap.first].face + pieces[overlap.second].face) continue;
     const uint8_t way = _stretches[_stretchOf[i]].firstOnTop ? 1 : 2;
     for (const uint32_t side : {2 * overlap.first, 2 * overlap.second + 1}) {
       _ways[side] |= way;

@@ -16,9 +16,9 @@ class RopeLayering {
   struct Piece {
     Vec3 from;
     Vec3 to;
-    // From the centre line to the furthest drawn edge, and to the outer edge of its outline.
+    // From the centre line to the furthest drawn edge, and to the inner edge of its outline.
     float reach;
-    float body;
+    float face;
     int strand;
     // Along its strand, to the middle of the piece.
     float at;

@@ -10,9 +10,9 @@ namespace {
 // The picture holds three turns of the twist, of which the middle one is used, and a soft halo beside the rope.
 constexpr float kTurnLength = 0.5f;
 constexpr float kHalfWidthWithHalo = 0.88f;
-// The outlined rope is this share of the picture's height; the rest is halo.
-constexpr float kOutlineShare = 72.0f / 112;
-constexpr float kHalfWidth = kHalfWidthWithHalo * kOutlineShare;
+// Of the picture's height, the outlined rope, and its face within the outline; the rest is halo.
+constexpr float kHalfWidth = kHalfWidthWithHalo * 72 / 112;
+constexpr float kFaceShare = 54.0f / 112;
 // Per unit of height above the wall.
 constexpr float kGrowth = 0.04f;
 constexpr Vec2 kShadowFall{0.16f, -0.42f};
@@ -106,8 +106,7 @@ void RopeRenderer::LayerPieces() {
     if (i == 0 || piece.strand != _pieces[i - 1].strand) at = 0;
     const float length = glm::distance(Vec2(piece.from.center), Vec2(piece.to.center));
     const float reach = std::max({piece.from.reach.x, piece.from.reach.y, piece.to.reach.x, piece.to.reach.y});
-    _layered.push_back(
-        {piece.from.center, piece.to.center, reach, reach * kOutlineShare, piece.strand, at + length / 2});
+    _layered.push_back({piece.from.center, piece.to.center, reach, reach * kFaceShare, piece.strand, at + length / 2});
     at += length;
   }
   _layeredPieces.clear();
