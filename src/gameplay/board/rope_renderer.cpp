@@ -11,7 +11,8 @@ namespace {
 constexpr float kTurnLength = 0.5f;
 constexpr float kHalfWidthWithHalo = 0.88f;
 // Of the picture's height, the outlined rope, and its face within the outline; the rest is halo.
-constexpr float kHalfWidth = kHalfWidthWithHalo * 72 / 112;
+constexpr float kOutlineShare = 72.0f / 112;
+constexpr float kHalfWidth = kHalfWidthWithHalo * kOutlineShare;
 constexpr float kFaceShare = 54.0f / 112;
 // Per unit of height above the wall.
 constexpr float kGrowth = 0.04f;
@@ -24,6 +25,9 @@ constexpr float kMinBendRadius = 0.9f;
 // neither meet nor cross.
 constexpr float kInnerShare = 0.8f;
 constexpr int kMaxRoundingPasses = 64;
+// Of a piece's length along its centre, the least that each of its edges runs forwards.
+constexpr float kShortestEdge = 0.2f;
+constexpr int kMaxUnfoldingPasses = 4;
 // A piece ends where the curve turns by more than this, so that a bend shows no facets.
 const float kFacetCosine = std::cos(3.0f * std::numbers::pi_v<float> / 180);
 constexpr float kShortestPiece = 0.05f;
@@ -212,6 +216,44 @@ void RopeRenderer::SetWidths(size_t first) {
       float& inner = rib->bend > 0 ? rib->reach.y : rib->reach.x;
       inner = std::min(inner, kInnerShare * std::abs(rib->bend));
     }
+  }
+  Unfold(first);
+}
+
+// A short piece in a tight bend may turn faster than the bend it was cut at, so that its inner edge runs backwards and
+// the piece folds over itself: its halo and its shadow then show twice there, as dark specks. The halo on that side is
+// narrowed until its edge runs forwards, and the neighbours keep sharing their ribs.
+void RopeRenderer::Unfold(size_t first) {
+  for (int pass = 0; pass < kMaxUnfoldingPasses; ++pass) {
+    bool isFlat = true;
+    for (size_t i = first; i < _pieces.size(); ++i) {
+      Piece& piece = _pieces[i];
+      const Vec2 along = Vec2(piece.to.center - piece.from.center);
+      const float length = glm::dot(along, along);
+      for (const float side : {-1.0f, 1.0f}) {
+        float& from = side < 0 ? piece.from.reach.x : piece.from.reach.y;
+        float& to = side < 0 ? piece.to.reach.x : piece.to.reach.y;
+        const Vec2 edge = along + side * (piece.to.across * to - piece.from.across * from);
+        // Forwards along the centre, and across both ribs the same way round.
+        const auto crosses = [&](Vec2 across) { return edge.x * across.y - edge.y * across.x > 0; };
+        if (glm::dot(edge, along) >= kShortestEdge * length && crosses(piece.from.across) && crosses(piece.to.across)) {
+          continue;
+        }
+        // Only its halo: the outlined rope keeps its full width.
+        const float outline = std::min({from, to, kOutlineShare * std::min(piece.from.halfWidth, piece.to.halfWidth)});
+        const float turn = side * glm::dot(piece.to.across - piece.from.across, along);
+        float widest = std::min(from, to);
+        if (turn < 0) widest = std::min(widest, (1 - kShortestEdge) * length / -turn);
+        // Already even and still folded, it narrows step by step.
+        widest = std::max(outline, from == to && widest >= from ? 0.8f * widest : widest);
+        if (from == widest && to == widest) continue;
+        from = to = widest;
+        isFlat = false;
+      }
+      if (i > first) _pieces[i - 1].to.reach = piece.from.reach;
+      if (i + 1 < _pieces.size()) _pieces[i + 1].from.reach = piece.to.reach;
+    }
+    if (isFlat) return;
   }
 }
 

@@ -61,6 +61,7 @@ class RopeRenderer : public Graphic {
   void RoundTightBends();
   void CutIntoPieces(const RopeV2& rope, const Paint& paint);
   void SetWidths(size_t first);
+  void Unfold(size_t first);
   void FindPiecesAcross(const Movable& end);
   void DrawPieces(DrawList& list, const Movable* across) const;
 
