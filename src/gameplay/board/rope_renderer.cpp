@@ -28,6 +28,7 @@ constexpr int kMaxRoundingPasses = 64;
 // Of a piece's length along its centre, the least that each of its edges runs forwards.
 constexpr float kShortestEdge = 0.2f;
 constexpr int kMaxUnfoldingPasses = 4;
+constexpr int kMaxShadowPasses = 64;
 // A piece ends where the curve turns by more than this, so that a bend shows no facets.
 const float kFacetCosine = std::cos(3.0f * std::numbers::pi_v<float> / 180);
 constexpr float kShortestPiece = 0.05f;
@@ -218,6 +219,42 @@ void RopeRenderer::SetWidths(size_t first) {
     }
   }
   Unfold(first);
+  SetShadowHeights(first);
+}
+
+Vec2 RopeRenderer::Corner(const Rib& rib, float side, Vec2 shiftPerHeight) {
+  return Vec2(rib.center) + rib.across * side * (side < 0 ? rib.reach.x : rib.reach.y) - shiftPerHeight * rib.shade;
+}
+
+// Whether the piece's picture, shifted that far per unit of height, keeps the way round of its middle.
+bool RopeRenderer::KeepsItsWayRound(const Piece& piece, Vec2 shiftPerHeight) {
+  const auto turn = [](Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
+  const Vec2 corners[] = {Corner(piece.from, -1, shiftPerHeight), Corner(piece.from, 1, shiftPerHeight),
+                          Corner(piece.to, -1, shiftPerHeight), Corner(piece.to, 1, shiftPerHeight)};
+  const Vec2 middle[] = {Corner(piece.from, -1, {0, 0}), Corner(piece.from, 1, {0, 0}), Corner(piece.to, 0, {0, 0})};
+  const float way = turn(middle[0], middle[1], middle[2]);
+  return turn(corners[0], corners[1], corners[2]) * way > 0 && turn(corners[1], corners[3], corners[2]) * way > 0;
+}
+
+// The shadow falls further from a higher rope. Where a short piece in a bend also climbs, its shadow would shift
+// between its ends by more than the piece is long, and fold over itself, showing as dark specks. There the heights that
+// its shadow is drawn at are drawn together until it does not.
+void RopeRenderer::SetShadowHeights(size_t first) {
+  for (size_t i = first; i < _pieces.size(); ++i) {
+    for (Rib* rib : {&_pieces[i].from, &_pieces[i].to}) rib->shade = rib->center.z;
+  }
+  for (int pass = 0; pass < kMaxShadowPasses; ++pass) {
+    bool isFlat = true;
+    for (size_t i = first; i < _pieces.size(); ++i) {
+      Piece& piece = _pieces[i];
+      if (KeepsItsWayRound(piece, kShadowFall)) continue;
+      piece.from.shade = piece.to.shade = (piece.from.shade + piece.to.shade) / 2;
+      if (i > first) _pieces[i - 1].to.shade = piece.from.shade;
+      if (i + 1 < _pieces.size()) _pieces[i + 1].from.shade = piece.to.shade;
+      isFlat = false;
+    }
+    if (isFlat) return;
+  }
 }
 
 // A short piece in a tight bend may turn faster than the bend it was cut at, so that its inner edge runs backwards and
@@ -313,8 +350,7 @@ void RopeRenderer::DrawPieces(DrawList& list, const Movable* across) const {
     // A narrowed side leaves out the edge of the picture rather than squeezing it.
     const auto corner = [&](const Rib& rib, float turns, float side) {
       const float reach = side < 0 ? rib.reach.x : rib.reach.y;
-      return MeshVertex{Vec2(rib.center) + rib.across * side * reach - shiftPerHeight * rib.center.z,
-                        {(1 + turns) / 3, (1 + side * reach / rib.halfWidth) / 2}};
+      return MeshVertex{Corner(rib, side, shiftPerHeight), {(1 + turns) / 3, (1 + side * reach / rib.halfWidth) / 2}};
     };
     const MeshVertex corners[] = {corner(piece.from, piece.fromTurn, -1), corner(piece.from, piece.fromTurn, 1),
                                   corner(piece.to, piece.toTurn, -1), corner(piece.to, piece.toTurn, 1)};

@@ -41,6 +41,8 @@ class RopeRenderer : public Graphic {
     Vec2 reach{1};
     float bend = INFINITY;
     float halfWidth = 1;
+    // The height that its shadow falls from.
+    float shade = 0;
   };
   // A length of the rope within one turn of its twist, from and to those shares of the turn.
   struct Piece {
@@ -62,6 +64,9 @@ class RopeRenderer : public Graphic {
   void CutIntoPieces(const RopeV2& rope, const Paint& paint);
   void SetWidths(size_t first);
   void Unfold(size_t first);
+  void SetShadowHeights(size_t first);
+  static Vec2 Corner(const Rib& rib, float side, Vec2 shiftPerHeight);
+  static bool KeepsItsWayRound(const Piece& piece, Vec2 shiftPerHeight);
   void FindPiecesAcross(const Movable& end);
   void DrawPieces(DrawList& list, const Movable* across) const;
 
