@@ -421,6 +421,41 @@ TEST_P(CrossedLevels, ShowOneRopeWhollyOnTopAcrossEachCrossing) {
   });
 }
 
+// A piece folded over itself shows its halo or its shadow twice, as dark specks.
+TEST_P(CrossedLevels, DrawNoPieceOfARopeOrOfItsShadowFoldedOverItself) {
+  LevelScenario(GetParam()).LaunchIntoLevel([](Driver& game) {
+    game.Wait(1);
+    std::vector<const Sprite*> pictures = {LoadSprite("board/rope_shadow")};
+    for (const RopeV2* rope : RopeCenter::instance->Ropes()) pictures.push_back(rope->Texture());
+    const DrawList& list = Renderer::BuildFrame();
+    const auto& corners = list.Vertices();
+    const auto& indices = list.Indices();
+    const auto isRope = [&](uint32_t corner) {
+      return std::ranges::any_of(pictures, [&](const Sprite* sprite) {
+        const Rect uv{glm::min(sprite->uv.min, sprite->uv.max), glm::max(sprite->uv.min, sprite->uv.max)};
+        return list.Pages()[corners[corner].page] == sprite->page && uv.Grown(Vec2(1e-4f)).Contains(corners[corner].uv);
+      });
+    };
+    const auto turn = [&](uint32_t a, uint32_t b, uint32_t c) {
+      const Vec2 ab = corners[b].position - corners[a].position;
+      const Vec2 ac = corners[c].position - corners[a].position;
+      return ab.x * ac.y - ab.y * ac.x;
+    };
+    int pieces = 0;
+    // Each piece is two triangles on its four corners, the second from the first's second corner to its third.
+    for (size_t i = 0; i + 6 <= indices.size(); i += 3) {
+      const uint32_t* two = &indices[i];
+      const auto at = [&](int corner) { return corners[two[corner]].position; };
+      if (at(3) != at(1) || at(5) != at(2) || !isRope(two[0])) continue;
+      ++pieces;
+      EXPECT_GT(turn(two[0], two[1], two[2]) * turn(two[3], two[4], two[5]), 0)
+          << "folded at " << at(0).x << "," << at(0).y;
+      i += 3;
+    }
+    EXPECT_GT(pieces, 100);
+  });
+}
+
 INSTANTIATE_TEST_SUITE_P(Board, CrossedLevels, testing::Values(9, 10, 30, 60));
 
 // The first level with a rope to lay over a climber and the first with a climber at both ends explain it on the board.
