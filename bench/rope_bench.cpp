@@ -1,8 +1,17 @@
 #include <benchmark/benchmark.h>
 
-#include <cmath>
+#include <fmt/core.h>
 
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+#include "driver/driver.h"
+#include "driver/play.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
 #include "engine/rope/rope_solver.h"
+#include "framework/version/version_helper.h"
 
 namespace belay {
 namespace {
@@ -35,6 +44,24 @@ void StepRopes(benchmark::State& state) {
 }
 
 BENCHMARK(StepRopes)->Arg(12)->Arg(24)->Arg(48)->Unit(benchmark::kMillisecond);
+
+// A whole frame built over a level of many crossings at rest, ropes and all. The game it starts stays until the end,
+// so this comes after the interface's figure.
+void DrawCrossedBoard(benchmark::State& state) {
+  static const std::unique_ptr<driver::Driver> game = [] {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "belay-bench-board";
+    std::filesystem::remove_all(folder);
+    driver::Options options{.dataFolder = folder};
+    options.preferences = {fmt::format("VanuVersion={}", VersionHelper::Version()), "MainLevelIndex=60"};
+    auto started = std::make_unique<driver::Driver>(options);
+    driver::EnterLevel(*started);
+    started->Wait(1.5f);
+    return started;
+  }();
+  for (auto _ : state) benchmark::DoNotOptimize(Renderer::BuildFrame().Indices().data());
+  state.counters["triangles"] = static_cast<double>(Renderer::BuildFrame().Indices().size() / 3);
+}
+BENCHMARK(DrawCrossedBoard)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace belay

@@ -31,14 +31,17 @@ std::optional<Vec2> Intersection(Vec2 a0, Vec2 a1, Vec2 b0, Vec2 b1) {
   return Vec2(t, u);
 }
 
-float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
-  return glm::distance(point, Lerp(from, to, NearestFraction(from, to, point)));
+float SquaredDistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
+  const Vec2 along = to - from;
+  const float length = glm::dot(along, along);
+  const float share = length > 1e-12f ? std::clamp(glm::dot(point - from, along) / length, 0.0f, 1.0f) : 0.0f;
+  const Vec2 gap = from + share * along - point;
+  return glm::dot(gap, gap);
 }
 
-float SegmentDistance(Vec2 a0, Vec2 a1, Vec2 b0, Vec2 b1) {
-  if (Intersection(a0, a1, b0, b1)) return 0;
-  return std::min({DistanceToSegment(a0, b0, b1), DistanceToSegment(a1, b0, b1), DistanceToSegment(b0, a0, a1),
-                   DistanceToSegment(b1, a0, a1)});
+float SquaredSegmentDistance(Vec2 a0, Vec2 a1, Vec2 b0, Vec2 b1) {
+  return std::min({SquaredDistanceToSegment(a0, b0, b1), SquaredDistanceToSegment(a1, b0, b1),
+                   SquaredDistanceToSegment(b0, a0, a1), SquaredDistanceToSegment(b1, a0, a1)});
 }
 
 float Height(const RopeLayering::Piece& piece) { return (piece.from.z + piece.to.z) / 2; }
@@ -62,22 +65,18 @@ const std::vector<uint32_t>& RopeLayering::Order(std::span<const Piece> pieces) 
   for (uint32_t rank = 0; rank < count; ++rank) _rank[_byHeight[rank]] = rank;
 
   FindOverlaps(pieces);
-  std::ranges::sort(_overlaps, {}, [&](const Overlap& overlap) {
-    return std::tuple(pieces[overlap.first].strand, pieces[overlap.second].strand, overlap.first, overlap.second);
-  });
+  std::ranges::sort(_overlaps, {}, &Overlap::strands);
   _parent.resize(count);
   std::iota(_parent.begin(), _parent.end(), 0);
   _componentOf.assign(count, -1);
   _zone.assign(2 * count, -1);
   _ways.assign(2 * count, 0);
+  _nearest.assign(2 * count, INFINITY);
   _edges.clear();
   _decisions.clear();
   for (size_t begin = 0; begin < _overlaps.size();) {
-    const auto strands = [&](const Overlap& overlap) {
-      return std::pair(pieces[overlap.first].strand, pieces[overlap.second].strand);
-    };
     size_t end = begin + 1;
-    while (end < _overlaps.size() && strands(_overlaps[end]) == strands(_overlaps[begin])) ++end;
+    while (end < _overlaps.size() && _overlaps[end].strands == _overlaps[begin].strands) ++end;
     Decide(pieces, std::span(_overlaps).subspan(begin, end - begin));
     begin = end;
   }
@@ -88,26 +87,31 @@ const std::vector<uint32_t>& RopeLayering::Order(std::span<const Piece> pieces) 
 
 // Sweeps the pieces from left to right, each against those whose bounds it reaches.
 void RopeLayering::FindOverlaps(std::span<const Piece> pieces) {
-  const auto left = [&](uint32_t i) { return std::min(pieces[i].from.x, pieces[i].to.x) - pieces[i].reach; };
-  _sweep.resize(pieces.size());
-  std::iota(_sweep.begin(), _sweep.end(), 0);
-  std::ranges::sort(_sweep, {}, left);
+  _bounds.clear();
+  for (uint32_t i = 0; i < pieces.size(); ++i) {
+    const Piece& piece = pieces[i];
+    const Vec2 low = glm::min(Vec2(piece.from), Vec2(piece.to)) - piece.reach;
+    const Vec2 high = glm::max(Vec2(piece.from), Vec2(piece.to)) + piece.reach;
+    _bounds.push_back({{low, high}, piece.from, piece.to, piece.reach, piece.at, piece.strand, i});
+  }
+  std::ranges::sort(_bounds, {}, [](const Bounds& bounds) { return bounds.box.min.x; });
   _overlaps.clear();
-  for (size_t i = 0; i < _sweep.size(); ++i) {
-    const Piece& a = pieces[_sweep[i]];
-    const float right = std::max(a.from.x, a.to.x) + a.reach;
-    for (size_t j = i + 1; j < _sweep.size() && left(_sweep[j]) <= right; ++j) {
-      const Piece& b = pieces[_sweep[j]];
+  for (size_t i = 0; i < _bounds.size(); ++i) {
+    const Bounds& a = _bounds[i];
+    for (size_t j = i + 1; j < _bounds.size() && _bounds[j].box.min.x <= a.box.max.x; ++j) {
+      const Bounds& b = _bounds[j];
+      if (b.box.min.y > a.box.max.y || a.box.min.y > b.box.max.y) continue;
       if (a.strand == b.strand && std::abs(a.at - b.at) < kSelfApart) continue;
       const float reach = a.reach + b.reach;
-      if (std::min(a.from.y, a.to.y) - reach > std::max(b.from.y, b.to.y) ||
-          std::min(b.from.y, b.to.y) - reach > std::max(a.from.y, a.to.y)) {
-        continue;
-      }
-      const float distance = SegmentDistance(a.from, a.to, b.from, b.to);
-      if (distance >= reach) continue;
+      const std::optional<Vec2> crossing = Intersection(a.from, a.to, b.from, b.to);
+      const float squared = crossing ? 0 : SquaredSegmentDistance(a.from, a.to, b.from, b.to);
+      if (squared >= reach * reach) continue;
       const bool aFirst = std::pair(a.strand, a.at) < std::pair(b.strand, b.at);
-      _overlaps.push_back(aFirst ? Overlap{_sweep[i], _sweep[j], distance} : Overlap{_sweep[j], _sweep[i], distance});
+      const uint32_t first = aFirst ? a.piece : b.piece;
+      const uint32_t second = aFirst ? b.piece : a.piece;
+      const Vec2 shares = !crossing ? Vec2(-1) : aFirst ? *crossing : Vec2(crossing->y, crossing->x);
+      const auto strands = static_cast<uint32_t>((aFirst ? a.strand : b.strand) << 16 | (aFirst ? b.strand : a.strand));
+      _overlaps.push_back({first, second, std::sqrt(squared), strands, shares});
     }
   }
 }
@@ -134,13 +138,13 @@ void RopeLayering::Decide(std::span<const Piece> pieces, std::span<const Overlap
   for (const Overlap& overlap : overlaps) {
     const Piece& a = pieces[overlap.first];
     const Piece& b = pieces[overlap.second];
-    const std::optional<Vec2> along = Intersection(a.from, a.to, b.from, b.to);
-    if (!along) continue;
+    const Vec2 along = overlap.crossing;
+    if (along.x < 0) continue;
     const auto atOf = [](const Piece& piece, float share) {
       return piece.at + (share - 0.5f) * glm::distance(Vec2(piece.from), Vec2(piece.to));
     };
     _crossings.push_back(
-        {componentOf(overlap), atOf(a, along->x), atOf(b, along->y), Lerp(Vec2(a.from), Vec2(a.to), along->x)});
+        {componentOf(overlap), atOf(a, along.x), atOf(b, along.y), Lerp(Vec2(a.from), Vec2(a.to), along.x)});
   }
   std::ranges::sort(_crossings, {},
                     [](const Crossing& crossing) { return std::pair(crossing.component, crossing.atFirst); });
@@ -148,17 +152,16 @@ void RopeLayering::Decide(std::span<const Piece> pieces, std::span<const Overlap
   // Each piece that meets the other strand, once, with how near it comes to it.
   _meetings.clear();
   for (const Overlap& overlap : overlaps) {
-    const int component = componentOf(overlap);
-    _meetings.push_back({component, 0, pieces[overlap.first].at, overlap.first, overlap.distance});
-    _meetings.push_back({component, 1, pieces[overlap.second].at, overlap.second, overlap.distance});
+    for (const int side : {0, 1}) {
+      const uint32_t piece = side == 0 ? overlap.first : overlap.second;
+      float& nearest = _nearest[2 * piece + side];
+      if (nearest == INFINITY) _meetings.push_back({componentOf(overlap), side, pieces[piece].at, piece, 0});
+      nearest = std::min(nearest, overlap.distance);
+    }
   }
-  std::ranges::sort(_meetings, {}, [](const Meeting& meeting) {
-    return std::tuple(meeting.component, meeting.side, meeting.at, meeting.distance);
-  });
-  _meetings.erase(
-      std::unique(_meetings.begin(), _meetings.end(),
-                  [](const Meeting& a, const Meeting& b) { return a.piece == b.piece && a.side == b.side; }),
-      _meetings.end());
+  for (Meeting& meeting : _meetings) meeting.distance = _nearest[2 * meeting.piece + meeting.side];
+  std::ranges::sort(_meetings, {},
+                    [](const Meeting& meeting) { return std::tuple(meeting.component, meeting.side, meeting.at); });
   for (size_t begin = 0, crossing = 0; begin < _meetings.size();) {
     const Meeting& first = _meetings[begin];
     size_t end = begin + 1;
@@ -250,6 +253,7 @@ void RopeLayering::Decide(std::span<const Piece> pieces, std::span<const Overlap
       _parent[piece] = piece;
       _zone[2 * piece] = _zone[2 * piece + 1] = -1;
       _ways[2 * piece] = _ways[2 * piece + 1] = 0;
+      _nearest[2 * piece] = _nearest[2 * piece + 1] = INFINITY;
     }
   }
 }
@@ -303,8 +307,6 @@ bool RopeLayering::FirstOnTop(int firstStrand, int secondStrand, const Stretch& 
 // Every piece after those it lies over, and otherwise deepest first. Where three ropes lie each over the next round a
 // circle, no order does; the deepest piece left then goes next.
 void RopeLayering::SortByLayers(size_t count) {
-  std::ranges::sort(_edges);
-  _edges.erase(std::unique(_edges.begin(), _edges.end()), _edges.end());
   _edgeStart.assign(count + 1, 0);
   _below.assign(count, 0);
   for (const auto& [under, over] : _edges) {
@@ -312,8 +314,10 @@ void RopeLayering::SortByLayers(size_t count) {
     ++_below[over];
   }
   std::partial_sum(_edgeStart.begin(), _edgeStart.end(), _edgeStart.begin());
+  // Filled piece by piece, from the start of each.
+  _filled.assign(_edgeStart.begin(), _edgeStart.end() - 1);
   _edgeEnds.resize(_edges.size());
-  for (size_t i = 0; i < _edges.size(); ++i) _edgeEnds[i] = _edges[i].second;
+  for (const auto& [under, over] : _edges) _edgeEnds[_filled[under]++] = over;
 
   // Ranks, deepest on top of the heap.
   _ready.clear();

@@ -35,6 +35,20 @@ class RopeLayering {
     uint32_t second;
     // Between their centre lines.
     float distance;
+    // The two strands, the first in the high half.
+    uint32_t strands;
+    // Where their centre lines cross, how far along each; negative where they do not.
+    Vec2 crossing;
+  };
+  // A piece as seen from above, with the box round it and its halo.
+  struct Bounds {
+    Rect box;
+    Vec2 from;
+    Vec2 to;
+    float reach;
+    float at;
+    int strand;
+    uint32_t piece;
   };
   // A piece that overlaps the other strand of a component, on the first side or the second.
   struct Meeting {
@@ -79,13 +93,15 @@ class RopeLayering {
 
   std::vector<uint32_t> _byHeight;
   std::vector<uint32_t> _rank;
-  std::vector<uint32_t> _sweep;
+  std::vector<Bounds> _bounds;
   std::vector<Overlap> _overlaps;
   std::vector<uint32_t> _parent;
   std::vector<int> _componentOf;
   std::vector<int> _components;
   std::vector<Crossing> _crossings;
   std::vector<Meeting> _meetings;
+  // Per piece and side, how near the other strand comes.
+  std::vector<float> _nearest;
   std::vector<int> _alongSide;
   std::vector<float> _splits;
   // Per piece and side, the crossing it goes with.
@@ -103,6 +119,7 @@ class RopeLayering {
   std::vector<std::pair<uint32_t, uint32_t>> _edges;
   std::vector<uint32_t> _edgeStart;
   std::vector<uint32_t> _edgeEnds;
+  std::vector<uint32_t> _filled;
   std::vector<int> _below;
   std::vector<uint32_t> _ready;
   std::vector<bool> _placed;
