@@ -326,6 +326,17 @@ INSTANTIATE_TEST_SUITE_P(Board, HookedLevels, testing::Values(9, 10));
 
 using Strand = std::vector<RopeRenderer::Stretch>;
 
+// Whether the list draws that corner of a rope's picture or of a rope's shadow.
+bool IsOfARope(const DrawList& list, uint32_t corner) {
+  std::vector<const Sprite*> pictures = {LoadSprite("board/rope_shadow")};
+  for (const RopeV2* rope : RopeCenter::instance->Ropes()) pictures.push_back(rope->Texture());
+  const auto& vertex = list.Vertices()[corner];
+  return std::ranges::any_of(pictures, [&](const Sprite* sprite) {
+    const Rect uv{glm::min(sprite->uv.min, sprite->uv.max), glm::max(sprite->uv.min, sprite->uv.max)};
+    return list.Pages()[vertex.page] == sprite->page && uv.Grown(Vec2(1e-4f)).Contains(vertex.uv);
+  });
+}
+
 float DistanceToStrand(const Strand& strand, Vec2 point) {
   float nearest = INFINITY;
   for (const auto& stretch : strand) {
@@ -418,6 +429,21 @@ TEST_P(CrossedLevels, ShowOneRopeWhollyOnTopAcrossEachCrossing) {
       }
     }
     EXPECT_GT(crossings, 3);
+
+    // A still board is drawn the same, frame after frame, however near the heights at a crossing.
+    const auto drawn = [&] {
+      std::vector<Vec2> corners;
+      for (uint32_t i = 0; i < list.Vertices().size(); ++i) {
+        if (IsOfARope(list, i)) corners.push_back(list.Vertices()[i].position);
+      }
+      return corners;
+    };
+    const std::vector<Vec2> before = drawn();
+    for (int frame = 0; frame < 3; ++frame) {
+      game.Wait(0.2f);
+      Renderer::BuildFrame();
+      EXPECT_EQ(drawn(), before);
+    }
   });
 }
 
@@ -425,17 +451,9 @@ TEST_P(CrossedLevels, ShowOneRopeWhollyOnTopAcrossEachCrossing) {
 TEST_P(CrossedLevels, DrawNoPieceOfARopeOrOfItsShadowFoldedOverItself) {
   LevelScenario(GetParam()).LaunchIntoLevel([](Driver& game) {
     game.Wait(1);
-    std::vector<const Sprite*> pictures = {LoadSprite("board/rope_shadow")};
-    for (const RopeV2* rope : RopeCenter::instance->Ropes()) pictures.push_back(rope->Texture());
     const DrawList& list = Renderer::BuildFrame();
     const auto& corners = list.Vertices();
     const auto& indices = list.Indices();
-    const auto isRope = [&](uint32_t corner) {
-      return std::ranges::any_of(pictures, [&](const Sprite* sprite) {
-        const Rect uv{glm::min(sprite->uv.min, sprite->uv.max), glm::max(sprite->uv.min, sprite->uv.max)};
-        return list.Pages()[corners[corner].page] == sprite->page && uv.Grown(Vec2(1e-4f)).Contains(corners[corner].uv);
-      });
-    };
     const auto turn = [&](uint32_t a, uint32_t b, uint32_t c) {
       const Vec2 ab = corners[b].position - corners[a].position;
       const Vec2 ac = corners[c].position - corners[a].position;
@@ -446,7 +464,7 @@ TEST_P(CrossedLevels, DrawNoPieceOfARopeOrOfItsShadowFoldedOverItself) {
     for (size_t i = 0; i + 6 <= indices.size(); i += 3) {
       const uint32_t* two = &indices[i];
       const auto at = [&](int corner) { return corners[two[corner]].position; };
-      if (at(3) != at(1) || at(5) != at(2) || !isRope(two[0])) continue;
+      if (at(3) != at(1) || at(5) != at(2) || !IsOfARope(list, two[0])) continue;
       ++pieces;
       EXPECT_GT(turn(two[0], two[1], two[2]) * turn(two[3], two[4], two[5]), 0)
           << "folded at " << at(0).x << "," << at(0).y;
