@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "driver/board.h"
 #include "driver/driver.h"
 #include "driver/play.h"
 #include "engine/render/draw_list.h"
@@ -45,8 +46,8 @@ void StepRopes(benchmark::State& state) {
 
 BENCHMARK(StepRopes)->Arg(12)->Arg(24)->Arg(48)->Unit(benchmark::kMillisecond);
 
-// A whole frame built over a level of many crossings at rest, ropes and all. The game it starts stays until the end,
-// so this comes after the interface's figure.
+// A whole frame built over a level of many crossings, ropes and all: at rest, and with an end carried to and fro. The
+// game it starts stays until the end, so this comes after the interface's figure.
 void DrawCrossedBoard(benchmark::State& state) {
   static const std::unique_ptr<driver::Driver> game = [] {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "belay-bench-board";
@@ -58,10 +59,25 @@ void DrawCrossedBoard(benchmark::State& state) {
     started->Wait(1.5f);
     return started;
   }();
-  for (auto _ : state) benchmark::DoNotOptimize(Renderer::BuildFrame().Indices().data());
+  const bool isCarried = state.range(0) != 0;
+  const Vec2 grip = driver::EndPoint(0);
+  if (isCarried) game->Down(grip);
+  int frame = 0;
+  for (auto _ : state) {
+    if (isCarried) {
+      state.PauseTiming();
+      game->Move(grip + Vec2(120 * std::sin(static_cast<float>(++frame) * 0.05f), -80));
+      state.ResumeTiming();
+    }
+    benchmark::DoNotOptimize(Renderer::BuildFrame().Indices().data());
+  }
+  if (isCarried) {
+    game->Up();
+    game->Wait(3);
+  }
   state.counters["triangles"] = static_cast<double>(Renderer::BuildFrame().Indices().size() / 3);
 }
-BENCHMARK(DrawCrossedBoard)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawCrossedBoard)->ArgName("carried")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace belay

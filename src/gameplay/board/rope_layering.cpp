@@ -4,7 +4,7 @@
 #include <numeric>
 #include <optional>
 
-#include "engine/rope/rope_geometry.h"
+#include <glm/common.hpp>
 
 namespace belay::gameplay {
 namespace {
@@ -13,6 +13,8 @@ namespace {
 constexpr float kTie = 0.25f;
 // How far a crossing may move from one order to the next and still be the same one.
 constexpr float kSamePlace = 1.0f;
+// The side of a square of the grid that finds overlapping pieces: about the width of a rope with its halo.
+constexpr float kSquare = 2.0f;
 // Parts of one strand at least this far apart along it may lie across one another; nearer ones only touch in a bend.
 constexpr float kSelfApart = 4.0f;
 
@@ -56,6 +58,9 @@ void RopeLayering::Add(Stretch& stretch, const Piece& first, const Piece& second
 }
 
 const std::vector<uint32_t>& RopeLayering::Order(std::span<const Piece> pieces) {
+  // A board at rest keeps its order.
+  if (std::ranges::equal(pieces, _lastPieces)) return _order;
+  _lastPieces.assign(pieces.begin(), pieces.end());
   const size_t count = pieces.size();
   // Deepest first, which decides wherever no crossing does.
   _byHeight.resize(count);
@@ -85,33 +90,60 @@ const std::vector<uint32_t>& RopeLayering::Order(std::span<const Piece> pieces) 
   return _order;
 }
 
-// Sweeps the pieces from left to right, each against those whose bounds it reaches.
+// Each piece goes into the squares of a grid that its bounds cover, and meets only the others in them. A pair that
+// shares several squares is taken in the one where their bounds begin to overlap.
 void RopeLayering::FindOverlaps(std::span<const Piece> pieces) {
   _bounds.clear();
+  Rect all{Vec2(INFINITY), Vec2(-INFINITY)};
   for (uint32_t i = 0; i < pieces.size(); ++i) {
     const Piece& piece = pieces[i];
     const Vec2 low = glm::min(Vec2(piece.from), Vec2(piece.to)) - piece.reach;
     const Vec2 high = glm::max(Vec2(piece.from), Vec2(piece.to)) + piece.reach;
     _bounds.push_back({{low, high}, piece.from, piece.to, piece.reach, piece.at, piece.strand, i});
+    all = {glm::min(all.min, low), glm::max(all.max, high)};
   }
-  std::ranges::sort(_bounds, {}, [](const Bounds& bounds) { return bounds.box.min.x; });
   _overlaps.clear();
-  for (size_t i = 0; i < _bounds.size(); ++i) {
-    const Bounds& a = _bounds[i];
-    for (size_t j = i + 1; j < _bounds.size() && _bounds[j].box.min.x <= a.box.max.x; ++j) {
-      const Bounds& b = _bounds[j];
-      if (b.box.min.y > a.box.max.y || a.box.min.y > b.box.max.y) continue;
-      if (a.strand == b.strand && std::abs(a.at - b.at) < kSelfApart) continue;
-      const float reach = a.reach + b.reach;
-      const std::optional<Vec2> crossing = Intersection(a.from, a.to, b.from, b.to);
-      const float squared = crossing ? 0 : SquaredSegmentDistance(a.from, a.to, b.from, b.to);
-      if (squared >= reach * reach) continue;
-      const bool aFirst = std::pair(a.strand, a.at) < std::pair(b.strand, b.at);
-      const uint32_t first = aFirst ? a.piece : b.piece;
-      const uint32_t second = aFirst ? b.piece : a.piece;
-      const Vec2 shares = !crossing ? Vec2(-1) : aFirst ? *crossing : Vec2(crossing->y, crossing->x);
-      const auto strands = static_cast<uint32_t>((aFirst ? a.strand : b.strand) << 16 | (aFirst ? b.strand : a.strand));
-      _overlaps.push_back({first, second, std::sqrt(squared), strands, shares});
+  if (_bounds.empty()) return;
+  const glm::ivec2 size = glm::ivec2((all.max - all.min) / kSquare) + 1;
+  const auto square = [&](Vec2 point) { return glm::clamp(glm::ivec2((point - all.min) / kSquare), {0, 0}, size - 1); };
+  _squareStart.assign(static_cast<size_t>(size.x * size.y) + 1, 0);
+  const auto eachSquare = [&](const Bounds& bounds, const auto& visit) {
+    const glm::ivec2 low = square(bounds.box.min);
+    const glm::ivec2 high = square(bounds.box.max);
+    for (int y = low.y; y <= high.y; ++y) {
+      for (int x = low.x; x <= high.x; ++x) visit(static_cast<size_t>(y * size.x + x));
+    }
+  };
+  for (const Bounds& bounds : _bounds) eachSquare(bounds, [&](size_t at) { ++_squareStart[at + 1]; });
+  std::partial_sum(_squareStart.begin(), _squareStart.end(), _squareStart.begin());
+  _filled.assign(_squareStart.begin(), _squareStart.end() - 1);
+  _inSquares.resize(_squareStart.back());
+  for (uint32_t i = 0; i < _bounds.size(); ++i)
+    eachSquare(_bounds[i], [&](size_t at) { _inSquares[_filled[at]++] = i; });
+
+  for (size_t at = 0; at + 1 < _squareStart.size(); ++at) {
+    for (uint32_t i = _squareStart[at]; i < _squareStart[at + 1]; ++i) {
+      const Bounds& a = _bounds[_inSquares[i]];
+      for (uint32_t j = i + 1; j < _squareStart[at + 1]; ++j) {
+        const Bounds& b = _bounds[_inSquares[j]];
+        if (b.box.min.x > a.box.max.x || a.box.min.x > b.box.max.x || b.box.min.y > a.box.max.y ||
+            a.box.min.y > b.box.max.y) {
+          continue;
+        }
+        if (a.strand == b.strand && std::abs(a.at - b.at) < kSelfApart) continue;
+        const glm::ivec2 first = square(glm::max(a.box.min, b.box.min));
+        if (static_cast<size_t>(first.y * size.x + first.x) != at) continue;
+        const float reach = a.reach + b.reach;
+        const std::optional<Vec2> crossing = Intersection(a.from, a.to, b.from, b.to);
+        const float squared = crossing ? 0 : SquaredSegmentDistance(a.from, a.to, b.from, b.to);
+        if (squared >= reach * reach) continue;
+        const bool aFirst = std::pair(a.strand, a.at) < std::pair(b.strand, b.at);
+        const Vec2 shares = !crossing ? Vec2(-1) : aFirst ? *crossing : Vec2(crossing->y, crossing->x);
+        const auto strands =
+            static_cast<uint32_t>((aFirst ? a.strand : b.strand) << 16 | (aFirst ? b.strand : a.strand));
+        _overlaps.push_back(
+            {aFirst ? a.piece : b.piece, aFirst ? b.piece : a.piece, std::sqrt(squared), strands, shares});
+      }
     }
   }
 }

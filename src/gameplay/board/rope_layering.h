@@ -22,6 +22,8 @@ class RopeLayering {
     int strand;
     // Along its strand, to the middle of the piece.
     float at;
+
+    bool operator==(const Piece&) const = default;
   };
 
   // Indices into the pieces. Where the heights at a crossing are too close to tell, it keeps the rope on top that was
@@ -93,7 +95,11 @@ class RopeLayering {
 
   std::vector<uint32_t> _byHeight;
   std::vector<uint32_t> _rank;
+  std::vector<Piece> _lastPieces;
   std::vector<Bounds> _bounds;
+  // Per square of the grid, where its pieces start in those listed square by square.
+  std::vector<uint32_t> _squareStart;
+  std::vector<uint32_t> _inSquares;
   std::vector<Overlap> _overlaps;
   std::vector<uint32_t> _parent;
   std::vector<int> _componentOf;
@@ -119,6 +125,7 @@ class RopeLayering {
   std::vector<std::pair<uint32_t, uint32_t>> _edges;
   std::vector<uint32_t> _edgeStart;
   std::vector<uint32_t> _edgeEnds;
+  // How far each list of a square or of a piece is filled, while it is filled.
   std::vector<uint32_t> _filled;
   std::vector<int> _below;
   std::vector<uint32_t> _ready;
