@@ -1,8 +1,18 @@
 #include <benchmark/benchmark.h>
 
-#include <cmath>
+#include <fmt/core.h>
 
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+#include "driver/board.h"
+#include "driver/driver.h"
+#include "driver/play.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
 #include "engine/rope/rope_solver.h"
+#include "framework/version/version_helper.h"
 
 namespace belay {
 namespace {
@@ -35,6 +45,39 @@ void StepRopes(benchmark::State& state) {
 }
 
 BENCHMARK(StepRopes)->Arg(12)->Arg(24)->Arg(48)->Unit(benchmark::kMillisecond);
+
+// A whole frame built over a level of many crossings, ropes and all: at rest, and with an end carried to and fro. The
+// game it starts stays until the end, so this comes after the interface's figure.
+void DrawCrossedBoard(benchmark::State& state) {
+  static const std::unique_ptr<driver::Driver> game = [] {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "belay-bench-board";
+    std::filesystem::remove_all(folder);
+    driver::Options options{.dataFolder = folder};
+    options.preferences = {fmt::format("VanuVersion={}", VersionHelper::Version()), "MainLevelIndex=60"};
+    auto started = std::make_unique<driver::Driver>(options);
+    driver::EnterLevel(*started);
+    started->Wait(1.5f);
+    return started;
+  }();
+  const bool isCarried = state.range(0) != 0;
+  const Vec2 grip = driver::EndPoint(0);
+  if (isCarried) game->Down(grip);
+  int frame = 0;
+  for (auto _ : state) {
+    if (isCarried) {
+      state.PauseTiming();
+      game->Move(grip + Vec2(120 * std::sin(static_cast<float>(++frame) * 0.05f), -80));
+      state.ResumeTiming();
+    }
+    benchmark::DoNotOptimize(Renderer::BuildFrame().Indices().data());
+  }
+  if (isCarried) {
+    game->Up();
+    game->Wait(3);
+  }
+  state.counters["triangles"] = static_cast<double>(Renderer::BuildFrame().Indices().size() / 3);
+}
+BENCHMARK(DrawCrossedBoard)->ArgName("carried")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace belay

@@ -1,5 +1,7 @@
 #include "driver/board.h"
 
+#include <set>
+
 #include "driver/play.h"
 #include "driver/sight.h"
 #include "engine/core/resources.h"
@@ -61,9 +63,9 @@ void OnBoard(std::vector<RopeElementData> ropes, const Scenario::Script& script,
   OnLevel({.ropeElementsDatas = ropes, .height = 7, .width = 5, .levelTime = levelTime}, script, tutorial);
 }
 
-// What the board draws last over that point of the screen, in pixels from the top left: the colour of a rope, or a
-// figure on an end. The ropes' shadows fall on what lies beneath them.
-std::string TopOfBoardAt(Vec2 point) {
+// What the list draws last over that point, in the engine's pixels: the colour of a rope, or a figure on an end. The
+// ropes' shadows fall on what lies beneath them.
+std::string TopOfBoardAt(const DrawList& list, Vec2 at) {
   std::vector<std::pair<const Sprite*, std::string>> pictures;
   for (const RopeV2* rope : RopeCenter::instance->Ropes()) {
     pictures.emplace_back(rope->Texture(), EnumName(rope->materialType));
@@ -73,8 +75,6 @@ std::string TopOfBoardAt(Vec2 point) {
       pictures.emplace_back(image->GetSprite(), "figure");
   }
 
-  const DrawList& list = Renderer::BuildFrame();
-  const Vec2 at = Display::FromWindow({point.x, Display::WindowSize().y - point.y}).value_or(Vec2(-1));
   const auto& corners = list.Vertices();
   const auto side = [&](uint32_t a, uint32_t b) {
     const Vec2 edge = corners[b].position - corners[a].position;
@@ -100,6 +100,13 @@ std::string TopOfBoardAt(Vec2 point) {
     }
   }
   return "nothing";
+}
+
+// In pixels from the top left.
+// The same, at a point in the driver's window pixels from the top left.
+std::string TopOfBoardAt(Vec2 point) {
+  const std::optional<Vec2> at = Display::FromWindow({point.x, Display::WindowSize().y - point.y});
+  return TopOfBoardAt(Renderer::BuildFrame(), at.value_or(Vec2(-1)));
 }
 
 void Drag(Driver& game, int end, CellPair to, int frames = 14) {
@@ -321,6 +328,158 @@ TEST_P(HookedLevels, DrawTheirRopesAsSmoothCurvesThatStayStillAtRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Board, HookedLevels, testing::Values(9, 10));
+
+using Strand = std::vector<RopeRenderer::Stretch>;
+
+// Whether the list draws that corner of a rope's picture or of a rope's shadow.
+bool IsOfARope(const DrawList& list, uint32_t corner) {
+  std::vector<const Sprite*> pictures = {LoadSprite("board/rope_shadow")};
+  for (const RopeV2* rope : RopeCenter::instance->Ropes()) pictures.push_back(rope->Texture());
+  const auto& vertex = list.Vertices()[corner];
+  return std::ranges::any_of(pictures, [&](const Sprite* sprite) {
+    const Rect uv{glm::min(sprite->uv.min, sprite->uv.max), glm::max(sprite->uv.min, sprite->uv.max)};
+    return list.Pages()[vertex.page] == sprite->page && uv.Grown(Vec2(1e-4f)).Contains(vertex.uv);
+  });
+}
+
+float DistanceToStrand(const Strand& strand, Vec2 point) {
+  float nearest = INFINITY;
+  for (const auto& stretch : strand) {
+    nearest = std::min(nearest, glm::distance(point, Lerp(Vec2(stretch.from), Vec2(stretch.to),
+                                                          NearestFraction(stretch.from, stretch.to, point))));
+  }
+  return nearest;
+}
+
+// What is drawn topmost, other than a figure, over the whole place round that crossing where both ropes are drawn: the
+// points within both outlines that join up with it.
+std::set<std::string> TopsAcrossCrossing(const DrawList& list, const Affine& toPixels, Vec2 crossing,
+                                         const Strand& first, const Strand& second) {
+  // Inside the outline, with room for the curve between its points.
+  constexpr float kInside = 0.45f;
+  constexpr float kStep = 0.1f;
+  constexpr int kSide = 30;
+  const auto near = [&](const Strand& strand) {
+    Strand nearby;
+    for (const auto& stretch : strand) {
+      if (glm::distance(Vec2(stretch.from), crossing) < kSide * kStep + 1) nearby.push_back(stretch);
+    }
+    return nearby;
+  };
+  const Strand nearFirst = near(first);
+  const Strand nearSecond = near(second);
+  const auto pointAt = [&](int x, int y) { return crossing + kStep * Vec2(x, y); };
+  const auto within = [&](int x, int y) {
+    return DistanceToStrand(nearFirst, pointAt(x, y)) < kInside &&
+           DistanceToStrand(nearSecond, pointAt(x, y)) < kInside;
+  };
+  std::set<std::pair<int, int>> seen{{0, 0}};
+  std::vector<std::pair<int, int>> open{{0, 0}};
+  std::set<std::string> tops;
+  while (!open.empty()) {
+    const auto [x, y] = open.back();
+    open.pop_back();
+    const std::string top = TopOfBoardAt(list, toPixels.Point(pointAt(x, y)));
+    if (top != "figure") tops.insert(top);
+    for (const auto& [dx, dy] : {std::pair(1, 0), std::pair(-1, 0), std::pair(0, 1), std::pair(0, -1)}) {
+      const std::pair next(x + dx, y + dy);
+      if (std::abs(next.first) <= kSide && std::abs(next.second) <= kSide && !seen.contains(next) &&
+          within(next.first, next.second)) {
+        seen.insert(next);
+        open.push_back(next);
+      }
+    }
+  }
+  return tops;
+}
+
+// Levels 9 and 10 hold ropes hooked round one another at nearly the same height; 30 and 60 many plain crossings.
+class CrossedLevels : public testing::TestWithParam<int> {};
+
+TEST_P(CrossedLevels, ShowOneRopeWhollyOnTopAcrossEachCrossing) {
+  LevelScenario(GetParam()).LaunchIntoLevel([](Driver& game) {
+    game.Wait(1);
+    const RopeCenter& ropes = *RopeCenter::instance;
+    const DrawList& list = Renderer::BuildFrame();
+    // At rest no rope is torn, so each strand is one rope.
+    const auto strands = ropes.GetNode().Get<RopeRenderer>()->Stretches();
+    ASSERT_EQ(strands.size(), ropes.Ropes().size());
+    const Affine toPixels = Camera::Main().WorldToScreen() * ropes.GetNode().LocalToGlobal();
+
+    int crossings = 0;
+    for (size_t i = 0; i < strands.size(); ++i) {
+      for (size_t j = i + 1; j < strands.size(); ++j) {
+        const std::string names[] = {EnumName(ropes.Ropes()[i]->materialType),
+                                     EnumName(ropes.Ropes()[j]->materialType)};
+        for (const auto& a : strands[i]) {
+          for (const auto& b : strands[j]) {
+            const Vec2 alongA = Vec2(a.to - a.from);
+            const Vec2 alongB = Vec2(b.to - b.from);
+            const float sine = alongA.x * alongB.y - alongA.y * alongB.x;
+            if (std::abs(sine) < 1e-9f) continue;
+            const Vec2 gap = Vec2(b.from - a.from);
+            const float t = (gap.x * alongB.y - gap.y * alongB.x) / sine;
+            const float u = (gap.x * alongA.y - gap.y * alongA.x) / sine;
+            if (t < 0 || t >= 1 || u < 0 || u >= 1) continue;
+            ++crossings;
+            const Vec2 point = Vec2(a.from) + t * alongA;
+            const std::set<std::string> tops = TopsAcrossCrossing(list, toPixels, point, strands[i], strands[j]);
+            EXPECT_EQ(tops.size(), 1u) << names[0] << " and " << names[1] << " at " << point.x << "," << point.y << ": "
+                                       << fmt::format("{}", fmt::join(tops, ", "));
+            for (const std::string& top : tops) {
+              EXPECT_TRUE(top == names[0] || top == names[1]) << top << " at " << point.x << "," << point.y;
+            }
+          }
+        }
+      }
+    }
+    EXPECT_GT(crossings, 3);
+
+    // A still board is drawn the same, frame after frame, however near the heights at a crossing.
+    const auto drawn = [&] {
+      std::vector<Vec2> corners;
+      for (uint32_t i = 0; i < list.Vertices().size(); ++i) {
+        if (IsOfARope(list, i)) corners.push_back(list.Vertices()[i].position);
+      }
+      return corners;
+    };
+    const std::vector<Vec2> before = drawn();
+    for (int frame = 0; frame < 3; ++frame) {
+      game.Wait(0.2f);
+      Renderer::BuildFrame();
+      EXPECT_EQ(drawn(), before);
+    }
+  });
+}
+
+// A piece folded over itself shows its halo or its shadow twice, as dark specks.
+TEST_P(CrossedLevels, DrawNoPieceOfARopeOrOfItsShadowFoldedOverItself) {
+  LevelScenario(GetParam()).LaunchIntoLevel([](Driver& game) {
+    game.Wait(1);
+    const DrawList& list = Renderer::BuildFrame();
+    const auto& corners = list.Vertices();
+    const auto& indices = list.Indices();
+    const auto turn = [&](uint32_t a, uint32_t b, uint32_t c) {
+      const Vec2 ab = corners[b].position - corners[a].position;
+      const Vec2 ac = corners[c].position - corners[a].position;
+      return ab.x * ac.y - ab.y * ac.x;
+    };
+    int pieces = 0;
+    // Each piece is two triangles on its four corners, the second from the first's second corner to its third.
+    for (size_t i = 0; i + 6 <= indices.size(); i += 3) {
+      const uint32_t* two = &indices[i];
+      const auto at = [&](int corner) { return corners[two[corner]].position; };
+      if (at(3) != at(1) || at(5) != at(2) || !IsOfARope(list, two[0])) continue;
+      ++pieces;
+      EXPECT_GT(turn(two[0], two[1], two[2]) * turn(two[3], two[4], two[5]), 0)
+          << "folded at " << at(0).x << "," << at(0).y;
+      i += 3;
+    }
+    EXPECT_GT(pieces, 100);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, CrossedLevels, testing::Values(9, 10, 30, 60));
 
 // The first level with a rope to lay over a climber and the first with a climber at both ends explain it on the board.
 TEST(Board, TheFirstLevelsOfANewIdeaShowTheWayWithWordsAndStillGetSolved) {

@@ -10,8 +10,10 @@ namespace {
 // The picture holds three turns of the twist, of which the middle one is used, and a soft halo beside the rope.
 constexpr float kTurnLength = 0.5f;
 constexpr float kHalfWidthWithHalo = 0.88f;
-// The outlined rope is this share of the picture's height; the rest is halo.
-constexpr float kHalfWidth = kHalfWidthWithHalo * 72 / 112;
+// Of the picture's height, the outlined rope, and its face within the outline; the rest is halo.
+constexpr float kOutlineShare = 72.0f / 112;
+constexpr float kHalfWidth = kHalfWidthWithHalo * kOutlineShare;
+constexpr float kFaceShare = 54.0f / 112;
 // Per unit of height above the wall.
 constexpr float kGrowth = 0.04f;
 constexpr Vec2 kShadowFall{0.16f, -0.42f};
@@ -23,6 +25,10 @@ constexpr float kMinBendRadius = 0.9f;
 // neither meet nor cross.
 constexpr float kInnerShare = 0.8f;
 constexpr int kMaxRoundingPasses = 64;
+// Of a piece's length along its centre, the least that each of its edges runs forwards.
+constexpr float kShortestEdge = 0.2f;
+constexpr int kMaxUnfoldingPasses = 4;
+constexpr int kMaxShadowPasses = 64;
 // A piece ends where the curve turns by more than this, so that a bend shows no facets.
 const float kFacetCosine = std::cos(3.0f * std::numbers::pi_v<float> / 180);
 constexpr float kShortestPiece = 0.05f;
@@ -68,8 +74,7 @@ void RopeRenderer::Draw(DrawList& list, const NodeView& view) {
       ++strand;
     }
   }
-  std::ranges::stable_sort(_pieces, std::greater(),
-                           [](const Piece& piece) { return piece.from.center.z + piece.to.center.z; });
+  LayerPieces();
 
   for (const RopeV2* rope : _ropes->Ropes()) {
     for (RopeEnd end : {RopeEnd::First, RopeEnd::Last}) FindPiecesAcross(rope->End(end));
@@ -95,6 +100,23 @@ std::vector<std::vector<RopeRenderer::Stretch>> RopeRenderer::Stretches() const 
     strands.back().push_back({inOrder[i]->from.center, inOrder[i]->to.center, inOrder[i]->from.reach});
   }
   return strands;
+}
+
+// Into the order of drawing, from the pieces in their order along each strand.
+void RopeRenderer::LayerPieces() {
+  _layered.clear();
+  float at = 0;
+  for (size_t i = 0; i < _pieces.size(); ++i) {
+    const Piece& piece = _pieces[i];
+    if (i == 0 || piece.strand != _pieces[i - 1].strand) at = 0;
+    const float length = glm::distance(Vec2(piece.from.center), Vec2(piece.to.center));
+    const float reach = std::max({piece.from.reach.x, piece.from.reach.y, piece.to.reach.x, piece.to.reach.y});
+    _layered.push_back({piece.from.center, piece.to.center, reach, reach * kFaceShare, piece.strand, at + length / 2});
+    at += length;
+  }
+  _layeredPieces.clear();
+  for (uint32_t i : _layering.Order(_layered)) _layeredPieces.push_back(_pieces[i]);
+  _pieces.swap(_layeredPieces);
 }
 
 // Rounds the chain's corners off by cutting them, widens the bends that are still too tight, and cuts the corners once
@@ -196,6 +218,80 @@ void RopeRenderer::SetWidths(size_t first) {
       inner = std::min(inner, kInnerShare * std::abs(rib->bend));
     }
   }
+  Unfold(first);
+  SetShadowHeights(first);
+}
+
+Vec2 RopeRenderer::Corner(const Rib& rib, float side, Vec2 shiftPerHeight) {
+  return Vec2(rib.center) + rib.across * side * (side < 0 ? rib.reach.x : rib.reach.y) - shiftPerHeight * rib.shade;
+}
+
+// Whether the piece's picture, shifted that far per unit of height, keeps the way round of its middle.
+bool RopeRenderer::KeepsItsWayRound(const Piece& piece, Vec2 shiftPerHeight) {
+  const auto turn = [](Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
+  const Vec2 corners[] = {Corner(piece.from, -1, shiftPerHeight), Corner(piece.from, 1, shiftPerHeight),
+                          Corner(piece.to, -1, shiftPerHeight), Corner(piece.to, 1, shiftPerHeight)};
+  const Vec2 middle[] = {Corner(piece.from, -1, {0, 0}), Corner(piece.from, 1, {0, 0}), Corner(piece.to, 0, {0, 0})};
+  const float way = turn(middle[0], middle[1], middle[2]);
+  return turn(corners[0], corners[1], corners[2]) * way > 0 && turn(corners[1], corners[3], corners[2]) * way > 0;
+}
+
+// The shadow falls further from a higher rope. Where a short piece in a bend also climbs, its shadow would shift
+// between its ends by more than the piece is long, and fold over itself, showing as dark specks. There the heights that
+// its shadow is drawn at are drawn together until it does not.
+void RopeRenderer::SetShadowHeights(size_t first) {
+  for (size_t i = first; i < _pieces.size(); ++i) {
+    for (Rib* rib : {&_pieces[i].from, &_pieces[i].to}) rib->shade = rib->center.z;
+  }
+  for (int pass = 0; pass < kMaxShadowPasses; ++pass) {
+    bool isFlat = true;
+    for (size_t i = first; i < _pieces.size(); ++i) {
+      Piece& piece = _pieces[i];
+      if (KeepsItsWayRound(piece, kShadowFall)) continue;
+      piece.from.shade = piece.to.shade = (piece.from.shade + piece.to.shade) / 2;
+      if (i > first) _pieces[i - 1].to.shade = piece.from.shade;
+      if (i + 1 < _pieces.size()) _pieces[i + 1].from.shade = piece.to.shade;
+      isFlat = false;
+    }
+    if (isFlat) return;
+  }
+}
+
+// A short piece in a tight bend may turn faster than the bend it was cut at, so that its inner edge runs backwards and
+// the piece folds over itself: its halo and its shadow then show twice there, as dark specks. The halo on that side is
+// narrowed until its edge runs forwards, and the neighbours keep sharing their ribs.
+void RopeRenderer::Unfold(size_t first) {
+  for (int pass = 0; pass < kMaxUnfoldingPasses; ++pass) {
+    bool isFlat = true;
+    for (size_t i = first; i < _pieces.size(); ++i) {
+      Piece& piece = _pieces[i];
+      const Vec2 along = Vec2(piece.to.center - piece.from.center);
+      const float length = glm::dot(along, along);
+      for (const float side : {-1.0f, 1.0f}) {
+        float& from = side < 0 ? piece.from.reach.x : piece.from.reach.y;
+        float& to = side < 0 ? piece.to.reach.x : piece.to.reach.y;
+        const Vec2 edge = along + side * (piece.to.across * to - piece.from.across * from);
+        // Forwards along the centre, and across both ribs the same way round.
+        const auto crosses = [&](Vec2 across) { return edge.x * across.y - edge.y * across.x > 0; };
+        if (glm::dot(edge, along) >= kShortestEdge * length && crosses(piece.from.across) && crosses(piece.to.across)) {
+          continue;
+        }
+        // Only its halo: the outlined rope keeps its full width.
+        const float outline = std::min({from, to, kOutlineShare * std::min(piece.from.halfWidth, piece.to.halfWidth)});
+        const float turn = side * glm::dot(piece.to.across - piece.from.across, along);
+        float widest = std::min(from, to);
+        if (turn < 0) widest = std::min(widest, (1 - kShortestEdge) * length / -turn);
+        // Already even and still folded, it narrows step by step.
+        widest = std::max(outline, from == to && widest >= from ? 0.8f * widest : widest);
+        if (from == widest && to == widest) continue;
+        from = to = widest;
+        isFlat = false;
+      }
+      if (i > first) _pieces[i - 1].to.reach = piece.from.reach;
+      if (i + 1 < _pieces.size()) _pieces[i + 1].from.reach = piece.to.reach;
+    }
+    if (isFlat) return;
+  }
 }
 
 // The ropes that lie over the end's own rope where the figure stands, and those that lie over them there in turn.
@@ -254,8 +350,7 @@ void RopeRenderer::DrawPieces(DrawList& list, const Movable* across) const {
     // A narrowed side leaves out the edge of the picture rather than squeezing it.
     const auto corner = [&](const Rib& rib, float turns, float side) {
       const float reach = side < 0 ? rib.reach.x : rib.reach.y;
-      return MeshVertex{Vec2(rib.center) + rib.across * side * reach - shiftPerHeight * rib.center.z,
-                        {(1 + turns) / 3, (1 + side * reach / rib.halfWidth) / 2}};
+      return MeshVertex{Corner(rib, side, shiftPerHeight), {(1 + turns) / 3, (1 + side * reach / rib.halfWidth) / 2}};
     };
     const MeshVertex corners[] = {corner(piece.from, piece.fromTurn, -1), corner(piece.from, piece.fromTurn, 1),
                                   corner(piece.to, piece.toTurn, -1), corner(piece.to, piece.toTurn, 1)};

@@ -4,12 +4,13 @@
 #include "engine/render/graphic.h"
 #include "engine/scene/view_list.h"
 #include "gameplay/board/rope_center.h"
+#include "gameplay/board/rope_layering.h"
 
 namespace belay::gameplay {
 
 class Movable;
 
-// Draws all ropes as one heap of short pieces, deepest first, so that each crossing shows who is on top there.
+// Draws all ropes as one heap of short pieces, layered crossing by crossing, so that each shows who is on top there.
 //
 // The figures on the ends stand over the ropes, but an end is sunk into the wall: whatever rope lies across it is drawn
 // over its figure instead, by that end's own RopesAcross, so that a rope laid over a climber is seen to lie on top.
@@ -40,6 +41,8 @@ class RopeRenderer : public Graphic {
     Vec2 reach{1};
     float bend = INFINITY;
     float halfWidth = 1;
+    // The height that its shadow falls from.
+    float shade = 0;
   };
   // A length of the rope within one turn of its twist, from and to those shares of the turn.
   struct Piece {
@@ -55,10 +58,15 @@ class RopeRenderer : public Graphic {
     const Movable* across = nullptr;
   };
 
+  void LayerPieces();
   void Smooth(RopeShape particles);
   void RoundTightBends();
   void CutIntoPieces(const RopeV2& rope, const Paint& paint);
   void SetWidths(size_t first);
+  void Unfold(size_t first);
+  void SetShadowHeights(size_t first);
+  static Vec2 Corner(const Rib& rib, float side, Vec2 shiftPerHeight);
+  static bool KeepsItsWayRound(const Piece& piece, Vec2 shiftPerHeight);
   void FindPiecesAcross(const Movable& end);
   void DrawPieces(DrawList& list, const Movable* across) const;
 
@@ -67,6 +75,9 @@ class RopeRenderer : public Graphic {
   std::vector<float> _bends;
   std::vector<Piece> _pieces;
   std::vector<size_t> _near;
+  RopeLayering _layering;
+  std::vector<RopeLayering::Piece> _layered;
+  std::vector<Piece> _layeredPieces;
   NodeView _view{};
   int64_t _drawnFrame = -1;
 };

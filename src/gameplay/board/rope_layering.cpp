@@ -1,0 +1,382 @@
+#include "gameplay/board/rope_layering.h"
+
+#include <algorithm>
+#include <numeric>
+#include <optional>
+
+#include <glm/common.hpp>
+
+namespace belay::gameplay {
+namespace {
+
+// Ropes whose mean heights over a crossing differ by less than this lie as they did there before.
+constexpr float kTie = 0.25f;
+// How far a crossing may move from one order to the next and still be the same one.
+constexpr float kSamePlace = 1.0f;
+// The side of a square of the grid that finds overlapping pieces: about the width of a rope with its halo.
+constexpr float kSquare = 2.0f;
+// Parts of one strand at least this far apart along it may lie across one another; nearer ones only touch in a bend.
+constexpr float kSelfApart = 4.0f;
+
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+// Of each segment, how far along it the other crosses it; nothing where they do not cross. Each segment holds its
+// start but not its end, so that a crossing at a point shared by two pieces is found once.
+std::optional<Vec2> Intersection(Vec2 a0, Vec2 a1, Vec2 b0, Vec2 b1) {
+  const Vec2 a = a1 - a0;
+  const Vec2 b = b1 - b0;
+  const float denominator = Cross(a, b);
+  if (std::abs(denominator) < 1e-12f) return std::nullopt;
+  const float t = Cross(b0 - a0, b) / denominator;
+  const float u = Cross(b0 - a0, a) / denominator;
+  if (t < 0 || t >= 1 || u < 0 || u >= 1) return std::nullopt;
+  return Vec2(t, u);
+}
+
+float SquaredDistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
+  const Vec2 along = to - from;
+  const float length = glm::dot(along, along);
+  const float share = length > 1e-12f ? std::clamp(glm::dot(point - from, along) / length, 0.0f, 1.0f) : 0.0f;
+  const Vec2 gap = from + share * along - point;
+  return glm::dot(gap, gap);
+}
+
+float SquaredSegmentDistance(Vec2 a0, Vec2 a1, Vec2 b0, Vec2 b1) {
+  return std::min({SquaredDistanceToSegment(a0, b0, b1), SquaredDistanceToSegment(a1, b0, b1),
+                   SquaredDistanceToSegment(b0, a0, a1), SquaredDistanceToSegment(b1, a0, a1)});
+}
+
+float Height(const RopeLayering::Piece& piece) { return (piece.from.z + piece.to.z) / 2; }
+
+}  // namespace
+
+void RopeLayering::Add(Stretch& stretch, const Piece& first, const Piece& second) {
+  stretch.firstHeights += Height(first);
+  stretch.secondHeights += Height(second);
+  stretch.places += Vec2(first.from + first.to + second.from + second.to) / 4.0f;
+  ++stretch.count;
+}
+
+const std::vector<uint32_t>& RopeLayering::Order(std::span<const Piece> pieces) {
+  // A board at rest keeps its order.
+  if (std::ranges::equal(pieces, _lastPieces)) return _order;
+  _lastPieces.assign(pieces.begin(), pieces.end());
+  const size_t count = pieces.size();
+  // Deepest first, which decides wherever no crossing does.
+  _byHeight.resize(count);
+  std::iota(_byHeight.begin(), _byHeight.end(), 0);
+  std::ranges::stable_sort(_byHeight, std::greater(), [&](uint32_t i) { return Height(pieces[i]); });
+  _rank.resize(count);
+  for (uint32_t rank = 0; rank < count; ++rank) _rank[_byHeight[rank]] = rank;
+
+  FindOverlaps(pieces);
+  std::ranges::sort(_overlaps, {}, &Overlap::strands);
+  _parent.resize(count);
+  std::iota(_parent.begin(), _parent.end(), 0);
+  _componentOf.assign(count, -1);
+  _zone.assign(2 * count, -1);
+  _ways.assign(2 * count, 0);
+  _nearest.assign(2 * count, INFINITY);
+  _edges.clear();
+  _decisions.clear();
+  for (size_t begin = 0; begin < _overlaps.size();) {
+    size_t end = begin + 1;
+    while (end < _overlaps.size() && _overlaps[end].strands == _overlaps[begin].strands) ++end;
+    Decide(pieces, std::span(_overlaps).subspan(begin, end - begin));
+    begin = end;
+  }
+  _lastDecisions.swap(_decisions);
+  SortByLayers(count);
+  return _order;
+}
+
+// Each piece goes into the squares of a grid that its bounds cover, and meets only the others in them. A pair that
+// shares several squares is taken in the one where their bounds begin to overlap.
+void RopeLayering::FindOverlaps(std::span<const Piece> pieces) {
+  _bounds.clear();
+  Rect all{Vec2(INFINITY), Vec2(-INFINITY)};
+  for (uint32_t i = 0; i < pieces.size(); ++i) {
+    const Piece& piece = pieces[i];
+    const Vec2 low = glm::min(Vec2(piece.from), Vec2(piece.to)) - piece.reach;
+    const Vec2 high = glm::max(Vec2(piece.from), Vec2(piece.to)) + piece.reach;
+    _bounds.push_back({{low, high}, piece.from, piece.to, piece.reach, piece.at, piece.strand, i});
+    all = {glm::min(all.min, low), glm::max(all.max, high)};
+  }
+  _overlaps.clear();
+  if (_bounds.empty()) return;
+  const glm::ivec2 size = glm::ivec2((all.max - all.min) / kSquare) + 1;
+  const auto square = [&](Vec2 point) { return glm::clamp(glm::ivec2((point - all.min) / kSquare), {0, 0}, size - 1); };
+  _squareStart.assign(static_cast<size_t>(size.x * size.y) + 1, 0);
+  const auto eachSquare = [&](const Bounds& bounds, const auto& visit) {
+    const glm::ivec2 low = square(bounds.box.min);
+    const glm::ivec2 high = square(bounds.box.max);
+    for (int y = low.y; y <= high.y; ++y) {
+      for (int x = low.x; x <= high.x; ++x) visit(static_cast<size_t>(y * size.x + x));
+    }
+  };
+  for (const Bounds& bounds : _bounds) eachSquare(bounds, [&](size_t at) { ++_squareStart[at + 1]; });
+  std::partial_sum(_squareStart.begin(), _squareStart.end(), _squareStart.begin());
+  _filled.assign(_squareStart.begin(), _squareStart.end() - 1);
+  _inSquares.resize(_squareStart.back());
+  for (uint32_t i = 0; i < _bounds.size(); ++i)
+    eachSquare(_bounds[i], [&](size_t at) { _inSquares[_filled[at]++] = i; });
+
+  for (size_t at = 0; at + 1 < _squareStart.size(); ++at) {
+    for (uint32_t i = _squareStart[at]; i < _squareStart[at + 1]; ++i) {
+      const Bounds& a = _bounds[_inSquares[i]];
+      for (uint32_t j = i + 1; j < _squareStart[at + 1]; ++j) {
+        const Bounds& b = _bounds[_inSquares[j]];
+        if (b.box.min.x > a.box.max.x || a.box.min.x > b.box.max.x || b.box.min.y > a.box.max.y ||
+            a.box.min.y > b.box.max.y) {
+          continue;
+        }
+        if (a.strand == b.strand && std::abs(a.at - b.at) < kSelfApart) continue;
+        const glm::ivec2 first = square(glm::max(a.box.min, b.box.min));
+        if (static_cast<size_t>(first.y * size.x + first.x) != at) continue;
+        const float reach = a.reach + b.reach;
+        const std::optional<Vec2> crossing = Intersection(a.from, a.to, b.from, b.to);
+        const float squared = crossing ? 0 : SquaredSegmentDistance(a.from, a.to, b.from, b.to);
+        if (squared >= reach * reach) continue;
+        const bool aFirst = std::pair(a.strand, a.at) < std::pair(b.strand, b.at);
+        const Vec2 shares = !crossing ? Vec2(-1) : aFirst ? *crossing : Vec2(crossing->y, crossing->x);
+        const auto strands =
+            static_cast<uint32_t>((aFirst ? a.strand : b.strand) << 16 | (aFirst ? b.strand : a.strand));
+        _overlaps.push_back(
+            {aFirst ? a.piece : b.piece, aFirst ? b.piece : a.piece, std::sqrt(squared), strands, shares});
+      }
+    }
+  }
+}
+
+uint32_t RopeLayering::Find(uint32_t piece) {
+  while (_parent[piece] != piece) piece = _parent[piece] = _parent[_parent[piece]];
+  return piece;
+}
+
+// Overlapping pieces that touch one another make one place where the two strands meet, which is one crossing, or a
+// touch where their centre lines do not cross. Where they cross more than once there, as where one rope is hooked round
+// the other, each strand changes from one crossing to the next where it keeps furthest from the other: at the tip of
+// the hook, where they hardly overlap.
+void RopeLayering::Decide(std::span<const Piece> pieces, std::span<const Overlap> overlaps) {
+  for (const Overlap& overlap : overlaps) _parent[Find(overlap.first)] = Find(overlap.second);
+  _components.clear();
+  for (const Overlap& overlap : overlaps) {
+    int& component = _componentOf[Find(overlap.first)];
+    if (component < 0) component = static_cast<int>(_components.size()), _components.push_back(-1);
+  }
+  const auto componentOf = [&](const Overlap& overlap) { return _componentOf[Find(overlap.first)]; };
+
+  _crossings.clear();
+  for (const Overlap& overlap : overlaps) {
+    const Piece& a = pieces[overlap.first];
+    const Piece& b = pieces[overlap.second];
+    const Vec2 along = overlap.crossing;
+    if (along.x < 0) continue;
+    const auto atOf = [](const Piece& piece, float share) {
+      return piece.at + (share - 0.5f) * glm::distance(Vec2(piece.from), Vec2(piece.to));
+    };
+    _crossings.push_back(
+        {componentOf(overlap), atOf(a, along.x), atOf(b, along.y), Lerp(Vec2(a.from), Vec2(a.to), along.x)});
+  }
+  std::ranges::sort(_crossings, {},
+                    [](const Crossing& crossing) { return std::pair(crossing.component, crossing.atFirst); });
+
+  // Each piece that meets the other strand, once, with how near it comes to it.
+  _meetings.clear();
+  for (const Overlap& overlap : overlaps) {
+    for (const int side : {0, 1}) {
+      const uint32_t piece = side == 0 ? overlap.first : overlap.second;
+      float& nearest = _nearest[2 * piece + side];
+      if (nearest == INFINITY) _meetings.push_back({componentOf(overlap), side, pieces[piece].at, piece, 0});
+      nearest = std::min(nearest, overlap.distance);
+    }
+  }
+  for (Meeting& meeting : _meetings) meeting.distance = _nearest[2 * meeting.piece + meeting.side];
+  std::ranges::sort(_meetings, {},
+                    [](const Meeting& meeting) { return std::tuple(meeting.component, meeting.side, meeting.at); });
+  for (size_t begin = 0, crossing = 0; begin < _meetings.size();) {
+    const Meeting& first = _meetings[begin];
+    size_t end = begin + 1;
+    while (end < _meetings.size() && _meetings[end].component == first.component && _meetings[end].side == first.side) {
+      ++end;
+    }
+    while (crossing < _crossings.size() && _crossings[crossing].component < first.component) ++crossing;
+    size_t crossingsEnd = crossing;
+    while (crossingsEnd < _crossings.size() && _crossings[crossingsEnd].component == first.component) ++crossingsEnd;
+    ZoneMeetings(std::span(_meetings).subspan(begin, end - begin), crossing, crossingsEnd);
+    begin = end;
+  }
+
+  // Each crossing its own stretch, and each touch a stretch of its own.
+  _stretches.assign(_crossings.size(), {});
+  _stretchOf.clear();
+  for (const Overlap& overlap : overlaps) {
+    const Piece& a = pieces[overlap.first];
+    const Piece& b = pieces[overlap.second];
+    int zone = _zone[2 * overlap.first];
+    const int otherZone = _zone[2 * overlap.second + 1];
+    if (zone != otherZone) {
+      // Across the tip of a hook, with the crossing nearer along both strands.
+      const auto distance = [&](int i) {
+        return std::abs(_crossings[i].atFirst - a.at) + std::abs(_crossings[i].atSecond - b.at);
+      };
+      if (distance(otherZone) < distance(zone)) zone = otherZone;
+    }
+    if (zone < 0) {
+      int& touch = _components[componentOf(overlap)];
+      if (touch < 0) touch = static_cast<int>(_stretches.size()), _stretches.emplace_back();
+      zone = touch;
+    }
+    Add(_stretches[zone], a, b);
+    _stretchOf.push_back(zone);
+  }
+
+  const int firstStrand = pieces[overlaps.front().first].strand;
+  const int secondStrand = pieces[overlaps.front().second].strand;
+  const auto decide = [&](Stretch& stretch, Vec2 point) {
+    stretch.point = point;
+    stretch.firstOnTop = FirstOnTop(firstStrand, secondStrand, stretch);
+  };
+  for (size_t i = 0; i < _stretches.size(); ++i) {
+    Stretch& stretch = _stretches[i];
+    decide(stretch, i < _crossings.size() ? _crossings[i].point : stretch.places / static_cast<float>(stretch.count));
+  }
+
+  // A piece that the other strand would lie over at one crossing and under at the next, where their faces overlap,
+  // would show a seam where it changes, as where a rope is hooked round another more tightly than they are drawn wide.
+  // Such a place is drawn as one crossing, with the rope on top that lies higher over all of it.
+  _mixed.assign(_components.size(), -1);
+  for (size_t i = 0; i < overlaps.size(); ++i) {
+    const Overlap& overlap = overlaps[i];
+    if (overlap.distance >= pieces[overlap.first].face + pieces[overlap.second].face) continue;
+    const uint8_t way = _stretches[_stretchOf[i]].firstOnTop ? 1 : 2;
+    for (const uint32_t side : {2 * overlap.first, 2 * overlap.second + 1}) {
+      _ways[side] |= way;
+      if (_ways[side] == 3) _mixed[componentOf(overlap)] = 0;
+    }
+  }
+  for (size_t i = 0; i < overlaps.size(); ++i) {
+    int& whole = _mixed[componentOf(overlaps[i])];
+    if (whole < 0) continue;
+    if (whole == 0) whole = static_cast<int>(_stretches.size()), _stretches.emplace_back();
+    Stretch& stretch = _stretches[whole];
+    Add(stretch, pieces[overlaps[i].first], pieces[overlaps[i].second]);
+    _stretchOf[i] = whole;
+  }
+  for (int whole : _mixed) {
+    if (whole > 0) decide(_stretches[whole], _stretches[whole].places / static_cast<float>(_stretches[whole].count));
+  }
+
+  _used.assign(_stretches.size(), false);
+  for (size_t i = 0; i < overlaps.size(); ++i) {
+    const Stretch& stretch = _stretches[_stretchOf[i]];
+    const Overlap& overlap = overlaps[i];
+    _edges.emplace_back(stretch.firstOnTop ? overlap.second : overlap.first,
+                        stretch.firstOnTop ? overlap.first : overlap.second);
+    if (!_used[_stretchOf[i]]) {
+      _used[_stretchOf[i]] = true;
+      _decisions.push_back({firstStrand, secondStrand, stretch.point, stretch.firstOnTop});
+    }
+  }
+  // Unmarked for the next pair of strands. Every root is one of these pieces.
+  for (const Overlap& overlap : overlaps) {
+    for (uint32_t piece : {overlap.first, overlap.second}) {
+      _componentOf[piece] = -1;
+      _parent[piece] = piece;
+      _zone[2 * piece] = _zone[2 * piece + 1] = -1;
+      _ways[2 * piece] = _ways[2 * piece + 1] = 0;
+      _nearest[2 * piece] = _nearest[2 * piece + 1] = INFINITY;
+    }
+  }
+}
+
+// Gives each piece of one side of a component the crossing whose part of the strand it lies in.
+void RopeLayering::ZoneMeetings(std::span<const Meeting> meetings, size_t crossings, size_t crossingsEnd) {
+  const int side = meetings.front().side;
+  const auto at = [&](size_t crossing) {
+    return side == 0 ? _crossings[crossing].atFirst : _crossings[crossing].atSecond;
+  };
+  _alongSide.clear();
+  for (size_t i = crossings; i < crossingsEnd; ++i) _alongSide.push_back(static_cast<int>(i));
+  std::ranges::sort(_alongSide, {}, at);
+  // Between two crossings, where the strand keeps furthest from the other.
+  _splits.clear();
+  for (size_t i = 1; i < _alongSide.size(); ++i) {
+    const float from = at(_alongSide[i - 1]);
+    const float to = at(_alongSide[i]);
+    float split = (from + to) / 2;
+    float furthest = -1;
+    for (const Meeting& meeting : meetings) {
+      if (meeting.at > from && meeting.at < to && meeting.distance > furthest) {
+        split = meeting.at;
+        furthest = meeting.distance;
+      }
+    }
+    _splits.push_back(split);
+  }
+  for (const Meeting& meeting : meetings) {
+    size_t zone = 0;
+    while (zone < _splits.size() && _splits[zone] < meeting.at) ++zone;
+    _zone[2 * meeting.piece + side] = _alongSide.empty() ? -1 : _alongSide[zone];
+  }
+}
+
+// Up is towards smaller heights.
+bool RopeLayering::FirstOnTop(int firstStrand, int secondStrand, const Stretch& stretch) const {
+  if (stretch.count == 0) return true;
+  const double difference = (stretch.secondHeights - stretch.firstHeights) / stretch.count;
+  if (std::abs(difference) < kTie) {
+    for (const Decision& last : _lastDecisions) {
+      if (last.firstStrand == firstStrand && last.secondStrand == secondStrand &&
+          glm::distance(last.point, stretch.point) < kSamePlace) {
+        return last.firstOnTop;
+      }
+    }
+  }
+  return difference > 0;
+}
+
+// Every piece after those it lies over, and otherwise deepest first. Where three ropes lie each over the next round a
+// circle, no order does; the deepest piece left then goes next.
+void RopeLayering::SortByLayers(size_t count) {
+  _edgeStart.assign(count + 1, 0);
+  _below.assign(count, 0);
+  for (const auto& [under, over] : _edges) {
+    ++_edgeStart[under + 1];
+    ++_below[over];
+  }
+  std::partial_sum(_edgeStart.begin(), _edgeStart.end(), _edgeStart.begin());
+  // Filled piece by piece, from the start of each.
+  _filled.assign(_edgeStart.begin(), _edgeStart.end() - 1);
+  _edgeEnds.resize(_edges.size());
+  for (const auto& [under, over] : _edges) _edgeEnds[_filled[under]++] = over;
+
+  // Ranks, deepest on top of the heap.
+  _ready.clear();
+  for (uint32_t piece = 0; piece < count; ++piece) {
+    if (_below[piece] == 0) _ready.push_back(_rank[piece]);
+  }
+  std::ranges::make_heap(_ready, std::greater());
+  _placed.assign(count, false);
+  _order.clear();
+  for (size_t deepestLeft = 0; _order.size() < count;) {
+    if (_ready.empty()) {
+      while (_placed[_byHeight[deepestLeft]]) ++deepestLeft;
+      _ready.push_back(static_cast<uint32_t>(deepestLeft));
+    }
+    std::ranges::pop_heap(_ready, std::greater());
+    const uint32_t piece = _byHeight[_ready.back()];
+    _ready.pop_back();
+    if (_placed[piece]) continue;
+    _placed[piece] = true;
+    _order.push_back(piece);
+    for (uint32_t i = _edgeStart[piece]; i < _edgeStart[piece + 1]; ++i) {
+      if (--_below[_edgeEnds[i]] == 0 && !_placed[_edgeEnds[i]]) {
+        _ready.push_back(_rank[_edgeEnds[i]]);
+        std::ranges::push_heap(_ready, std::greater());
+      }
+    }
+  }
+}
+
+}  // namespace belay::gameplay

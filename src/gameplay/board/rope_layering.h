@@ -1,0 +1,136 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace belay::gameplay {
+
+// Puts the short pieces that the ropes are drawn in into an order, back to front, in which one rope lies wholly on top
+// wherever two of them cross: the one that lies higher there, over the whole stretch where they overlap. Sorting the
+// pieces by their own heights alone lets slivers of the lower rope show through the upper one where two ropes hooked
+// on one another lie at nearly the same height.
+class RopeLayering {
+ public:
+  struct Piece {
+    Vec3 from;
+    Vec3 to;
+    // From the centre line to the furthest drawn edge, and to the inner edge of its outline.
+    float reach;
+    float face;
+    int strand;
+    // Along its strand, to the middle of the piece.
+    float at;
+
+    bool operator==(const Piece&) const = default;
+  };
+
+  // Indices into the pieces. Where the heights at a crossing are too close to tell, it keeps the rope on top that was
+  // on top there in the last order, so that the picture does not flicker.
+  const std::vector<uint32_t>& Order(std::span<const Piece> pieces);
+
+ private:
+  // Two pieces that overlap as seen from above: the first of the lower strand, or earlier along the same one.
+  struct Overlap {
+    uint32_t first;
+    uint32_t second;
+    // Between their centre lines.
+    float distance;
+    // The two strands, the first in the high half.
+    uint32_t strands;
+    // Where their centre lines cross, how far along each; negative where they do not.
+    Vec2 crossing;
+  };
+  // A piece as seen from above, with the box round it and its halo.
+  struct Bounds {
+    Rect box;
+    Vec2 from;
+    Vec2 to;
+    float reach;
+    float at;
+    int strand;
+    uint32_t piece;
+  };
+  // A piece that overlaps the other strand of a component, on the first side or the second.
+  struct Meeting {
+    int component;
+    int side;
+    float at;
+    uint32_t piece;
+    // To the nearest piece of the other strand.
+    float distance;
+  };
+  // Where the centre lines of two strands cross, or where they only touch.
+  struct Crossing {
+    int component;
+    float atFirst;
+    float atSecond;
+    Vec2 point;
+  };
+  // Of one crossing and the overlaps nearest to it.
+  struct Stretch {
+    double firstHeights = 0;
+    double secondHeights = 0;
+    Vec2 places{0};
+    int count = 0;
+    Vec2 point{0};
+    bool firstOnTop = true;
+  };
+  struct Decision {
+    int firstStrand;
+    int secondStrand;
+    Vec2 point;
+    bool firstOnTop;
+  };
+
+  static void Add(Stretch& stretch, const Piece& first, const Piece& second);
+  void FindOverlaps(std::span<const Piece> pieces);
+  // For the overlaps of one pair of strands, which rope lies on top at each.
+  void Decide(std::span<const Piece> pieces, std::span<const Overlap> overlaps);
+  void ZoneMeetings(std::span<const Meeting> meetings, size_t crossings, size_t crossingsEnd);
+  bool FirstOnTop(int firstStrand, int secondStrand, const Stretch& stretch) const;
+  uint32_t Find(uint32_t piece);
+  void SortByLayers(size_t count);
+
+  std::vector<uint32_t> _byHeight;
+  std::vector<uint32_t> _rank;
+  std::vector<Piece> _lastPieces;
+  std::vector<Bounds> _bounds;
+  // Per square of the grid, where its pieces start in those listed square by square.
+  std::vector<uint32_t> _squareStart;
+  std::vector<uint32_t> _inSquares;
+  std::vector<Overlap> _overlaps;
+  std::vector<uint32_t> _parent;
+  std::vector<int> _componentOf;
+  std::vector<int> _components;
+  std::vector<Crossing> _crossings;
+  std::vector<Meeting> _meetings;
+  // Per piece and side, how near the other strand comes.
+  std::vector<float> _nearest;
+  std::vector<int> _alongSide;
+  std::vector<float> _splits;
+  // Per piece and side, the crossing it goes with.
+  std::vector<int> _zone;
+  std::vector<int> _stretchOf;
+  // Per piece and side, whether the other strand lies over it, under it, or both.
+  std::vector<uint8_t> _ways;
+  // Per component, the stretch that takes all of it in when it would show a seam.
+  std::vector<int> _mixed;
+  std::vector<bool> _used;
+  std::vector<Stretch> _stretches;
+  std::vector<Decision> _decisions;
+  std::vector<Decision> _lastDecisions;
+  // Each an edge from the piece beneath to the piece over it.
+  std::vector<std::pair<uint32_t, uint32_t>> _edges;
+  std::vector<uint32_t> _edgeStart;
+  std::vector<uint32_t> _edgeEnds;
+  // How far each list of a square or of a piece is filled, while it is filled.
+  std::vector<uint32_t> _filled;
+  std::vector<int> _below;
+  std::vector<uint32_t> _ready;
+  std::vector<bool> _placed;
+  std::vector<uint32_t> _order;
+};
+
+}  // namespace belay::gameplay
