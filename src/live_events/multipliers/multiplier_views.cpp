@@ -1,3 +1,4 @@
+#include "competitions/ui/league_look.h"
 #include "economy/endgame/fail_warning_helper.h"
 #include "framework/screens/screen_manager.h"
 #include "live_events/multipliers/multiplier_manager.h"
@@ -7,7 +8,6 @@
 #include "meta/presentation/curved_collect.h"
 #include "ui_kit/kit.h"
 #include "views/ad_button.h"
-#include "views/league_look.h"
 
 namespace belay::live_events {
 

@@ -1,9 +1,9 @@
 #include "competitions/ui/board/league_leaderboard_screen.h"
 #include "competitions/ui/board/league_name_panel.h"
+#include "competitions/ui/league_look.h"
 #include "competitions/ui/league_timer.h"
 #include "ui_kit/kit.h"
 #include "views/banner_safe_area.h"
-#include "views/league_look.h"
 
 namespace belay::competitions {
 namespace {

@@ -1,4 +1,4 @@
-#include "views/league_look.h"
+#include "competitions/ui/league_look.h"
 
 #include "competitions/league/league_helper.h"
 #include "competitions/tournament/tournament_helper.h"
