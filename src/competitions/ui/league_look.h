@@ -4,23 +4,17 @@
 
 #include "competitions/tournament/tournament_types.h"
 #include "ui_kit/theme.h"
+#include "views/trophy_look.h"
 
-namespace belay::views {
+namespace belay::competitions {
 
-// Each takes a normalized league index: 0 and 1 for the two tournaments, then one for each tier.
-std::string TrophySprite(int leagueIndex);
+// Takes a normalized league index, as the trophies do.
 std::string LeagueTitle(int leagueIndex);
 
-int LeagueIndexOf(competitions::LeagueType tier);
+int LeagueIndexOf(LeagueType tier);
 std::string ActiveTrophySprite();
-ui_kit::Hue HueOf(competitions::TournamentType type);
+ui_kit::Hue HueOf(TournamentType type);
 // Boards turn from blue to pink once the player has left Bronze.
 ui_kit::Hue BoardHue();
 
-// The trophy of the running league, looked up whenever it is shown.
-class TrophyAnimation : public Component {
- protected:
-  void OnEnable() override;
-};
-
-}  // namespace belay::views
+}  // namespace belay::competitions
