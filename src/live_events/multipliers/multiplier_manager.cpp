@@ -14,9 +14,9 @@
 #include "framework/time/date_time_utils.h"
 #include "gameplay/progress/current_level.h"
 #include "gameplay/progress/level_helper.h"
+#include "live_events/multipliers/multiplier_collectibles.h"
 #include "live_events/multipliers/win_streak_multiplier_manager.h"
 #include "meta/flow/menu_flow_manager_base.h"
-#include "views/multiplier_gage.h"
 
 namespace belay::live_events {
 

@@ -2,7 +2,7 @@
 
 #include "engine/render/image.h"
 #include "live_events/feature_framework/vanu_feature_hub.h"
-#include "views/multiplier_gage.h"
+#include "live_events/multipliers/multiplier_collectibles.h"
 
 namespace belay::live_events {
 

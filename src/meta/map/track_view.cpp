@@ -1,7 +1,7 @@
+#include "live_events/multipliers/multiplier_collectibles.h"
 #include "meta/map/track.h"
 #include "ui_kit/kit.h"
 #include "views/level_looks.h"
-#include "views/multiplier_gage.h"
 
 namespace belay::meta {
 
