@@ -5,11 +5,11 @@
 #include "engine/scene/scenes.h"
 #include "framework/inventory/inventory_helper.h"
 #include "framework/scenes/scene_handler.h"
-#include "live_events/multipliers/multiplier_collectibles.h"
 #include "live_events/multipliers/multiplier_manager.h"
 #include "live_events/multipliers/win_streak_multiplier_bar.h"
 #include "live_events/multipliers/win_streak_multiplier_manager.h"
 #include "support/level_scenario.h"
+#include "views/multiplier_gage.h"
 
 namespace belay::test {
 namespace {
@@ -17,8 +17,8 @@ namespace {
 using driver::EnterLevel;
 using driver::Play;
 using driver::PressOnUntil;
-using live_events::FactorText;
 using live_events::MultiplierManager;
+using views::FactorText;
 using Streak = live_events::WinStreakMultiplierManager;
 
 Scenario& AtLevel(Scenario& scenario, int level, int streak = 0) {

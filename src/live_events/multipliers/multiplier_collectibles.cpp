@@ -1,29 +1,17 @@
 #include "live_events/multipliers/multiplier_collectibles.h"
 
-#include "engine/animation/tween.h"
 #include "engine/core/routine.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/inventory/inventory_helper.h"
 #include "framework/services/haptic_manager.h"
 #include "live_events/multipliers/multiplier_manager.h"
 #include "meta/presentation/curved_collect.h"
+#include "ui_kit/kit.h"
 
-namespace belay::views {
+namespace belay::live_events {
 
-using live_events::FactorText;
-
-using live_events::MultiplierManager;
-
-void MultiplierGageVisual::UpdateVisuals(float targetMultiplier, bool shouldPlayAnimation) {
-  multiplierText->SetText(FactorText(targetMultiplier));
-  const float angle = 90 - 7.5f * targetMultiplier;
-  KillTweens(*gageImage);
-  if (shouldPlayAnimation) {
-    TweenRotation(*gageImage, angle, 1).SetEase(Ease::OutElastic);
-  } else {
-    gageImage->rotation = angle;
-  }
-}
+using namespace ui_kit;
+using views::FactorText;
 
 void MultiplierController::OnCreate() {
   if (!MultiplierManager::IsMultiplierGageOpen(false)) return GetNode().SetActive(false);
@@ -86,4 +74,31 @@ void HitGage(const meta::FoundRewardTarget& gage) {
   HapticManager::Play(HapticType::Medium_Intensity);
 }
 
-}  // namespace belay::views
+Node& AddMapGage(Node& parent) {
+  views::MultiplierGageVisual& visual = views::AddMultiplierGage(parent);
+  Node& root = visual.GetNode();
+  root.Add<MultiplierController>().gageVisual = visual;
+  AddMultiplierTarget(root, meta::RewardTargetType::MultiplierGage);
+  return root;
+}
+
+void AddMultiplierTarget(Node& node, meta::RewardTargetType type) {
+  auto& target = node.Add<MultiplierTarget>(type);
+  target.AddRect(node.AddChild("Landing").Sized(Vec2(130)), {InventoryItemType::X2Multiplier});
+  Particles& sparkles = AddSparkleBurst(node, 170);
+  target.targetAnimation = node.Add<Animator>().Add(Punch(node).At(0, [&sparkles] { sparkles.Play(); }).Named("Hit"));
+}
+
+MultiplierCollectible& AddMultiplierToken(Node& node, float size) {
+  auto& token = node.Add<MultiplierCollectible>();
+  token.startDelay = 0.2f;
+  token.flight.MovementDuration = 0.6f;
+  token.flight.movementCurve = {{0, 0}, {0.3f, -0.15f}, {1, 1, Ease::InQuad}};
+  token.flight.spawnPrefab = [&token, size](Node& flyer) {
+    Node& badge = PlateOf(AddBadge(flyer.Sized(Vec2(size)), FactorText(token.multiplyAmount), Hue::Purple, size));
+    Animate(badge, Clip("Fly").Scale(badge, {{0, 1}, {0.25f, 1.6f}, {0.6f, 0.9f}}));
+  };
+  return token;
+}
+
+}  // namespace belay::live_events

@@ -1,25 +1,16 @@
 #pragma once
 
-#include "engine/text/text.h"
 #include "meta/presentation/collectibles.h"
 #include "meta/presentation/reward_target.h"
+#include "views/multiplier_gage.h"
 
-namespace belay::views {
-
-// A dial with a needle, and the factor under it.
-class MultiplierGageVisual : public Component {
- public:
-  Handle<Text> multiplierText;
-  Handle<Node> gageImage;
-
-  void UpdateVisuals(float targetMultiplier, bool shouldPlayAnimation);
-};
+namespace belay::live_events {
 
 // Drives the map's gage, which starts at x1 and climbs as each factor is reported to it.
 class MultiplierController : public Component {
  public:
   bool animationsEnabled = true;
-  Handle<MultiplierGageVisual> gageVisual;
+  Handle<views::MultiplierGageVisual> gageVisual;
 
  protected:
   void OnCreate() override;
@@ -64,8 +55,6 @@ class MultiplierCollectible : public meta::CollectibleBase {
 // The bump and the haptic of a factor that lands.
 void HitGage(const meta::FoundRewardTarget& gage);
 
-// 230 wide and high.
-MultiplierGageVisual& AddMultiplierGage(Node& parent);
 // The gage that follows the multiplier and takes the tokens. Add it before whatever reports a factor.
 Node& AddMapGage(Node& parent);
 // Makes that node the landing place.
@@ -73,4 +62,4 @@ void AddMultiplierTarget(Node& node, meta::RewardTargetType type);
 // Makes a token of the node; a badge of that size flies for it.
 MultiplierCollectible& AddMultiplierToken(Node& node, float size);
 
-}  // namespace belay::views
+}  // namespace belay::live_events

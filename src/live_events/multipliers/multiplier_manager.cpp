@@ -20,7 +20,6 @@
 
 namespace belay::live_events {
 
-using views::MultiplierCollectible;
 namespace {
 
 // Its place in the order of level event handlers.
@@ -189,7 +188,5 @@ void MultiplierManager::OnCollectibleArriveOnTarget(MultiplierCollectible& colle
   }
   if (tokens.empty()) InvokeOnce(Queue().flowAction);
 }
-
-std::string FactorText(float factor) { return "x" + FormatUpTo(factor, 1); }
 
 }  // namespace belay::live_events

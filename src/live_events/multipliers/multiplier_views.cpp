@@ -12,8 +12,8 @@
 
 namespace belay::live_events {
 
-using views::AddMultiplierTarget;
-using views::AddMultiplierToken;
+using views::FactorText;
+
 namespace {
 
 using namespace ui_kit;

@@ -19,7 +19,7 @@ class X2MultiplierVisualUpdater : public Component {
 class X2MultiplierButton : public BaseVanuFeatureSagaButton {
  public:
   Handle<Node> visuals;
-  Handle<views::MultiplierCollectible> multiplierCollectible;
+  Handle<MultiplierCollectible> multiplierCollectible;
   Handle<Animator> multiplierAnimator;
   Handle<X2MultiplierVisualUpdater> visualUpdater;
   Handle<Text> remainingText;

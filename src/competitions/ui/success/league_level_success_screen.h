@@ -4,8 +4,8 @@
 #include "competitions/ui/success/cargo_gift_box.h"
 #include "competitions/ui/success/league_level_success_screen_parameters.h"
 #include "competitions/ui/success/level_success_rewards_plate.h"
-#include "live_events/multipliers/multiplier_collectibles.h"
 #include "meta/presentation/curved_collect.h"
+#include "views/multiplier_gage.h"
 
 namespace belay::competitions {
 
