@@ -1,6 +1,7 @@
 #include "app/flow_item_inventory.h"
 #include "app/tables.h"
 #include "config/config_data_validator.h"
+#include "economy/ads/ad_manager_adapter.h"
 #include "economy/ads/interstitial_ad_helper.h"
 #include "economy/purchases/ltv_tracker.h"
 #include "framework/content/remote_content_system.h"
@@ -25,6 +26,7 @@ void FillHooks() {
   Hooks().recordValidators =
       ConfigDataValidator::ValidatorsOf<gameplay::LevelTimeOverrides, gameplay::MoveCountOverrides,
                                         live_events::SeasonalEventLevelData, RemoteCatalogData>;
+  Hooks().bannerAdOffset = economy::AdManagerAdapter::GetBannerAdOffset;
   Hooks().purchaseRecords = []() -> const auto& { return economy::LTVTracker::PersistenceTypes::iapRecords; };
 }
 

@@ -28,6 +28,8 @@ struct GameHooks {
   std::function<RecordValidators()> recordValidators = [] { return RecordValidators(); };
   // Where the lifetime-value tracker keeps the list of purchases.
   std::function<const PersistedItem<std::string>&()> purchaseRecords;
+  // The room, in canvas units, that the ad banner takes at the foot of the screen.
+  std::function<float()> bannerAdOffset = [] { return 0.0f; };
 };
 
 inline GameHooks& Hooks() {

@@ -1,18 +1,17 @@
 #include "views/ad_button.h"
-#include "economy/ads/rewarded_ad_helper.h"
+
 #include "engine/core/routine.h"
 #include "framework/audio/sfx_anim_helper.h"
+#include "framework/inventory/inventory_helper.h"
 #include "ui_kit/kit.h"
 
 namespace belay::views {
 
 using namespace ui_kit;
-using economy::RewardedAdHelper;
 
 namespace {
 
 constexpr const char* kTearState = "SkipAdTicketDissapear";
-constexpr float kTearSeconds = RewardedAdHelper::SKIP_AD_ANIM_DURATION;
 
 class SkipAdTracker : public Component {
  public:
@@ -49,7 +48,7 @@ class SkipAdTracker : public Component {
     InventoryHelper::RemoveTracker(WhileEnabled(), type);
     skipAdAnimator->Play(kTearState);
     CallAfter(
-        WhileEnabled(), kTearSeconds, [this] { OnEnable(); }, TimeBase::Real);
+        WhileEnabled(), kTicketTearSeconds, [this] { OnEnable(); }, TimeBase::Real);
   }
 
   bool _isAnimating = false;
@@ -66,13 +65,13 @@ Node& AddTicketHalf(Node& ticket, float size, bool isRight) {
 
 void AddTicketClips(Animator& animator, Node& ticket, float size) {
   Clip tear(kTearState), whole("Whole");
-  tear.Scale(ticket, {{0, 1}, {0.35f, 1.5f, Ease::OutBack}}).Alpha(ticket, {{0.75f, 1}, {kTearSeconds, 0}});
+  tear.Scale(ticket, {{0, 1}, {0.35f, 1.5f, Ease::OutBack}}).Alpha(ticket, {{0.75f, 1}, {kTicketTearSeconds, 0}});
   tear.At(0.4f, SFXAnimHelper::PlayAudio(AudioType::SkipAdTicketTear));
   whole.Scale(ticket, {{0, 1}}).Alpha(ticket, {{0, 1}});
   for (const float side : {-1.f, 1.f}) {
     Node& half = AddTicketHalf(ticket, size, side > 0);
-    tear.MoveX(half, {{0.4f, 0}, {kTearSeconds, side * size * 0.3f, Ease::OutCubic}});
-    tear.Rotation(half, {{0.4f, 0}, {kTearSeconds, side * -28, Ease::OutCubic}});
+    tear.MoveX(half, {{0.4f, 0}, {kTicketTearSeconds, side * size * 0.3f, Ease::OutCubic}});
+    tear.Rotation(half, {{0.4f, 0}, {kTicketTearSeconds, side * -28, Ease::OutCubic}});
     whole.MoveX(half, {{0, 0}}).Rotation(half, {{0, 0}});
   }
   animator.Add(std::move(tear)).Add(std::move(whole));

@@ -1,11 +1,9 @@
 #include "views/banner_safe_area.h"
 
 #include "config/config_system.h"
-#include "economy/ads/ad_manager_adapter.h"
+#include "framework/game_hooks.h"
 
 namespace belay::views {
-
-using economy::AdManagerAdapter;
 
 namespace {
 
@@ -20,7 +18,7 @@ class BannerSafeArea : public Component {
 
  private:
   void Fit() {
-    const float banner = ConfigSystem::GetBool(ConfigKey::BannerEnabled) ? AdManagerAdapter::GetBannerAdOffset() : 0;
+    const float banner = ConfigSystem::GetBool(ConfigKey::BannerEnabled) ? Hooks().bannerAdOffset() : 0;
     const Vec2 room = GetNode().Parent()->Size() - Vec2(0, banner);
     const auto share = [](float has, float needs) { return has > 0 && has < needs ? has / needs : 1.0f; };
     const float scale = std::min(share(room.x, _leastSize.x), share(room.y, _leastSize.y));

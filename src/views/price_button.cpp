@@ -4,10 +4,10 @@
 
 namespace belay::views {
 
-economy::ShopItemButton& AddPriceButton(Node& parent, Vec2 size, std::string name) {
+VanuButton& AddPriceButton(Node& parent, Vec2 size, std::string name) {
   VanuButton& button = ui_kit::AddButton(parent, std::move(name), {.text = "---", .size = size});
   button.spends = true;
-  return button.GetNode().Add<economy::ShopItemButton>();
+  return button;
 }
 
 }  // namespace belay::views

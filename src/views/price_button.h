@@ -1,10 +1,10 @@
 #pragma once
 
-#include "economy/shop/shop_item.h"
+#include "framework/ui/vanu_button.h"
 
 namespace belay::views {
 
-// A green button whose label is a price, once prepared.
-economy::ShopItemButton& AddPriceButton(Node& parent, Vec2 size = {340, 140}, std::string name = "Buy");
+// A green button whose label is a price: "---" until whoever sells through it writes one in.
+VanuButton& AddPriceButton(Node& parent, Vec2 size = {340, 140}, std::string name = "Buy");
 
 }  // namespace belay::views

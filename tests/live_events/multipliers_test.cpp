@@ -17,8 +17,8 @@ namespace {
 using driver::EnterLevel;
 using driver::Play;
 using driver::PressOnUntil;
-using live_events::FactorText;
 using live_events::MultiplierManager;
+using views::FactorText;
 using Streak = live_events::WinStreakMultiplierManager;
 
 Scenario& AtLevel(Scenario& scenario, int level, int streak = 0) {

@@ -63,7 +63,7 @@ void AddRightButtons(Node& column) {
 
 void AddMultipliers(Node& area, float playY) {
   constexpr float kBesidePlay = 458;
-  views::AddMapGage(area).At(kBottom, -kBesidePlay, playY);
+  live_events::AddMapGage(area).At(kBottom, -kBesidePlay, playY);
   live_events::AddX2Button(area).At(kBottom, kBesidePlay, playY);
   live_events::AddWinStreakBar(area, ui_kit::kContentWidth).GetNode().At(kBottom, 0, kStreakBarY);
 }

@@ -2,13 +2,13 @@
 
 #include "competitions/league/league_helper.h"
 #include "competitions/tournament/tournament_helper.h"
+#include "competitions/ui/league_look.h"
 #include "competitions/ui/league_timer.h"
 #include "competitions/ui/screen_parameters.h"
 #include "framework/services/timer_helper.h"
 #include "gameplay/progress/level_helper.h"
 #include "meta/flow/dynamic_flow_system.h"
 #include "ui_kit/kit.h"
-#include "views/league_look.h"
 
 namespace belay::competitions {
 

@@ -3,13 +3,14 @@
 #include <set>
 
 #include "economy/ads/full_screen_ad_helper.h"
+#include "views/ad_button.h"
 
 namespace belay::economy {
 
 class RewardedAdHelper final : public FullScreenAdHelper {
  public:
   // How long a ticket takes to tear.
-  static constexpr float SKIP_AD_ANIM_DURATION = 1.16f;
+  static constexpr float SKIP_AD_ANIM_DURATION = views::kTicketTearSeconds;
 
   RewardedAdHelper() : FullScreenAdHelper(AdType::Rewarded) {}
 

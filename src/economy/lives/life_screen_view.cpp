@@ -7,11 +7,8 @@
 #include "framework/screens/screen_manager.h"
 #include "ui_kit/kit.h"
 #include "views/ad_button.h"
-#include "views/price_button.h"
 
 namespace belay::economy {
-
-using views::AddPriceButton;
 
 using views::AddAdButton;
 
@@ -28,7 +25,7 @@ void AddUnlimitedOffer(LifeScreen& screen, Node& content) {
   screen.unlimitedLifeDescriptionText = AddText(card, "", Outlined(58), {290, 80});
   screen.unlimitedLifeDescriptionText->GetNode().At(-75, -20);
   screen.unlimitedLifeShopItem = card.Add<ShopItem>();
-  screen.unlimitedLifeShopItem->button = AddPriceButton(card, {320, 150});
+  screen.unlimitedLifeShopItem->button = AddShopItemButton(card, {320, 150});
   screen.unlimitedLifeShopItem->button->GetNode().Docked(kRight, -36, 6);
   screen.unlimitedLifeContainer = card;
 }

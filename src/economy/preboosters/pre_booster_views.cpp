@@ -4,9 +4,9 @@
 #include "framework/inventory/inventory_tracker.h"
 #include "framework/screens/screen_manager.h"
 #include "gameplay/progress/current_level.h"
+#include "live_events/win_streak_prebooster/win_streak_pre_booster_track.h"
 #include "ui_kit/kit.h"
 #include "views/level_looks.h"
-#include "views/win_streak_track.h"
 
 namespace belay::economy {
 
@@ -101,7 +101,8 @@ void BuildPreBoosterScreen(Node& root) {
                             {kPopupInnerWidth, 60})
                         .GetNode();
 
-  const views::TrackPanel track = views::AddWinStreakPreBoosterTrack(popup.content);
+  const views::TrackPanel track =
+      views::AddWinStreakPreBoosterTrack(popup.content, live_events::WinStreakPreBoosterTrackSource());
   screen.winStreakPreBoosterVisual = track.node;
   screen.infoButton = track.infoButton;
   screen.trackTutorial =

@@ -6,6 +6,7 @@
 #include "economy/shop/special_offer_helper.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/screens/screen_manager.h"
+#include "views/price_button.h"
 
 namespace belay::economy {
 
@@ -24,6 +25,10 @@ void ShopItemButton::Prepare(IAPItemType type, const std::string& prefix, const 
 }
 
 VanuButton& ShopItemButton::GetButton() const { return *Handle<VanuButton>(GetNode().Get<VanuButton>()); }
+
+ShopItemButton& AddShopItemButton(Node& parent, Vec2 size, std::string name) {
+  return views::AddPriceButton(parent, size, std::move(name)).GetNode().Add<ShopItemButton>();
+}
 
 void ShopItem::Prepare(IAPItemType iapType, std::string purchaseSource, Action onComplete, Action onFailAction) {
   _iapType = iapType;

@@ -13,6 +13,9 @@ class ShopItemButton : public Component {
   VanuButton& GetButton() const;
 };
 
+// A price button that shows the price of the product it is prepared with.
+ShopItemButton& AddShopItemButton(Node& parent, Vec2 size = {340, 140}, std::string name = "Buy");
+
 // A product that can be bought with one tap: a row of the shop, or an offer inside another screen.
 class ShopItem : public Component {
  public:

@@ -1,16 +1,15 @@
 #include "economy/ads/ad_widgets.h"
 #include "economy/shop/shop_booster_object_positioner.h"
 #include "economy/shop/shop_helper.h"
+#include "economy/shop/shop_item.h"
 #include "economy/shop/shop_text_item_positioner.h"
 #include "economy/shop/shop_views.h"
 #include "economy/shop/shop_widgets.h"
 #include "engine/scene/templates.h"
 #include "ui_kit/kit.h"
-#include "views/price_button.h"
 
 namespace belay::economy {
 
-using views::AddPriceButton;
 namespace {
 
 using namespace ui_kit;
@@ -112,7 +111,7 @@ void BuildCell(Node& root, const Cell& cell) {
   } else {
     AddBoosterTiles(stage, *ShopHelper::TryGetIAPType(cell.type));
   }
-  item.button = AddPriceButton(root, {std::min(width - 44, 340.0f), 130});
+  item.button = AddShopItemButton(root, {std::min(width - 44, 340.0f), 130});
   item.button->GetNode().Docked(kBottom, 0, 32);
 }
 

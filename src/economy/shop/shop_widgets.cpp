@@ -1,13 +1,12 @@
 #include "economy/shop/shop_widgets.h"
 
 #include "economy/shop/shop_button.h"
+#include "economy/shop/shop_item.h"
 #include "meta/presentation/reward_target.h"
 #include "ui_kit/kit.h"
-#include "views/price_button.h"
 
 namespace belay::economy {
 
-using views::AddPriceButton;
 namespace {
 
 using namespace ui_kit;
@@ -88,7 +87,7 @@ void DressAsBundle(ShopItem& item, const BundleLook& look, float width) {
   TextStyle title = Outlined(68);
   title.alignment = kLeft;
   AddText(card, std::string(look.title), title, {width - 470, 110}).GetNode().Docked(kBottomLeft, 52, 58);
-  item.button = AddPriceButton(card);
+  item.button = AddShopItemButton(card);
   item.button->GetNode().Docked(kBottomRight, -32, 40);
   if (look.boast.empty()) return;
   Node& tag = PlateOf(AddTag(card, std::string(look.boast), Hue::Red, {250, 70})).At(kTopLeft, 120, -14).Rotated(6);

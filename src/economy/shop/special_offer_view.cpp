@@ -1,3 +1,4 @@
+#include "economy/shop/shop_item.h"
 #include "economy/shop/shop_views.h"
 #include "economy/shop/shop_widgets.h"
 #include "economy/shop/special_offer_helper.h"
@@ -6,11 +7,9 @@
 #include "framework/scenes/scene_handler.h"
 #include "framework/screens/screen_manager.h"
 #include "ui_kit/kit.h"
-#include "views/price_button.h"
 
 namespace belay::economy {
 
-using views::AddPriceButton;
 namespace {
 
 using namespace ui_kit;
@@ -39,7 +38,7 @@ void BuildOfferScreen(Node& root, int step) {
   AddText(popup.content, std::string(look.pitch), Paragraph(), {kPopupInnerWidth, 140});
   const ProductContents contents =
       AddProductContents(AddWell(popup.content, {kPopupInnerWidth, 290}), "items/currency_pack_3", 240);
-  ShopItemButton& buy = AddPriceButton(popup.content, {640, 210});
+  ShopItemButton& buy = AddShopItemButton(popup.content, {640, 210});
   Animate(buy.GetNode(), Pulse(buy.GetNode(), 1.04f));
 
   if (step == 0 && SceneHandler::GetCurrentScene() == SceneType::Game) {

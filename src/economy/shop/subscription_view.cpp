@@ -1,16 +1,15 @@
 #include "economy/purchases/iap_helper.h"
 #include "economy/purchases/subscription_helper.h"
 #include "economy/purchases/subscription_screen.h"
+#include "economy/shop/shop_item.h"
 #include "economy/shop/shop_views.h"
 #include "economy/shop/shop_widgets.h"
 #include "engine/scene/templates.h"
 #include "framework/screens/screen_manager.h"
 #include "ui_kit/kit.h"
-#include "views/price_button.h"
 
 namespace belay::economy {
 
-using views::AddPriceButton;
 namespace {
 
 using namespace ui_kit;
@@ -51,7 +50,7 @@ Panel AddPlan(Node& strip, IAPItemType plan, const PanelShape& shape) {
   contents.noAds->SetActive(false);
 
   const float side = monthly ? 1 : -1;
-  ShopItemButton& buy = AddPriceButton(panel, {660, 170}, monthly ? "BuyMonthly" : "BuyLifetime");
+  ShopItemButton& buy = AddShopItemButton(panel, {660, 170}, monthly ? "BuyMonthly" : "BuyLifetime");
   buy.GetNode().At(shape.button - Vec2(side * 72, 0));
   VanuButton& arrow =
       AddRoundButton(panel, monthly ? "NextPlan" : "PreviousPlan", monthly ? "icons/arrow" : "icons/back", Hue::Blue);

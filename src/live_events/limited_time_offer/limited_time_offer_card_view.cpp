@@ -1,7 +1,7 @@
+#include "economy/shop/shop_item.h"
 #include "live_events/limited_time_offer/limited_time_offer_card.h"
 #include "meta/presentation/sprite_updater.h"
 #include "ui_kit/kit.h"
-#include "views/price_button.h"
 
 namespace belay::live_events {
 namespace {
@@ -88,7 +88,7 @@ LimitedTimeOfferCard& AddRewardCard(Node& parent, LimitedTimeOfferBundleRarity r
                                    .Alpha(frontObject, {{kEdgeOnTime, 0}, {kEdgeOnTime + 0.001f, 1}}));
   card.turnOverParticleObject = AddSparkleBurst(root, 260);
 
-  card.purchaseButton = views::AddPriceButton(root, {300, 124});
+  card.purchaseButton = economy::AddShopItemButton(root, {300, 124});
   Node& buy = card.purchaseButton->GetNode().At(kBottom, 0, -56).Inactive();
   Animate(buy, PopIn(buy));
   card.purchaseButton->GetButton().AddListener(&card, [&card] { card.OnPurchaseButtonClick(); });

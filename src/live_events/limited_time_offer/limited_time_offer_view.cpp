@@ -1,10 +1,10 @@
+#include "economy/shop/shop_item.h"
 #include "framework/screens/screen_manager.h"
 #include "live_events/limited_time_offer/limited_time_offer_helper.h"
 #include "live_events/limited_time_offer/limited_time_offer_menu.h"
 #include "live_events/limited_time_offer/limited_time_offer_screen.h"
 #include "ui_kit/kit.h"
 #include "views/banner_safe_area.h"
-#include "views/price_button.h"
 #include "views/timer.h"
 
 namespace belay::live_events {
@@ -58,7 +58,7 @@ void AddFaceDownCards(LimitedTimeOfferScreen& screen, Node& stage) {
 
 void AddPurchaseAllButton(LimitedTimeOfferScreen& screen, Node& stage) {
   Node& holder = stage.AddChild("Offer").At(0, kFootY);
-  screen.purchaseAllButton = views::AddPriceButton(holder, {860, 200}, "BuyAll");
+  screen.purchaseAllButton = economy::AddShopItemButton(holder, {860, 200}, "BuyAll");
   Node& button = screen.purchaseAllButton->GetNode();
   screen.purchaseButtonAnimator =
       holder.Add<Animator>().Add(PopIn(holder).Named(screen.kButtonState).Then("Pulse")).Add(Pulse(holder, 1.03f));

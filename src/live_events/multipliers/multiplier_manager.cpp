@@ -14,13 +14,12 @@
 #include "framework/time/date_time_utils.h"
 #include "gameplay/progress/current_level.h"
 #include "gameplay/progress/level_helper.h"
+#include "live_events/multipliers/multiplier_collectibles.h"
 #include "live_events/multipliers/win_streak_multiplier_manager.h"
 #include "meta/flow/menu_flow_manager_base.h"
-#include "views/multiplier_gage.h"
 
 namespace belay::live_events {
 
-using views::MultiplierCollectible;
 namespace {
 
 // Its place in the order of level event handlers.
@@ -189,7 +188,5 @@ void MultiplierManager::OnCollectibleArriveOnTarget(MultiplierCollectible& colle
   }
   if (tokens.empty()) InvokeOnce(Queue().flowAction);
 }
-
-std::string FactorText(float factor) { return "x" + FormatUpTo(factor, 1); }
 
 }  // namespace belay::live_events

@@ -6,11 +6,9 @@
 #include "gameplay/progress/level_type.h"
 #include "live_events/feature_framework/base_vanu_feature.h"
 
-namespace belay::views {
-class MultiplierCollectible;
-}
-
 namespace belay::live_events {
+
+class MultiplierCollectible;
 
 BELAY_ENUM(X2MultiplierSourceType, Rewarded, StarCollection, Free);
 
@@ -68,11 +66,11 @@ class MultiplierManager final : public BaseVanuFeature {
   static inline constinit Event<bool, bool> onX2MultiplierActivated;
 
   // The tokens that wait to fly to the gage.
-  static void RegisterCollectible(views::MultiplierCollectible& collectible);
+  static void RegisterCollectible(MultiplierCollectible& collectible);
   static int GetCollectibleCount();
   // Sends them off and completes when the last has arrived. With none it returns false and never completes.
   static bool CollectibleExists(Action onComplete);
-  static void OnCollectibleArriveOnTarget(views::MultiplierCollectible& collectible);
+  static void OnCollectibleArriveOnTarget(MultiplierCollectible& collectible);
 
   // A gage shows the total over a divider, which holds the factors that have yet to arrive.
   static void UpdateDividerOnStart(float multiplier) { onDivide.Raise(multiplier); }
@@ -91,8 +89,5 @@ class MultiplierManager final : public BaseVanuFeature {
   bool ShouldShowNotification() override { return false; }
   bool ShouldShowTutorialHand() override { return false; }
 };
-
-// "x1", "x7.8".
-std::string FactorText(float factor);
 
 }  // namespace belay::live_events

@@ -10,7 +10,6 @@
 
 namespace belay::live_events {
 
-using views::HitGage;
 namespace {
 
 using gameplay::LevelHelper;

@@ -1,3 +1,4 @@
+#include "competitions/tournament/tournament_helper.h"
 #include "economy/endgame/fail_warning_helper.h"
 #include "framework/screens/screen_manager.h"
 #include "live_events/multipliers/multiplier_manager.h"
@@ -7,12 +8,12 @@
 #include "meta/presentation/curved_collect.h"
 #include "ui_kit/kit.h"
 #include "views/ad_button.h"
-#include "views/league_look.h"
+#include "views/trophy_look.h"
 
 namespace belay::live_events {
 
-using views::AddMultiplierTarget;
-using views::AddMultiplierToken;
+using views::FactorText;
+
 namespace {
 
 using namespace ui_kit;
@@ -57,7 +58,11 @@ meta::CurvedCollect2Bucket HeroFlight(Node& hero) {
 Node& AddDoubledTrophies(Node& parent) {
   Node& well = AddWell(parent, {kPopupInnerWidth - 100, 220});
   Node& row = AddRow(well, 16);
-  const auto addTrophy = [&row] { AddImage(row, "", Vec2(170)).GetNode().Add<views::TrophyAnimation>(); };
+  const auto addTrophy = [&row] {
+    AddImage(row, "", Vec2(170))
+        .GetNode()
+        .Add<views::TrophyAnimation>(competitions::TournamentHelper::GetNormalizedLeagueIndex);
+  };
   addTrophy();
   AddText(row, "x2 =", Outlined(80, Face(Hue::Yellow)), {220, 110});
   addTrophy();

@@ -11,7 +11,8 @@
 
 namespace belay::live_events {
 
-using views::HitGage;
+using views::FactorText;
+
 namespace {
 
 using Streak = WinStreakMultiplierManager;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/slider.h"
-#include "views/multiplier_gage.h"
+#include "live_events/multipliers/multiplier_collectibles.h"
 
 namespace belay::live_events {
 

@@ -2,7 +2,7 @@
 
 #include "engine/render/image.h"
 #include "live_events/feature_framework/vanu_feature_hub.h"
-#include "views/multiplier_gage.h"
+#include "live_events/multipliers/multiplier_collectibles.h"
 
 namespace belay::live_events {
 
@@ -19,7 +19,7 @@ class X2MultiplierVisualUpdater : public Component {
 class X2MultiplierButton : public BaseVanuFeatureSagaButton {
  public:
   Handle<Node> visuals;
-  Handle<views::MultiplierCollectible> multiplierCollectible;
+  Handle<MultiplierCollectible> multiplierCollectible;
   Handle<Animator> multiplierAnimator;
   Handle<X2MultiplierVisualUpdater> visualUpdater;
   Handle<Text> remainingText;

@@ -1,10 +1,10 @@
+#include "economy/shop/shop_item.h"
 #include "framework/screens/screen_manager.h"
 #include "live_events/seasonal_event/seasonal_event_helper.h"
 #include "live_events/seasonal_event/seasonal_event_screen.h"
 #include "live_events/seasonal_event/seasonal_event_views.h"
 #include "ui_kit/kit.h"
 #include "views/banner_safe_area.h"
-#include "views/price_button.h"
 
 namespace belay::live_events {
 namespace {
@@ -166,10 +166,10 @@ void BuildScreen(Node& root, const Season& season) {
 
   AddTrack(body, screen, season);
 
-  screen.shopItemButton = views::AddPriceButton(body, {640, 210});
+  screen.shopItemButton = economy::AddShopItemButton(body, {640, 210});
   Node& buy = screen.shopItemButton->GetNode().At(kBottom, 0, 170);
   Animate(buy, Pulse(buy));
-  screen.shopItemButtonDisabled = views::AddPriceButton(body, {640, 210}, "BuyLocked");
+  screen.shopItemButtonDisabled = economy::AddShopItemButton(body, {640, 210}, "BuyLocked");
   screen.shopItemButtonDisabled->GetButton().SetInteractable(false);
   Node& locked = screen.shopItemButtonDisabled->GetNode().At(kBottom, 0, 170);
   AddImage(locked, "icons/lock", Vec2(130)).GetNode().At(kLeft, 105, 14);

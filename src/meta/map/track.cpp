@@ -4,11 +4,11 @@
 #include "economy/rewards/saga_chest_helper.h"
 #include "engine/ui/recycling_list.h"
 #include "gameplay/progress/level_helper.h"
+#include "live_events/multipliers/multiplier_collectibles.h"
 #include "live_events/multipliers/multiplier_manager.h"
 #include "meta/flow/menu_flow_manager_base.h"
 #include "meta/presentation/reward_tooltip.h"
 #include "views/level_looks.h"
-#include "views/multiplier_gage.h"
 
 namespace belay::meta {
 

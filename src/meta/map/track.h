@@ -4,7 +4,7 @@
 #include "engine/text/text.h"
 #include "gameplay/progress/level_type.h"
 
-namespace belay::views {
+namespace belay::live_events {
 class MultiplierCollectible;
 }
 
@@ -38,7 +38,7 @@ class Track : public Component {
   Handle<Node> sagaChest;
   Handle<Node> sagaCoin;
   Handle<Text> sagaCoinText;
-  Handle<views::MultiplierCollectible> multiplierCollectible;
+  Handle<live_events::MultiplierCollectible> multiplierCollectible;
   Handle<Text> multiplierText;
 
   void Prepare(int levelId, int diff, gameplay::LevelType levelType);

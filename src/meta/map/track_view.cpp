@@ -1,7 +1,7 @@
+#include "live_events/multipliers/multiplier_collectibles.h"
 #include "meta/map/track.h"
 #include "ui_kit/kit.h"
 #include "views/level_looks.h"
-#include "views/multiplier_gage.h"
 
 namespace belay::meta {
 
@@ -56,7 +56,7 @@ void BuildTrack(Node& cell) {
   track.sagaCoinText = AddItem(contents, "items/currency_1", "", 130);
   track.sagaCoin = PlateOf(*track.sagaCoinText).At(-250, -24);
   track.multiplierText = AddBadge(contents, "", Hue::Purple, 116);
-  track.multiplierCollectible = views::AddMultiplierToken(PlateOf(*track.multiplierText).At(-160, 110), 116);
+  track.multiplierCollectible = live_events::AddMultiplierToken(PlateOf(*track.multiplierText).At(-160, 110), 116);
   track.multiplierCollectible->isLevelBatch = true;
 }
 

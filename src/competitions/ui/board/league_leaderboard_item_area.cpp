@@ -2,9 +2,9 @@
 
 #include "competitions/league/league_helper.h"
 #include "competitions/tournament/persisted_types.h"
+#include "competitions/ui/league_look.h"
 #include "framework/audio/audio_manager.h"
 #include "meta/presentation/reward_tooltip.h"
-#include "views/league_look.h"
 
 namespace belay::competitions {
 

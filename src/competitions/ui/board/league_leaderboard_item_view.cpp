@@ -1,6 +1,6 @@
 #include "competitions/ui/board/league_leaderboard_item_area.h"
+#include "competitions/ui/league_look.h"
 #include "ui_kit/kit.h"
-#include "views/league_look.h"
 
 namespace belay::competitions {
 namespace {

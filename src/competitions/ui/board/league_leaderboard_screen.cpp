@@ -2,9 +2,9 @@
 
 #include "competitions/tournament/tournament_helper.h"
 #include "competitions/tournament/tournament_screen_helper.h"
+#include "competitions/ui/league_look.h"
 #include "framework/screens/screen_manager.h"
 #include "ui_kit/popup.h"
-#include "views/league_look.h"
 
 namespace belay::competitions {
 

@@ -1,9 +1,10 @@
+#include "competitions/tournament/tournament_helper.h"
 #include "competitions/ui/board/league_leaderboard_screen.h"
 #include "competitions/ui/board/league_name_panel.h"
+#include "competitions/ui/league_look.h"
 #include "competitions/ui/league_timer.h"
 #include "ui_kit/kit.h"
 #include "views/banner_safe_area.h"
-#include "views/league_look.h"
 
 namespace belay::competitions {
 namespace {
@@ -27,7 +28,7 @@ void AddSummit(Node& parent) {
     Animate(climber, Bob(climber, 16, x < 0 ? 1.3f : 1.6f));
   }
   Node& trophy = AddHero(summit, TrophySprite(0), 390).GetNode();
-  trophy.Add<TrophyAnimation>();
+  trophy.Add<TrophyAnimation>(TournamentHelper::GetNormalizedLeagueIndex);
   trophy.Parent()->At(0, 10);
 }
 

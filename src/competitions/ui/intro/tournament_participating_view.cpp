@@ -1,8 +1,8 @@
 #include "competitions/tournament/tournament_helper.h"
 #include "competitions/ui/intro/tournament_participating_screen.h"
+#include "competitions/ui/league_look.h"
 #include "ui_kit/kit.h"
 #include "views/banner_safe_area.h"
-#include "views/league_look.h"
 
 namespace belay::competitions {
 namespace {

@@ -1,9 +1,9 @@
 #include "competitions/tournament/tournament_helper.h"
+#include "competitions/ui/league_look.h"
 #include "competitions/ui/results/league_rank_screen.h"
 #include "framework/audio/audio_manager.h"
 #include "ui_kit/kit.h"
 #include "views/banner_safe_area.h"
-#include "views/league_look.h"
 
 namespace belay::competitions {
 namespace {

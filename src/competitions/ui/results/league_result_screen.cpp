@@ -2,12 +2,12 @@
 
 #include "competitions/league/league_helper.h"
 #include "competitions/tournament/tournament_helper.h"
+#include "competitions/ui/league_look.h"
 #include "competitions/ui/results/league_result.h"
 #include "engine/core/routine.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/inventory/inventory_helper.h"
 #include "meta/presentation/sprite_library_helper.h"
-#include "views/league_look.h"
 
 namespace belay::competitions {
 

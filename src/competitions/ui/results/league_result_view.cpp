@@ -1,7 +1,7 @@
+#include "competitions/ui/league_look.h"
 #include "competitions/ui/results/league_result_screen.h"
 #include "ui_kit/kit.h"
 #include "views/confetti_player.h"
-#include "views/league_look.h"
 
 namespace belay::competitions {
 

@@ -1,5 +1,6 @@
 #include "competitions/ui/success/league_level_success_screen.h"
 
+#include "competitions/ui/league_look.h"
 #include "competitions/ui/success/success_flights.h"
 #include "competitions/ui/success/success_screen_banner.h"
 #include "config/config_system.h"
@@ -12,7 +13,6 @@
 #include "gameplay/progress/level_helper.h"
 #include "live_events/multipliers/multiplier_manager.h"
 #include "live_events/win_streak_event/win_streak_event_adapter.h"
-#include "views/league_look.h"
 
 namespace belay::competitions {
 

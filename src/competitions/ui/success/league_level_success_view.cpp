@@ -1,3 +1,4 @@
+#include "competitions/ui/league_look.h"
 #include "competitions/ui/success/league_level_success_screen.h"
 #include "competitions/ui/success/success_screen_banner.h"
 #include "framework/inventory/inventory_tracker.h"
@@ -5,7 +6,6 @@
 #include "views/ad_button.h"
 #include "views/banner_safe_area.h"
 #include "views/confetti_player.h"
-#include "views/league_look.h"
 
 namespace belay::competitions {
 namespace {

@@ -1,8 +1,8 @@
 #include "competitions/ui/success/level_success_rewards_plate.h"
 
+#include "competitions/ui/league_look.h"
 #include "live_events/seasonal_event/seasonal_event_helper.h"
 #include "ui_kit/kit.h"
-#include "views/league_look.h"
 
 namespace belay::competitions {
 namespace {

@@ -1,8 +1,8 @@
 #include "competitions/ui/success/success_flights.h"
 
+#include "competitions/ui/league_look.h"
 #include "engine/render/image.h"
 #include "ui_kit/clips.h"
-#include "views/league_look.h"
 
 namespace belay::competitions {
 

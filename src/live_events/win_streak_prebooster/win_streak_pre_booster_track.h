@@ -1,0 +1,10 @@
+#pragma once
+
+#include "views/win_streak_track.h"
+
+namespace belay::live_events {
+
+// What the pre-booster screen's track shows of the win streak.
+views::TrackSource WinStreakPreBoosterTrackSource();
+
+}  // namespace belay::live_events
