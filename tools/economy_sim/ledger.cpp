@@ -52,9 +52,9 @@ void Ledger::CloseWeek(const std::string& name, const Holdings& holdings) {
 std::string Ledger::Report(const std::string& player) const {
   std::string out = fmt::format(
       "== {}: {} wins, {} losses (normal, medium, hard, super hard: {}), {} continues, boosters used: {} cutters, {} "
-      "freezes; {} ads watched, {} skip-ad tickets spent, life screen {} times, {} sittings cut short\n",
+      "freezes; {} ads watched, life screen {} times, {} sittings cut short\n",
       player, wins, losses[0] + losses[1] + losses[2] + losses[3], fmt::join(losses, " "), continues, boostersUsed[0],
-      boostersUsed[1], adsWatched, ticketsSpent, lifeScreens, sittingsCutShort);
+      boostersUsed[1], adsWatched, lifeScreens, sittingsCutShort);
   out += fmt::format("{:<10} {:>7} {:>6} {:>9} {:>10} {:>6}\n", "week", "coins", "lives", "boosters", "unl. life",
                      "level");
   for (const Week& week : _weeks) {

@@ -49,7 +49,6 @@ class Ledger {
   int continues = 0;
   int sittingsCutShort = 0;
   int adsWatched = 0;
-  int ticketsSpent = 0;
   int lifeScreens = 0;
 
   std::string Report(const std::string& player) const;

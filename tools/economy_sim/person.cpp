@@ -129,7 +129,6 @@ void Remember(Person& person, const SeenButton& pressed) {
     ++person.adsThisSitting;
     ++person.ledger.adsWatched;
   }
-  if (name == "WatchAd" && person.habit != Habit::Ads) ++person.ledger.ticketsSpent;
   person.hasContinued |= isContinue;
   person.continuesHere += isContinue ? 1 : 0;
   person.hasBought |= name == "Buy" && pressed.text.find("1.99") != std::string::npos;
