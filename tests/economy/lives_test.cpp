@@ -1,7 +1,9 @@
+#include "config/config_system.h"
 #include "driver/play.h"
 #include "economy/endgame/fail_warning_helper.h"
 #include "economy/level_loss.h"
 #include "economy/lives/life_system_helper.h"
+#include "engine/core/strings.h"
 #include "framework/inventory/inventory_helper.h"
 #include "gameplay/controller/game_controller.h"
 #include "gameplay/progress/level_helper.h"
@@ -43,7 +45,11 @@ void WatchAd(Driver& game, const char* button) {
 
 class LivesAndFails : public testing::Test {
  protected:
-  LivesAndFails() { device.options.preferences = {"MainLevelIndex=5"}; }
+  LivesAndFails() {
+    device.options.preferences = {"MainLevelIndex=5"};
+    // The rewarded continue from the first attempt on, so that one attempt meets every way to pay.
+    device.options.tunables = {"EgoRewardedStartAttempt=1"};
+  }
   Scenario device;
 };
 
@@ -162,8 +168,8 @@ TEST_F(LivesAndFails, TheLastLifeLeadsToTheLifeScreenAndARefillBackIntoTheLevel)
 }
 
 TEST_F(LivesAndFails, NoRefillPricePaysThePlayer) {
-  // A price below 0 is refused for the default, 200 a life; five lives at 500 million overflow 32 bits.
-  for (const auto& [cost, coinsLeft, lives] : {std::tuple{"-500", 4000, 5}, {"500000000", 5000, 0}}) {
+  // A price below 0 is refused for the shipped default (-1 here); five lives at 500 million overflow 32 bits.
+  for (const auto& [cost, coinsLeft, lives] : {std::tuple{"-500", -1, 5}, {"500000000", 5000, 0}}) {
     SCOPED_TRACE(cost);
     Scenario player;
     player.options.preferences = {"MainLevelIndex=5"};
@@ -176,7 +182,8 @@ TEST_F(LivesAndFails, NoRefillPricePaysThePlayer) {
       game.TapWhenReady("Lives");
       game.TapWhenReady("Refill");
       game.Wait(1);
-      EXPECT_EQ(Owned(Currency1), coinsLeft);
+      const int shippedCost = ParseInt(ConfigSystem::GetLocalConfigDataValue(ConfigKey::LifeCoinCost).value()).value();
+      EXPECT_EQ(Owned(Currency1), coinsLeft < 0 ? 5000 - 5 * shippedCost : coinsLeft);
       EXPECT_EQ(Lives::GetLifeAmount(), lives);
     });
   }

@@ -111,7 +111,13 @@ TEST(MapChest, PaysWhatItShowsAndTheGiftOnlyForAWholeAd) {
   scenario.options.preferences = {"MainLevelIndex=4"};
   scenario.Launch([](Driver& game) {
     WinIntoTheMapChest(game);
-    EXPECT_EQ(Stored(Currency1) - Shown(Currency1), 30);
+    const auto chest = SagaChestHelper::GetDataForLevel(4).value();
+    const auto sum = [](const std::vector<RewardData>& rewards, InventoryItemType type) {
+      int amount = 0;
+      for (const RewardData& each : rewards) amount += each.Type == type ? each.Amount : 0;
+      return amount;
+    };
+    EXPECT_EQ(Stored(Currency1) - Shown(Currency1), sum(chest.free_rewards, Currency1));
     game.UntilButton("NoThanks");
     const int coins = Shown(Currency1), axes = Shown(Booster1);
     EXPECT_EQ(coins, Stored(Currency1));
@@ -126,8 +132,9 @@ TEST(MapChest, PaysWhatItShowsAndTheGiftOnlyForAWholeAd) {
     game.Wait(4);
     game.TapWhenReady("AdSheet/Close");
     game.UntilButton("Play");
-    EXPECT_EQ(Shown(Currency1), coins + 50);
-    EXPECT_EQ(Shown(Booster1), axes + 1);
+    ASSERT_GT(sum(chest.ad_rewards, Booster1), 0) << "this chest's ad gift holds a booster";
+    EXPECT_EQ(Shown(Currency1), coins + sum(chest.ad_rewards, Currency1));
+    EXPECT_EQ(Shown(Booster1), axes + sum(chest.ad_rewards, Booster1));
   });
   // Only the win opens it.
   scenario.Launch([](Driver& game) { game.UntilButton("Play"); });

@@ -14,11 +14,12 @@ namespace {
 using namespace live_events;
 using Helper = WinStreakEventHelper;
 
-// A player who is one win short of the event's open level.
+// A player who is one win short of the event's open level, and joins for an ad.
 struct WinStreakEventScenario : testing::Test, Scenario {
   WinStreakEventScenario() {
     options.preferences = {"MainLevelIndex=13", "RewardedTestAutoSuccess=1"};
-    options.tunables = {"WinStreakEventOpenLevel=14", "LevelRaceEnabled=false", "BannerEnabled=false"};
+    options.tunables = {"WinStreakEventOpenLevel=14", "LevelRaceEnabled=false", "BannerEnabled=false",
+                        "RewardedWSBEnabled=true"};
   }
 };
 

@@ -52,7 +52,8 @@ class DamagedSave : public testing::Test {
  protected:
   // A save with every feature under way.
   void SetUp() override {
-    _veteran.options.tunables = {"PreBoosterEnabled=true", "WinStreakPreBoosterEnabled=true"};
+    _veteran.options.tunables = {"PreBoosterEnabled=true", "WinStreakPreBoosterEnabled=true",
+                                 "RewardedWSBEnabled=true"};
     _veteran.options.preferences.push_back("RewardedTestAutoSuccess=1");
     _veteran.Launch([](Driver& game) {
       OpenShop(game);

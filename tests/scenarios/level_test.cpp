@@ -80,6 +80,7 @@ TEST(LevelFlowScenario, AContinueGivesItsSecondsAndWinsIfTheLastRopeLandedMeanwh
   LevelScenario scenario(8);
   scenario.options.preferences.insert(scenario.options.preferences.end(),
                                       {"inventory_Currency1=50000", "RewardedTestAutoSuccess=1"});
+  scenario.options.tunables.push_back("EgoRewardedStartAttempt=1");
   scenario.LaunchIntoLevel([](Driver& game) {
     game.TapAt(PlaceOf(FirstClimber()));
     for (const auto& [button, seconds] : {std::pair("WatchAd", 15), {"PlayOn", 30}}) {

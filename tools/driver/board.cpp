@@ -105,6 +105,15 @@ std::optional<CellPair> CellOfEnd(int movableId) {
 
 int RopesLeft() { return RopeCenter::instance ? static_cast<int>(RopeCenter::instance->Ropes().size()) : 0; }
 
+std::optional<Vec2> RopePoint() {
+  if (!RopeCenter::instance) return std::nullopt;
+  for (const RopeV2* rope : RopeCenter::instance->Ropes()) {
+    const RopeShape shape = rope->Shape();
+    if (!rope->isLeaving && !shape.empty()) return ToPixels(Vec2(shape[shape.size() / 2]));
+  }
+  return std::nullopt;
+}
+
 std::vector<std::pair<std::string, Vec2>> BoardPlaces() {
   std::vector<std::pair<std::string, Vec2>> places;
   if (!GameController::instance()) return places;

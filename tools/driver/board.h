@@ -13,6 +13,8 @@ Vec2 SlotPoint(gameplay::CellPair cell);
 // The cell that the end belongs to; nothing once its rope is leaving.
 std::optional<gameplay::CellPair> CellOfEnd(int movableId);
 int RopesLeft();
+// Where the middle of the first rope still on the board appears; nothing once every rope has gone.
+std::optional<Vec2> RopePoint();
 // Every rope end and slot on the board, named "end 3" or "slot 2,4", where it appears, in pixels from the top left.
 std::vector<std::pair<std::string, Vec2>> BoardPlaces();
 

@@ -1,6 +1,7 @@
 #include "ledger.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/core/strings.h"
 #include "framework/inventory/reward_data.h"
@@ -50,8 +51,10 @@ void Ledger::CloseWeek(const std::string& name, const Holdings& holdings) {
 
 std::string Ledger::Report(const std::string& player) const {
   std::string out = fmt::format(
-      "== {}: {} wins, {} losses, {} continues, {} ads watched, life screen {} times, {} sittings cut short\n", player,
-      wins, losses, continues, adsWatched, lifeScreens, sittingsCutShort);
+      "== {}: {} wins, {} losses (normal, medium, hard, super hard: {}), {} continues, boosters used: {} cutters, {} "
+      "freezes; {} ads watched, life screen {} times, {} sittings cut short\n",
+      player, wins, losses[0] + losses[1] + losses[2] + losses[3], fmt::join(losses, " "), continues, boostersUsed[0],
+      boostersUsed[1], adsWatched, lifeScreens, sittingsCutShort);
   out += fmt::format("{:<10} {:>7} {:>6} {:>9} {:>10} {:>6}\n", "week", "coins", "lives", "boosters", "unl. life",
                      "level");
   for (const Week& week : _weeks) {

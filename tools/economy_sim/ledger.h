@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -41,7 +42,10 @@ class Ledger {
 
   std::vector<Finish> finishes;
   int wins = 0;
-  int losses = 0;
+  // By the level's difficulty: normal, medium, hard, super hard.
+  std::array<int, 4> losses{};
+  // Rope cutters, then time freezes.
+  std::array<int, 2> boostersUsed{};
   int continues = 0;
   int sittingsCutShort = 0;
   int adsWatched = 0;

@@ -82,7 +82,7 @@ std::string Live(Habit habit, int days, int levels, uint64_t seed, const fs::pat
   driver::Driver game(options);
 
   // The same luck for all three, so that their habits alone set them apart.
-  Person person{.habit = habit, .chance = Random(seed * 7919)};
+  Person person{.habit = habit, .seed = seed, .chance = Random(seed * 7919)};
   Analytics::AddPlatform(std::make_shared<Listener>(person, firstDay));
   for (int day = 0; day < days; ++day) {
     for (const int hour : kSittingHours) {

@@ -1,5 +1,6 @@
 #include "person.h"
 
+#include "competitions/level_race/level_race_helper.h"
 #include "driver/board.h"
 #include "driver/counters.h"
 #include "driver/play.h"
@@ -9,8 +10,10 @@
 #include "engine/scene/scenes.h"
 #include "framework/inventory/inventory_helper.h"
 #include "gameplay/board/movable.h"
+#include "gameplay/boosters/booster_controller.h"
 #include "gameplay/boosters/booster_data.h"
 #include "gameplay/controller/game_controller.h"
+#include "gameplay/progress/current_level.h"
 #include "gameplay/progress/level_helper.h"
 
 namespace belay::economy_sim {
@@ -25,6 +28,10 @@ constexpr int kFramesPerLook = 12;
 constexpr int kPatienceSeconds = 300;
 // Nobody watches more than this in one sitting.
 constexpr int kAdsPerSitting = 40;
+constexpr int kContinuesPerAttempt = 2;
+constexpr int kLifeScreenSeconds = 5;
+// Coins enough for two continues: a player holding more buys a booster on a hard level rather than risk it.
+constexpr int kCoinsToSpare = 4000;
 
 // What is free to press, in order of preference; as the driver's own player, who also joins what is free.
 constexpr std::string_view kFreeButtons[] = {"Accept", "Claim", "Continue", "Join",
@@ -57,7 +64,7 @@ bool IsAdRunning() {
 
 enum class Choice { Wait, Press, Leave };
 
-Choice Choose(Person& person, bool isImpatient, std::optional<SeenButton>& button) {
+Choice Choose(Person& person, bool isImpatient, bool isOutOfPatience, std::optional<SeenButton>& button) {
   const bool watchesAds = person.habit == Habit::Ads;
   if (const auto close = FindReachableButton("AdSheet/Close")) {
     // A rewarded ad pays only once it has run; a player who does not want it closes it at once.
@@ -73,16 +80,26 @@ Choice Choose(Person& person, bool isImpatient, std::optional<SeenButton>& butto
       return Choice::Press;
     }
   }
-  if (watchesAds && person.adsThisSitting < kAdsPerSitting && (button = FindReachableButton("WatchAd"))) {
+  // Nobody pays for more than two continues on one attempt.
+  const bool mayContinue = !IsScreenOpen("EndGameOfferScreen") || person.continuesHere < kContinuesPerAttempt;
+  if (watchesAds && mayContinue && person.adsThisSitting < kAdsPerSitting &&
+      (button = FindReachableButton("WatchAd"))) {
+    return Choice::Press;
+  }
+  // A player who watches no ad spends a skip-ad ticket to join a race.
+  if (!watchesAds && InventoryHelper::GetInventoryItem(InventoryItemType::SkipAdTicket) > 0 &&
+      IsScreenOpen("LevelRaceIntroScreen") && (button = FindReachableButton("WatchAd"))) {
     return Choice::Press;
   }
   for (const char* spend : {"PlayOn", "Refill"}) {
-    if (const auto coins = FindReachableButton(spend); CanAfford(coins)) {
+    if (const auto coins = FindReachableButton(spend); (spend[0] == 'R' || mayContinue) && CanAfford(coins)) {
       button = coins;
       return Choice::Press;
     }
   }
-  if (IsScreenOpen("LifeScreen") && InventoryHelper::GetInventoryItem(InventoryItemType::Life) == 0 &&
+  // Out of lives, a player reads the life screen's countdown a moment and leaves it for later.
+  if (isOutOfPatience && IsScreenOpen("LifeScreen") &&
+      InventoryHelper::GetInventoryItem(InventoryItemType::Life) == 0 &&
       InventoryHelper::GetInventoryItem(InventoryItemType::UnlimitedLifeTimed) == 0) {
     return Choice::Leave;
   }
@@ -107,12 +124,13 @@ Choice Choose(Person& person, bool isImpatient, std::optional<SeenButton>& butto
 // Keeps count of what a press costs or brings back.
 void Remember(Person& person, const SeenButton& pressed) {
   const std::string_view name = pressed.node->name;
-  if (name == "WatchAd" && !pressed.name.starts_with("AdSheet")) {
+  const bool isContinue = (name == "WatchAd" && IsScreenOpen("EndGameOfferScreen")) || name == "PlayOn";
+  if (name == "WatchAd" && !pressed.name.starts_with("AdSheet") && person.habit == Habit::Ads) {
     ++person.adsThisSitting;
     ++person.ledger.adsWatched;
-    person.hasContinued |= IsScreenOpen("EndGameOfferScreen");
   }
-  person.hasContinued |= name == "PlayOn";
+  person.hasContinued |= isContinue;
+  person.continuesHere += isContinue ? 1 : 0;
   person.hasBought |= name == "Buy" && pressed.text.find("1.99") != std::string::npos;
 }
 
@@ -120,12 +138,17 @@ void Remember(Person& person, const SeenButton& pressed) {
 bool PressOn(driver::Driver& game, Person& person, const std::string& what, const std::function<bool()>& condition) {
   std::optional<SeenButton> last;
   bool sawLifeScreen = false;
+  int lifeScreenSince = 0;
   for (int frames = 0; !condition(); frames += kFramesPerLook) {
     if (frames > kPatienceSeconds * kFramesPerSecond)
       throw driver::DriverError(fmt::format("stuck on the way to {}; {}", what, driver::DescribeSight()));
-    if (IsScreenOpen("LifeScreen") && !std::exchange(sawLifeScreen, true)) ++person.ledger.lifeScreens;
+    if (IsScreenOpen("LifeScreen") && !std::exchange(sawLifeScreen, true)) {
+      ++person.ledger.lifeScreens;
+      lifeScreenSince = frames;
+    }
     std::optional<SeenButton> seen;
-    const Choice choice = Choose(person, frames > 60 * kFramesPerSecond, seen);
+    const bool isOutOfPatience = sawLifeScreen && frames - lifeScreenSince > kLifeScreenSeconds * kFramesPerSecond;
+    const Choice choice = Choose(person, frames > 60 * kFramesPerSecond, isOutOfPatience, seen);
     if (choice == Choice::Leave) return false;
     // A person presses what they have had a moment to see.
     if (choice == Choice::Press && last && seen && last->node == seen->node) {
@@ -144,11 +167,49 @@ bool IsLevelOver() {
   return !level || !level->IsInPlay();
 }
 
-// Freezes the clock with a booster, buying one with coins when none is left; false when neither is possible.
+// How often a player gets stuck and would lose the level without help, by the level's difficulty: the hard levels
+// are walls that most players meet more than once.
+float StruggleChance() {
+  switch (gameplay::CurrentLevelType()) {
+    case gameplay::LevelType::Normal: return 0.12f;
+    case gameplay::LevelType::Medium: return 0.25f;
+    case gameplay::LevelType::Hard: return 0.5f;
+    default: return 0.7f;
+  }
+}
+
+bool IsHard() {
+  const gameplay::LevelType type = gameplay::CurrentLevelType();
+  return type == gameplay::LevelType::Hard || type == gameplay::LevelType::SuperHard;
+}
+
+int Held(gameplay::BoosterType type) {
+  const gameplay::BoosterData data = gameplay::BoosterData::Load(type);
+  return InventoryHelper::GetInventoryItem(data.InventoryItemType) +
+         InventoryHelper::GetInventoryItem(data.TimedInventoryItemType);
+}
+
+// Cuts the first rope on the board; false when the cutter could not be had.
+bool TryCut(driver::Driver& game) {
+  const int cutters = InventoryHelper::GetInventoryItem(InventoryItemType::Booster1);
+  game.Tap("RopeCutter");
+  game.Wait(0.5f);
+  if (gameplay::BoosterController::ActiveBoosterType() != gameplay::BoosterType::RopeCutter) {
+    driver::PressOnUntil(game, "the level", driver::IsBoardReady);
+    return false;
+  }
+  if (const std::optional<Vec2> rope = driver::RopePoint()) game.TapAt(*rope);
+  driver::WaitForRopes(game);
+  if (InventoryHelper::GetInventoryItem(InventoryItemType::Booster1) >= cutters &&
+      gameplay::BoosterController::ActiveBoosterType() == gameplay::BoosterType::RopeCutter) {
+    game.Tap("Cancel");
+    return false;
+  }
+  return true;
+}
+
+// Freezes the clock; false when the freeze could not be had.
 bool TryFreeze(driver::Driver& game) {
-  if (!CanTap("TimeFreeze")) return false;
-  const int held = InventoryHelper::GetInventoryItem(InventoryItemType::Booster2);
-  if (held == 0 && Coins() < gameplay::BoosterData::Load(gameplay::BoosterType::TimeFreeze).CurrencyPrice) return false;
   game.Tap("TimeFreeze");
   game.Wait(0.5f);
   if (!CanTap("UseFreeze")) {
@@ -158,6 +219,25 @@ bool TryFreeze(driver::Driver& game) {
   }
   game.TapWhenReady("UseFreeze");
   return true;
+}
+
+// A stuck player reaches for a booster they hold, saving them for the hard levels or a level already lost; with none
+// held, they buy one for coins only on a level that has beaten them before. False when no booster helps.
+bool TryBooster(driver::Driver& game, Person& person) {
+  if (!IsHard() && person.lossesHere == 0) return false;
+  using enum gameplay::BoosterType;
+  const bool mayBuy = person.lossesHere > 0 || Coins() >= kCoinsToSpare;
+  for (const gameplay::BoosterType type :
+       Held(RopeCutter) >= Held(TimeFreeze) ? std::array{RopeCutter, TimeFreeze} : std::array{TimeFreeze, RopeCutter}) {
+    const char* button = type == RopeCutter ? "RopeCutter" : "TimeFreeze";
+    if (!CanTap(button)) continue;
+    if (Held(type) == 0 && (!mayBuy || Coins() < gameplay::BoosterData::Load(type).CurrencyPrice)) continue;
+    if (type == RopeCutter ? TryCut(game) : TryFreeze(game)) {
+      ++person.ledger.boostersUsed[type == RopeCutter ? 0 : 1];
+      return true;
+    }
+  }
+  return false;
 }
 
 // Picks up a rope end and puts it back, which sets the clock going, then looks on as the time runs out.
@@ -170,26 +250,34 @@ void RunOutOfTime(driver::Driver& game) {
   game.Until("the time to run out", IsLevelOver, 400);
 }
 
-// Plays the recorded solution as unevenly as a person; false when the time runs out first.
-bool TrySolve(driver::Driver& game, Person& person) {
-  const int won = gameplay::LevelHelper::GetActiveSessionPassedLevelCount();
+// Plays the recorded solution as unevenly as a person, or briskly for one who has had a look at the level already;
+// false when the time runs out first.
+bool TrySolve(driver::Driver& game, Person& person, bool isBrisk = false) {
+  const auto won = [start = gameplay::LevelHelper::GetActiveSessionPassedLevelCount()] {
+    return gameplay::LevelHelper::GetActiveSessionPassedLevelCount() > start;
+  };
   try {
-    driver::Solve(game, person.chance.Next());
-    game.Until("the win", [won] { return gameplay::LevelHelper::GetActiveSessionPassedLevelCount() > won; });
+    driver::Solve(game, isBrisk ? std::nullopt : std::optional(person.chance.Next()));
+    game.Until("the win", won);
     return true;
   } catch (const driver::DriverError&) {
-    if (!IsLevelOver() || gameplay::LevelHelper::GetActiveSessionPassedLevelCount() > won) throw;
+    if (won()) return true;
+    if (!IsLevelOver()) RunOutOfTime(game);
     return false;
   }
 }
 
-// One attempt at the level on show, which the person loses now and then.
-void PlayLevel(driver::Driver& game, Person& person) {
-  if (person.chance.Chance(person.struggleChance) && !TryFreeze(game)) {
+// One attempt at the level on show, which the person loses now and then; true when it is won.
+bool PlayLevel(driver::Driver& game, Person& person) {
+  // The same luck on the same level and attempt for all three players, whatever came before.
+  Random luck(person.seed * 7919 + gameplay::LevelHelper::GetLevelIndex() * 131 + person.lossesHere);
+  const bool isStuck = luck.Chance(StruggleChance());
+  person.continuesHere = 0;
+  if (isStuck && !TryBooster(game, person)) {
     RunOutOfTime(game);
   } else if (TrySolve(game, person)) {
     ++person.ledger.wins;
-    return;
+    return true;
   }
   // A continue bought or watched brings the level back, to be tried again.
   for (;;) {
@@ -198,13 +286,14 @@ void PlayLevel(driver::Driver& game, Person& person) {
       return driver::IsBoardReady() || driver::IsMenuQuiet() || IsScreenOpen("LifeScreen");
     });
     if (!isBack || !person.hasContinued || !driver::IsBoardReady()) {
-      ++person.ledger.losses;
-      return;
+      ++person.ledger.losses[static_cast<int>(gameplay::CurrentLevelType())];
+      return false;
     }
     ++person.ledger.continues;
-    if (TrySolve(game, person)) {
+    // The time bought back is short, but the player had worked most of the level out.
+    if (TrySolve(game, person, true)) {
       ++person.ledger.wins;
-      return;
+      return true;
     }
   }
 }
@@ -233,14 +322,32 @@ void BuyOffer(driver::Driver& game, Person& person) {
 
 }  // namespace
 
+// A player who watches no ad opens the race from the map and joins it with a skip-ad ticket, when they hold one.
+void JoinRaceWithTicket(driver::Driver& game, Person& person) {
+  if (person.habit == Habit::Ads || InventoryHelper::GetInventoryItem(InventoryItemType::SkipAdTicket) == 0) return;
+  PressOn(game, person, "the map", driver::IsMenuQuiet);
+  if (competitions::LevelRaceHelper::IsJoined() || !CanTap("LevelRace")) return;
+  game.Tap("LevelRace");
+  PressOn(game, person, "the map", driver::IsMenuQuiet);
+}
+
 void PlaySitting(driver::Driver& game, Person& person, int levels) {
+  // Nobody keeps at it for long past what they meant to play.
+  constexpr int kSpareAttempts = 6;
   person.adsThisSitting = 0;
-  for (int level = 0; level < levels; ++level) {
+  JoinRaceWithTicket(game, person);
+  for (int won = 0, attempt = 0; won < levels && attempt < levels + kSpareAttempts; ++attempt) {
     if (!PressOn(game, person, "a level", driver::IsBoardReady)) {
       ++person.ledger.sittingsCutShort;
       return;
     }
-    PlayLevel(game, person);
+    const int level = gameplay::LevelHelper::GetLevelIndex();
+    if (PlayLevel(game, person)) {
+      ++won;
+      person.lossesHere = 0;
+    } else {
+      person.lossesHere = gameplay::LevelHelper::GetLevelIndex() == level ? person.lossesHere + 1 : 0;
+    }
   }
   PressOn(game, person, "the map", driver::IsMenuQuiet);
   if (person.habit == Habit::Buyer && !person.hasBought && CanTap("Shop")) BuyOffer(game, person);

@@ -22,16 +22,17 @@ struct Balance {
 };
 
 // The comments give the plain wins that it takes to be promoted, roughly.
-// A player of the first tournament wins about 25 trophies a level, and from the second on about 58.
+// A player of the first tournament wins about 25 trophies a level, and of the second about 58. Over a league's week
+// the levels lost now and then break the streaks that multiply a win, and a win brings about 38.
 constexpr Balance kStarter{30, 10, 0, 20, 2.5f, 25, 300, 2};  // 4
 constexpr Balance kRookie{40, 20, 0, 70, 3, 58, 500, 3};      // 10
 constexpr Balance kTiers[] = {
-    {50, 15, 0, 160, 3.5f, 58, 750, 3},    // 25
-    {50, 12, 10, 240, 4, 58, 1000, 3},     // 40
-    {50, 10, 10, 340, 4.5f, 58, 1250, 4},  // 60
-    {50, 10, 10, 460, 5, 58, 1500, 4},     // 90
-    {50, 8, 10, 600, 5.5f, 58, 2000, 5},   // 130
-    {50, 0, 10, 800, 6, 58, 2500, 6},
+    {50, 15, 0, 160, 3.5f, 38, 750, 3},    // 25
+    {50, 12, 10, 240, 4, 38, 1000, 3},     // 40
+    {50, 10, 10, 340, 4.5f, 38, 1250, 4},  // 60
+    {50, 10, 10, 460, 5, 38, 1500, 4},     // 90
+    {50, 8, 10, 600, 5.5f, 38, 2000, 5},   // 130
+    {50, 0, 10, 800, 6, 38, 2500, 6},
 };
 // The top tier promotes nobody, and is paced by this place.
 constexpr int kTopTierPacemaker = 8;
