@@ -44,9 +44,25 @@ bool IsHeldOutOfSight(const VanuButton& button) {
 
 constexpr int kStillFrames = 3;
 
+// A button's last sight, how many frames in a row it has held still, and where it came to rest.
+struct ButtonWatch {
+  Handle<VanuButton> button;
+  ButtonSight sight;
+  int stillFrames = 0;
+  std::optional<ButtonSight> rest;
+};
+
+// Once a screen has come in, a shake for effect leaves its buttons where a tap aimed at them still lands: far less
+// than a button's size.
+bool IsWobble(const ButtonSight& rest, const ButtonSight& now) {
+  constexpr float kUnits = 16, kAlpha = 0.01f;
+  return glm::distance(rest.center, now.center) < kUnits && std::abs(rest.alpha - now.alpha) < kAlpha;
+}
+
 // A screen is hidden at once as far as the game's logic goes; this lets its picture linger and fade. Its buttons take
 // presses only once every one of them has held still and clear for a frame, so that a tap aimed at where one comes to
-// rest cannot land on another passing by.
+// rest cannot land on another passing by. After that, what moves later (a row climbing a list, a step coming in) holds
+// only itself and the buttons it passes over, so that one at rest elsewhere neither goes dead nor blinks out.
 class ScreenMotion : public Component {
  public:
   ScreenMotion(Node& body, float scaleWhenAway) : _body(body), _scaleWhenAway(scaleWhenAway) {}
@@ -55,8 +71,8 @@ class ScreenMotion : public Component {
   void OnEnable() override {
     _motion.Kill();
     _wasSeen = false;
-    _sights.clear();
-    _stillFrames = 0;
+    _watches.clear();
+    _hasCome = false;
     for (VanuButton* button : GetNode().GetAllInChildren<VanuButton>()) {
       button->SetSettled(false);
       if (IsHeldOutOfSight(*button)) button->GetNode().visible = false;
@@ -73,25 +89,43 @@ class ScreenMotion : public Component {
   void OnLateUpdate() override {
     _wasSeen = true;
     const std::vector<VanuButton*> buttons = GetNode().GetAllInChildren<VanuButton>();
-    std::vector<std::pair<Handle<VanuButton>, ButtonSight>> sights;
-    bool still = true;
+    std::vector<ButtonWatch> watches;
     for (VanuButton* button : buttons) {
       if (!button->GetNode().IsActiveInHierarchy()) continue;
       const ButtonSight sight = SightOf(button->GetNode());
-      still = still && std::ranges::any_of(_sights, [&](const auto& last) {
-                return last.first.Get() == button && IsStill(last.second, sight);
-              });
-      sights.emplace_back(*button, sight);
+      const auto last =
+          std::ranges::find_if(_watches, [&](const ButtonWatch& watch) { return watch.button.Get() == button; });
+      // A few frames in a row, as what overshoots halts for a moment at its turn. One that has just appeared has yet
+      // to be seen still.
+      ButtonWatch& watch = watches.emplace_back(*button, sight);
+      if (last == _watches.end()) continue;
+      watch.stillFrames = IsStill(last->sight, sight) ? last->stillFrames + 1 : 0;
+      if (_hasCome && last->rest && IsWobble(*last->rest, sight)) {
+        watch.rest = last->rest;
+      } else if (watch.stillFrames >= kStillFrames) {
+        watch.rest = sight;
+      }
     }
-    _sights = std::move(sights);
-    // A few frames in a row, as what overshoots halts for a moment at its turn.
-    _stillFrames = still ? _stillFrames + 1 : 0;
-    const bool settled = _stillFrames >= kStillFrames;
-    // One that has just appeared has yet to be seen still.
-    for (VanuButton* button : buttons) {
-      button->SetSettled(settled && button->GetNode().IsActiveInHierarchy());
-      if (IsHeldOutOfSight(*button)) button->GetNode().visible = settled;
+    _watches = std::move(watches);
+    const auto isAtRest = [](const ButtonWatch& watch) { return watch.rest.has_value(); };
+    _hasCome = _hasCome || std::ranges::all_of(_watches, isAtRest);
+    std::vector<Rect> moving;
+    for (const ButtonWatch& watch : _watches) {
+      if (!isAtRest(watch)) moving.push_back(watch.button->GetNode().CanvasBounds());
     }
+    // One out of the hierarchy is settled by nothing; each watched one by its own rest and what passes over it.
+    for (VanuButton* button : buttons) Settle(*button, false);
+    for (const ButtonWatch& watch : _watches) {
+      const Rect bounds = watch.button->GetNode().CanvasBounds();
+      Settle(*watch.button, _hasCome && isAtRest(watch) && std::ranges::none_of(moving, [&](const Rect& other) {
+                              return !bounds.Intersection(other).IsEmpty();
+                            }));
+    }
+  }
+
+  static void Settle(VanuButton& button, bool settled) {
+    button.SetSettled(settled);
+    if (IsHeldOutOfSight(button)) button.GetNode().visible = settled;
   }
 
   void OnDisable() override {
@@ -110,8 +144,9 @@ class ScreenMotion : public Component {
   float _scaleWhenAway;
   Tween _motion;
   bool _wasSeen = false;
-  std::vector<std::pair<Handle<VanuButton>, ButtonSight>> _sights;
-  int _stillFrames = 0;
+  std::vector<ButtonWatch> _watches;
+  // Every button has once been at rest together: the screen has come in.
+  bool _hasCome = false;
 };
 
 Node& AddBackdrop(Node& screen, Color color) {

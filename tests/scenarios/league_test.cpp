@@ -100,16 +100,25 @@ TEST(LeagueScenario, AKillOnTheResultScreenNeitherRepeatsNorLosesThePrize) {
   });
 }
 
-TEST(LeagueScenario, TheRowsBelowThePlayersOldPlaceStayPutWhileItsRowClimbs) {
-  Scenario scenario;
+// Two wins into the first tournament, and a third that lifts the player's row up its board.
+Scenario& BeforeAClimb(Scenario& scenario) {
   scenario.options.preferences = {"MainLevelIndex=8"};
   scenario.options.tunables = {"LevelRaceEnabled=false"};
-  scenario.Launch([](Driver& game) {
-    driver::Play(game, 2);
-    driver::EnterLevel(game);
-    game.Run("solve");
-    game.Until("the board", [] { return !Scenes::Root().GetAllInChildren<BoardClimb>().empty(); });
-    const BoardClimb& climb = *Scenes::Root().GetAllInChildren<BoardClimb>().front();
+  return scenario;
+}
+
+const BoardClimb& WinIntoTheClimb(Driver& game) {
+  driver::Play(game, 2);
+  driver::EnterLevel(game);
+  game.Run("solve");
+  game.Until("the board", [] { return !Scenes::Root().GetAllInChildren<BoardClimb>().empty(); });
+  return *Scenes::Root().GetAllInChildren<BoardClimb>().front();
+}
+
+TEST(LeagueScenario, TheRowsBelowThePlayersOldPlaceStayPutWhileItsRowClimbs) {
+  Scenario scenario;
+  BeforeAClimb(scenario).Launch([](Driver& game) {
+    const BoardClimb& climb = WinIntoTheClimb(game);
     const BoardEntries& entries = climb.board->entries;
     ASSERT_GT(entries.prevUserIndex, entries.newUserIndex + 1) << "the player passes somebody";
     // Where the row just below the old place lies within the list.
@@ -120,6 +129,21 @@ TEST(LeagueScenario, TheRowsBelowThePlayersOldPlaceStayPutWhileItsRowClimbs) {
     for (int frame = 0; frame < 6 * 60; ++frame) {
       game.Step();
       ASSERT_NEAR(nextRowDepth(), depth, 1) << "frame " << frame;
+    }
+    EXPECT_EQ(climb.floatingRow->GetNode().scale.x, 0.95f) << "landed";
+  });
+}
+
+// The row's flight and the panel's shake pass over neither button: both stay within reach, and the ad in sight.
+TEST(LeagueScenario, ClaimAndTheAdStayWithinReachWhileThePlayersRowClimbs) {
+  Scenario scenario;
+  BeforeAClimb(scenario).Launch([](Driver& game) {
+    const BoardClimb& climb = WinIntoTheClimb(game);
+    game.Until("the buttons", [] { return CanTap("Claim") && CanTap("WatchAd"); });
+    ASSERT_NE(climb.floatingRow->GetNode().scale.x, 0.95f) << "the row is still on its way";
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+      game.Step();
+      ASSERT_TRUE(CanTap("Claim") && CanTap("WatchAd")) << "frame " << frame;
     }
     EXPECT_EQ(climb.floatingRow->GetNode().scale.x, 0.95f) << "landed";
   });
