@@ -28,12 +28,17 @@ Scenario& BeforeTheFirstTournament(Scenario& scenario) {
   return scenario;
 }
 
+// Enters the first tournament with the next win and plays out its hour.
+void PlayThroughTheFirstTournament(Driver& game) {
+  driver::Play(game, 1);
+  PressOnUntilScreen(game, "TournamentParticipatingScreen_Starter");
+  PlayOutLeague(game, 5, 3600, "Starter");
+}
+
 TEST(LeagueScenario, OnePlayerRisesThroughBothTournamentsAndATierThenIdlesBackDown) {
   Scenario scenario;
   BeforeTheFirstTournament(scenario).Launch([](Driver& game) {
-    driver::Play(game, 1);
-    PressOnUntilScreen(game, "TournamentParticipatingScreen_Starter");
-    PlayOutLeague(game, 5, 3600, "Starter");
+    PlayThroughTheFirstTournament(game);
     ASSERT_EQ(TournamentHelper::GetActiveTournamentType(), TournamentType::Tournament2);
     // Leaves the weekly league its last two days.
     PlayOutLeague(game, 12, 5 * kDay, "Rookie");
@@ -59,9 +64,7 @@ TEST(LeagueScenario, OnePlayerRisesThroughBothTournamentsAndATierThenIdlesBackDo
 TEST(LeagueScenario, EveryPlaceOfTheTopTwentyOfTheRookieTournamentGoesOnToTheTrophyLeague) {
   Scenario scenario;
   BeforeTheFirstTournament(scenario).Launch([](Driver& game) {
-    driver::Play(game, 1);
-    PressOnUntilScreen(game, "TournamentParticipatingScreen_Starter");
-    PlayOutLeague(game, 5, 3600, "Starter");
+    PlayThroughTheFirstTournament(game);
     ASSERT_EQ(TournamentHelper::GetActiveTournamentType(), TournamentType::Tournament2);
     // Late in the day, the player wins just enough to climb into the top twenty and no further.
     game.Run(fmt::format("clock {}", kDay - 600));
