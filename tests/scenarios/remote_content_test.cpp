@@ -179,22 +179,24 @@ TEST_F(RemoteContentScenario, ABundleIsUnpackedOnceAndKeptForTheRun) {
 
 TEST_F(RemoteContentScenario, AnAddressWithAUserPartReachesNoServer) {
   Publish("2", 1);
-  std::atomic<int> requests = 0;
-  httplib::Server server;
-  server.set_mount_point("/", _site);
-  server.set_pre_routing_handler([&](const httplib::Request&, httplib::Response&) {
-    ++requests;
-    return httplib::Server::HandlerResponse::Unhandled;
-  });
-  const Listening listening(server);
-  // What follows "@" is the host that a transfer would reach.
-  setenv("BELAY_CONTENT_URL", ("http://localhost:@" + listening.Host()).c_str(), 1);
   _scenario.allowErrors = true;
-  _scenario.Launch([](Driver& game) {
+  // The server starts inside the game's own process: one forked from a process with a server's threads running may
+  // inherit a lock that one of them held.
+  _scenario.Launch([&](Driver& game) {
+    std::atomic<int> requests = 0;
+    httplib::Server server;
+    server.set_mount_point("/", _site);
+    server.set_pre_routing_handler([&](const httplib::Request&, httplib::Response&) {
+      ++requests;
+      return httplib::Server::HandlerResponse::Unhandled;
+    });
+    const Listening listening(server);
+    // What follows "@" is the host that a transfer would reach.
+    setenv("BELAY_CONTENT_URL", ("http://localhost:@" + listening.Host()).c_str(), 1);
     ExpectLevel(game, 0, ContentLoader::BuiltInVersion());
     EXPECT_THAT(Log::Errors(), testing::Contains(testing::HasSubstr("no user part")));
+    EXPECT_EQ(requests, 0);
   });
-  EXPECT_EQ(requests, 0);
 
   for (const auto& [url, allowed] :
        std::initializer_list<std::pair<const char*, bool>>{{"https://content.example.com/", true},
