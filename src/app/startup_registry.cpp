@@ -166,27 +166,15 @@ constexpr const char* kLevelEventHandlers[] = {
 
 // What the player stands to lose, by type. The fail screen shows one warning for each "No Thanks", from the top; the
 // quit screen lists them from the bottom and joins the top one with "and".
-struct LossWarningOrder {
-  const char* fail;
-  const char* quit;
-};
-constexpr LossWarningOrder kLossWarnings[] = {
-    {"WinStreakMultiplier", "LoseLife"},
-    {"WinStreakEvent", "HyperCharge"},
-    {"LoseLife", "WinStreakMultiplier"},
-    {"HyperCharge", "WinStreakEvent"},
-    {"WinStreakPrebooster", "WinStreakPrebooster"},
-};
+constexpr const char* kFailWarnings[] = {"WinStreakMultiplier", "WinStreakEvent", "LoseLife", "HyperCharge",
+                                         "WinStreakPrebooster"};
+constexpr const char* kQuitWarnings[] = {"LoseLife", "HyperCharge", "WinStreakMultiplier", "WinStreakEvent",
+                                         "WinStreakPrebooster"};
 
 void SetOrders() {
   GameEventHubHelper::SetOrder({std::begin(kLevelEventHandlers), std::end(kLevelEventHandlers)});
-  std::vector<std::string> fail;
-  std::vector<std::string> quit;
-  for (const auto& [failType, quitType] : kLossWarnings) {
-    fail.emplace_back(failType);
-    quit.emplace_back(quitType);
-  }
-  economy::FailWarningHelper::SetOrder(std::move(fail), std::move(quit));
+  economy::FailWarningHelper::SetOrder({std::begin(kFailWarnings), std::end(kFailWarnings)},
+                                       {std::begin(kQuitWarnings), std::end(kQuitWarnings)});
 }
 
 }  // namespace

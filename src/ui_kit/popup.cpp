@@ -44,10 +44,11 @@ bool IsHeldOutOfSight(const VanuButton& button) {
 
 constexpr int kStillFrames = 3;
 
-// A button's last sight, how many frames in a row it has held still, and where it came to rest.
+// A button's last sight and bounds, how many frames in a row it has held still, and where it came to rest.
 struct ButtonWatch {
   Handle<VanuButton> button;
   ButtonSight sight;
+  Rect bounds;
   int stillFrames = 0;
   std::optional<ButtonSight> rest;
 };
@@ -91,13 +92,17 @@ class ScreenMotion : public Component {
     const std::vector<VanuButton*> buttons = GetNode().GetAllInChildren<VanuButton>();
     std::vector<ButtonWatch> watches;
     for (VanuButton* button : buttons) {
-      if (!button->GetNode().IsActiveInHierarchy()) continue;
+      // One out of the hierarchy is settled by nothing.
+      if (!button->GetNode().IsActiveInHierarchy()) {
+        Settle(*button, false);
+        continue;
+      }
       const ButtonSight sight = SightOf(button->GetNode());
       const auto last =
           std::ranges::find_if(_watches, [&](const ButtonWatch& watch) { return watch.button.Get() == button; });
       // A few frames in a row, as what overshoots halts for a moment at its turn. One that has just appeared has yet
       // to be seen still.
-      ButtonWatch& watch = watches.emplace_back(*button, sight);
+      ButtonWatch& watch = watches.emplace_back(*button, sight, button->GetNode().CanvasBounds());
       if (last == _watches.end()) continue;
       watch.stillFrames = IsStill(last->sight, sight) ? last->stillFrames + 1 : 0;
       if (_hasCome && last->rest && IsWobble(*last->rest, sight)) {
@@ -111,14 +116,12 @@ class ScreenMotion : public Component {
     _hasCome = _hasCome || std::ranges::all_of(_watches, isAtRest);
     std::vector<Rect> moving;
     for (const ButtonWatch& watch : _watches) {
-      if (!isAtRest(watch)) moving.push_back(watch.button->GetNode().CanvasBounds());
+      if (!isAtRest(watch)) moving.push_back(watch.bounds);
     }
-    // One out of the hierarchy is settled by nothing; each watched one by its own rest and what passes over it.
-    for (VanuButton* button : buttons) Settle(*button, false);
+    // Each watched one by its own rest and what passes over it.
     for (const ButtonWatch& watch : _watches) {
-      const Rect bounds = watch.button->GetNode().CanvasBounds();
       Settle(*watch.button, _hasCome && isAtRest(watch) && std::ranges::none_of(moving, [&](const Rect& other) {
-                              return !bounds.Intersection(other).IsEmpty();
+                              return !watch.bounds.Intersection(other).IsEmpty();
                             }));
     }
   }

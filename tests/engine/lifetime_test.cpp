@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/core/event.h"
 #include "engine/core/routine.h"
+#include "engine/core/worker.h"
 #include "engine/scene/scenes.h"
 #include "support/frames.h"
 
@@ -161,6 +162,32 @@ TEST(Tweens, OneOnADeadTargetEndsSilentlyWhileItsSequenceGoesOn) {
 
   EXPECT_FALSE(alone.IsActive());
   EXPECT_THAT(trace, ElementsAre("after"));
+}
+
+TEST(Workers, OnlyTheWorkLeavesTheMainThreadAndWhatItThrowsComesBackThere) {
+  // Notes the thread that lets it go.
+  struct Held {
+    std::thread::id* releasedOn;
+    ~Held() { *releasedOn = std::this_thread::get_id(); }
+  };
+  const std::thread::id main = std::this_thread::get_id();
+  std::thread::id workedOn, answeredOn, releasedOn;
+  RunOffMainThread<std::thread::id>([] { return std::this_thread::get_id(); },
+                                    [&, held = std::make_shared<Held>(&releasedOn)](std::thread::id worker) {
+                                      workedOn = worker;
+                                      answeredOn = std::this_thread::get_id();
+                                    });
+  bool answeredFailure = false;
+  RunOffMainThread([] { throw std::runtime_error("unreadable"); }, [&] { answeredFailure = true; });
+  const size_t errors = Log::Errors().size();
+  StepFrames(2);
+
+  EXPECT_NE(workedOn, main);
+  EXPECT_EQ(answeredOn, main);
+  EXPECT_EQ(releasedOn, main);
+  EXPECT_FALSE(answeredFailure);
+  ASSERT_EQ(Log::Errors().size(), errors + 1);
+  EXPECT_THAT(Log::Errors().back(), testing::HasSubstr("unreadable"));
 }
 
 }  // namespace

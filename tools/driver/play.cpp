@@ -11,10 +11,6 @@ namespace {
 
 // The buttons that cost nothing, in order of preference: those that move on, then those that leave.
 constexpr std::string_view kFreeButtons[] = {"Accept", "Claim", "Continue", "Play", "Retry", "Close", "NoThanks"};
-constexpr int kFramesPerLook = 12;
-// Game time without getting there, after which the player counts as stuck.
-constexpr int kPatienceSeconds = 300;
-constexpr int kImpatientSeconds = 60;
 
 std::optional<SeenButton> ChooseButton(bool isImpatient) {
   const std::vector<SeenButton> buttons = ReachableButtons();

@@ -4,6 +4,12 @@
 
 namespace belay::driver {
 
+// How a player goes through the screens: a look every so many frames, impatient after a while without getting there,
+// and stuck after longer (game time, in seconds).
+constexpr int kFramesPerLook = 12;
+constexpr int kImpatientSeconds = 60;
+constexpr int kPatienceSeconds = 300;
+
 // A level is on show, with nothing in the way of the board.
 bool IsBoardReady();
 

@@ -22,10 +22,11 @@ namespace {
 using driver::CanTap;
 using driver::FindReachableButton;
 using driver::IsScreenOpen;
+using driver::kFramesPerLook;
+using driver::kImpatientSeconds;
+using driver::kPatienceSeconds;
 using driver::SeenButton;
 
-constexpr int kFramesPerLook = 12;
-constexpr int kPatienceSeconds = 300;
 // Nobody watches more than this in one sitting.
 constexpr int kAdsPerSitting = 40;
 constexpr int kContinuesPerAttempt = 2;
@@ -148,7 +149,7 @@ bool PressOn(driver::Driver& game, Person& person, const std::string& what, cons
     }
     std::optional<SeenButton> seen;
     const bool isOutOfPatience = sawLifeScreen && frames - lifeScreenSince > kLifeScreenSeconds * kFramesPerSecond;
-    const Choice choice = Choose(person, frames > 60 * kFramesPerSecond, isOutOfPatience, seen);
+    const Choice choice = Choose(person, frames > kImpatientSeconds * kFramesPerSecond, isOutOfPatience, seen);
     if (choice == Choice::Leave) return false;
     // A person presses what they have had a moment to see.
     if (choice == Choice::Press && last && seen && last->node == seen->node) {

@@ -32,8 +32,6 @@ views::Timer::Source LeagueCountdown(TimerType type) {
               .text = leagueTime};
     case TimerType::HudLeague:
       return {.isShown = [] { return TournamentHelper::CanParticipate(); }, .text = leagueTime};
-    case TimerType::Result:
-      return {.isEnded = [] { return true; }, .text = [] { return std::optional<std::string>("0s"); }};
     default: return {.onEnd = [] { Log::Error("--- ERROR! TIMER ENUM TYPE NOT ASSIGNED! ---"); }};
   }
 }

@@ -21,6 +21,8 @@ FileFaultHook& Hook() {
   return hook;
 }
 
+int FileFault(FileStep step) { return Hook() ? Hook()(step) : 0; }
+
 // Fails as the disk would when the hook says so, or takes the step. The errno, or 0.
 int Take(FileStep step, const std::function<bool()>& action) {
   if (const int fault = FileFault(step)) return fault;
@@ -62,8 +64,6 @@ int WriteWhole(const std::filesystem::path& path, const std::filesystem::path& d
 }  // namespace
 
 void SetFileFaultHook(FileFaultHook hook) { Hook() = std::move(hook); }
-
-int FileFault(FileStep step) { return Hook() ? Hook()(step) : 0; }
 
 void KeepNewFilesPrivate() { umask(S_IRWXG | S_IRWXO); }
 

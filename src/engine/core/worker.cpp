@@ -10,12 +10,18 @@
 namespace belay::inline engine {
 namespace {
 
+// A thread at work, and what runs on the main thread once it is done.
+struct Job {
+  std::jthread thread;
+  Action then;
+};
+
 struct Workers {
   std::mutex mutex;
   std::condition_variable finished;
   int running = 0;
   // Touched on the main thread only.
-  std::list<std::jthread> threads;
+  std::list<Job> jobs;
 };
 
 Workers& State() {
@@ -23,28 +29,29 @@ Workers& State() {
   return workers;
 }
 
-Action Attempt(const std::function<Action()>& work) {
-  try {
-    return work();
-  } catch (...) {
-    return [failure = std::current_exception()] { std::rethrow_exception(failure); };
-  }
-}
-
 }  // namespace
 
-void RunOffMainThread(std::function<Action()> work) {
+void RunOffMainThread(std::function<void()> work, Action then) {
   Workers& workers = State();
   {
     const std::scoped_lock lock(workers.mutex);
     ++workers.running;
   }
-  const auto thread = workers.threads.emplace(workers.threads.end());
-  *thread = std::jthread([&workers, thread, work = std::move(work)] {
-    const Action then = Attempt(work);
-    PostToMainThread([&workers, thread, then] {
+  const auto job = workers.jobs.emplace(workers.jobs.end(), std::jthread(), std::move(then));
+  job->thread = std::jthread([&workers, job, work = std::move(work)]() mutable {
+    std::exception_ptr failure;
+    try {
+      work();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    // What the work was given is let go here, before the main thread can take its result.
+    work = nullptr;
+    PostToMainThread([&workers, job, failure] {
+      const Action then = std::move(job->then);
       // Its work is done: this only waits for the thread to return.
-      workers.threads.erase(thread);
+      workers.jobs.erase(job);
+      if (failure) std::rethrow_exception(failure);
       then();
     });
     const std::scoped_lock lock(workers.mutex);

@@ -17,13 +17,13 @@ struct Waiting {
 
 void Unpack(const ContentBundle& bundle, std::variant<std::filesystem::path, std::string> packed,
             std::function<void(UnpackedBundle)> then) {
-  RunOffMainThread([bundle, packed = std::move(packed), then = std::move(then)]() -> Action {
+  auto work = [bundle, packed = std::move(packed)]() -> UnpackedBundle {
     const auto* file = std::get_if<std::filesystem::path>(&packed);
     const std::optional<std::string> bytes = file ? ReadFile(*file) : std::get<std::string>(packed);
     std::optional<std::string> unpacked = bytes ? bundle.Unpack(*bytes) : std::nullopt;
-    auto shared = unpacked ? std::make_shared<const std::string>(std::move(*unpacked)) : nullptr;
-    return [then, shared] { then(shared); };
-  });
+    return unpacked ? std::make_shared<const std::string>(std::move(*unpacked)) : nullptr;
+  };
+  RunOffMainThread<UnpackedBundle>(std::move(work), std::move(then));
 }
 
 }  // namespace

@@ -16,11 +16,11 @@ struct State {
   std::shared_ptr<BundleReader> bundles;
 };
 
+std::filesystem::path LocateBuiltIn(const ContentBundle& bundle) { return ContentLoader::BuiltInFolder() / bundle.Key; }
+
 // Read when first needed, so that a broken install is reported by the read that meets it.
 std::shared_ptr<BundleReader> BuiltInBundles() {
-  return std::make_shared<BundleReader>(ContentLoader::BuiltInCatalog(), [](const ContentBundle& bundle) {
-    return ContentLoader::BuiltInFolder() / bundle.Key;
-  });
+  return std::make_shared<BundleReader>(ContentLoader::BuiltInCatalog(), LocateBuiltIn);
 }
 
 State& GetState() {
@@ -64,7 +64,7 @@ const ContentCatalog& ContentLoader::BuiltInCatalog() {
 }
 
 std::optional<std::string> ContentLoader::ReadBuiltIn(const std::string& key) {
-  return BuiltInCatalog().ReadAsset(key, [](const ContentBundle& bundle) { return BuiltInFolder() / bundle.Key; });
+  return BuiltInCatalog().ReadAsset(key, LocateBuiltIn);
 }
 
 }  // namespace belay::inline framework
