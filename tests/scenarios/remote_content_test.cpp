@@ -19,6 +19,9 @@ constexpr const char* kLevel = "MainLevels1/level1.txt";
 
 class RemoteContentScenario : public testing::Test {
  protected:
+  // An address that a test points the game at is its own.
+  void TearDown() override { unsetenv("BELAY_CONTENT_URL"); }
+
   // The shipped levels, with more time for the first, and `extra` files of `extraBytes` each. Returns the version's
   // folder.
   fs::path Publish(const std::string& version, int extraSeconds, int extra = 0, size_t extraBytes = 1) {
