@@ -207,6 +207,8 @@ TEST_F(RemoteContentScenario, AnAddressWithAUserPartReachesNoServer) {
                                                            {"http://localhost/", true},
                                                            {"http://localhost:@example.com/", false},
                                                            {"https://user:secret@example.com/", false},
+                                                           {"http://:@127.0.0.1:8080/", false},
+                                                           {"http://@localhost/", false},
                                                            {"http://127.0.0.1.example.com/", false},
                                                            {"http://localhost.example.com:80/", false},
                                                            {"http://example.com/", false},
