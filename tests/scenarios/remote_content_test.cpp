@@ -1,5 +1,6 @@
 #include "app/launch.h"
 #include "driver/play.h"
+#include "engine/net/gzip.h"
 #include "engine/scene/scenes.h"
 #include "framework/content/content_catalog.h"
 #include "framework/content/content_loader.h"
@@ -165,6 +166,18 @@ TEST_F(RemoteContentScenario, ACatalogOfTooManyBundlesOrBytesIsGivenUpForTheBuil
       EXPECT_THAT(Log::Errors(), testing::Contains(testing::HasSubstr("more than")));
     });
   }
+}
+
+TEST_F(RemoteContentScenario, ACatalogTwinThatInflatesPastTheBundlesLimitIsGivenUpForTheBuiltInContent) {
+  // A few tens of kilobytes on the wire.
+  WriteFile(Publish("2", 1) / "remote_catalog.json.gz", Gzip(std::string(kMostContentBytes + 1, ' ')));
+  _scenario.allowErrors = true;
+  _scenario.Launch([&](Driver& game) {
+    driver::EnterLevel(game);
+    EXPECT_EQ(Level().levelTimeRemaining, ShippedLevel().levelTime);
+    EXPECT_THAT(Log::Errors(), testing::Contains(testing::HasSubstr("its gzip twin is damaged or too large")));
+    EXPECT_FALSE(fs::exists(_store / kCatalogFileName));
+  });
 }
 
 TEST_F(RemoteContentScenario, ABundleIsUnpackedOnceAndKeptForTheRun) {
