@@ -34,6 +34,7 @@ TEST(ConsentScenario, EachServiceGetsOnlyWhatItsAnswerAllowsAtEveryStart) {
     Scenario scenario;
     WriteFile(scenario.options.dataFolder / "location.json", kAskingRegion);
     scenario.options.preferences = {"IsAdNetworkDoNotSell=1"};
+    scenario.options.tunables = {"PreBidAdsEnabled=true"};
     scenario.Launch([&](Driver& game) {
       game.TapWhenReady(fmt::format("ConsentSheet/{}", answer.button));
       game.UntilScene("Game");
@@ -49,6 +50,10 @@ TEST(ConsentScenario, EachServiceGetsOnlyWhatItsAnswerAllowsAtEveryStart) {
       EXPECT_THAT(Told(Service::ads, "do_not_sell"), ElementsAre(true, refused, refused));
       EXPECT_EQ(ReceivedCalls(Service::ads, "data_processing_options").size(), refused ? 2u : 0u);
       EXPECT_EQ(Heard(Service::ads, "user_id"), answer.advertising);
+      // Over both starts: a bid for each format at each, or none, and the first loads go on without one.
+      EXPECT_EQ(Heard(Service::bidding, "initialize"), answer.advertising);
+      EXPECT_EQ(ReceivedCalls(Service::bidding, "request").size(), answer.advertising ? 6u : 0u);
+      EXPECT_EQ(ReceivedCalls(Service::ads, "load").size(), 4u) << "a rewarded and an interstitial ad at each";
 
       EXPECT_EQ(Heard(Service::analytics, "user_id"), answer.measurement);
       EXPECT_EQ(Heard(Service::crash_reports, "user_id"), answer.measurement);
