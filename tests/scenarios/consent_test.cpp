@@ -102,6 +102,33 @@ TEST(ConsentScenario, TermsAcceptedInPlaceOfTheSheetAreNoConsentAndTheSheetAsksN
   });
 }
 
+TEST(ConsentScenario, TheServicesTimeIsUpOnlyWhileThePlayerWaitsForIt) {
+  for (const bool silent : {false, true}) {
+    SCOPED_TRACE(silent ? "silent" : "prompt");
+    Scenario scenario;
+    WriteFile(scenario.options.dataFolder / "location.json", kAskingRegion);
+    if (silent) scenario.options.services = {"consent=silent"};
+    scenario.Launch([&](Driver& game) {
+      int timesUp = 0;
+      // The loading scene puts the game's own handler back, so this listens again after it.
+      const auto listen = [&timesUp] {
+        Log::SetMinimumLevel(LogLevel::Debug);
+        const auto passOn = std::make_shared<Log::Handler>();
+        *passOn = Log::SetHandler([&timesUp, passOn](LogLevel level, std::string_view message) {
+          if (message == "The consent service's time is up") ++timesUp;
+          if (level >= LogLevel::Error) (*passOn)(level, message);
+        });
+      };
+      listen();
+      game.TapWhenReady(silent ? "ConsentScreen/Accept" : "ConsentSheet/Accept");
+      game.UntilScene("Game");
+      listen();
+      game.Wait(20);
+      EXPECT_EQ(timesUp, silent ? 1 : 0);
+    });
+  }
+}
+
 // The service remembers an answer that the game has not kept, from an older version or in a damaged save.
 TEST(ConsentScenario, AnAnswerTheGameDoesNotHoldIsAskedForAgain) {
   for (const char* kept : {"", "{\"Advertising\":"}) {
