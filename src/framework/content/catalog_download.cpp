@@ -113,10 +113,14 @@ Routine CatalogDownload::FetchCatalogText(std::string* text) {
   co_await Request(Method::Get, url, &response);
   if (response.status != kHttpOk) co_return ReportContentError("Failed to load remote catalog: " + response.error);
 
-  std::optional<std::string> body = gzipped ? std::nullopt : std::optional(std::move(response.body));
-  if (gzipped) co_await GunzipOffMainThread(std::move(response.body), &body);
+  std::optional<std::string> body;
+  if (gzipped) {
+    co_await GunzipOffMainThread(std::move(response.body), &body);
+  } else {
+    body = std::move(response.body);
+  }
   if (!body) co_return ReportContentError("Failed to load remote catalog: its gzip twin is damaged or too large");
-  *text = *body;
+  *text = std::move(*body);
 }
 
 Routine CatalogDownload::DownloadNewBundles(const ContentCatalog* catalog,
