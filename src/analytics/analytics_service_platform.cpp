@@ -103,6 +103,8 @@ void AnalyticsServicePlatform::LoadEventList() {
   try {
     // The launch events of this run are already queued, and are the younger ones.
     const auto restored = FromJson<std::vector<QueuedEvent>>(*text);
+    if (std::ranges::any_of(restored, [](const QueuedEvent& event) { return event.name.empty(); }))
+      throw JsonError("an event has no name");
     _eventList.insert(_eventList.begin(), restored.begin(), restored.end());
   } catch (const JsonError& error) {
     Log::Error("[analytics] LoadEventList: the queued events in {} are malformed, and are dropped: {}",

@@ -26,6 +26,13 @@ std::string_view BareNumber(std::string_view text) {
   return text.starts_with('+') && !text.starts_with("+-") ? text.substr(1) : text;
 }
 
+// A value its getter cannot hold would read as 0, so it is refused as a bad record is.
+bool FitsItsReader(const std::string& key, const std::string& value) {
+  const std::optional<ConfigKey> known = ParseEnum<ConfigKey>(key);
+  if (known && ConfigSystem::IsInt64(*known)) return ConfigParseHelper::ParseToInt64(value).has_value();
+  return ConfigParseHelper::ParseToInt(value).has_value();
+}
+
 std::optional<Failure> CheckRecord(const std::string& name, const std::string& value, bool debuggingEnabled) {
   const std::optional<ConfigKey> key = ParseEnum<ConfigKey>(name);
   if (!key) return Failure{"Failed to parse key: " + name};
@@ -41,8 +48,7 @@ std::optional<Failure> Check(const std::string& key, const std::string& value, s
   if (type == ConfigType::Float && (!ConfigParseHelper::ParseToFloat(value) || value.find(',') != std::string::npos)) {
     return Failure{"Failed to parse float value for key: " + key, true};
   }
-  // An int tunable may hold epoch seconds, which pass 32 bits.
-  if (type == ConfigType::Int && !ConfigParseHelper::ParseToInt64(value)) {
+  if (type == ConfigType::Int && !FitsItsReader(key, value)) {
     return Failure{"Failed to parse int value for key: " + key, true};
   }
   if (type == ConfigType::Bool && value != "true" && value != "false") {

@@ -1,5 +1,6 @@
 #include "config/config_system.h"
 
+#include <algorithm>
 #include <map>
 
 #include "config/config_data_validator.h"
@@ -98,6 +99,14 @@ int ConfigSystem::GetInt(ConfigKey key) { return GetNumber(Cached().ints, key, C
 
 int64_t ConfigSystem::GetInt64(ConfigKey key) {
   return GetNumber(Cached().int64s, key, ConfigParseHelper::ParseToInt64);
+}
+
+bool ConfigSystem::IsInt64(ConfigKey key) {
+  using enum ConfigKey;
+  constexpr ConfigKey kEpochSeconds[] = {SeasonalEventEndTime,   LimitedTimeOfferStartTime, LimitedTimeOfferEndTime,
+                                         FortuneWheel_StartTime, FortuneWheel_EndTime,      X2Multiplier_StartTime,
+                                         X2Multiplier_EndTime};
+  return std::ranges::find(kEpochSeconds, key) != std::end(kEpochSeconds);
 }
 
 float ConfigSystem::GetFloat(ConfigKey key) { return GetNumber(Cached().floats, key, ConfigParseHelper::ParseToFloat); }

@@ -24,6 +24,8 @@ class ConfigSystem {
   static int GetInt(ConfigKey key);
   // For epoch seconds, which pass 32 bits from 2038.
   static int64_t GetInt64(ConfigKey key);
+  // Whether an Int tunable is read with GetInt64; every other one is read with GetInt and checked to fit 32 bits.
+  static bool IsInt64(ConfigKey key);
   static float GetFloat(ConfigKey key);
   static std::optional<std::string> GetString(ConfigKey key);
   template <class T>

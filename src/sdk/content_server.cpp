@@ -12,8 +12,9 @@ constexpr std::string_view kStandInUrl = "https://content.invalid/";
 
 bool ContentServer::IsAllowed(const std::string& url) {
   const std::optional<UrlParts> parts = ParseUrl(url);
-  // A user part could make the host that is checked another than the one that is reached.
-  if (!parts || !parts->user.empty() || !parts->password.empty() || parts->host.empty()) return false;
+  // A user part could make the host that is checked another than the one that is reached; an empty one still sends
+  // credentials.
+  if (!parts || parts->user || parts->password || parts->host.empty()) return false;
   return parts->scheme == "https" ||
          (parts->scheme == "http" && (parts->host == "127.0.0.1" || parts->host == "localhost"));
 }

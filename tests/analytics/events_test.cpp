@@ -85,6 +85,21 @@ TEST_F(AnalyticsEvents, AnUnwellServiceOrADamagedQueueNeverHoldsUpTheLaunch) {
   }
 }
 
+TEST_F(AnalyticsEvents, ADamagedQueueIsDroppedAndLoggedAndNothingOfItIsSent) {
+  for (const char* queue : {R"([{"name":"kept"},{"name":)", R"([{"name":"kept"},{"Name":"x","Parameters":[]}])"}) {
+    SCOPED_TRACE(queue);
+    WriteFile(folder.path / "vanu_anx_service", queue);
+    Run([] {
+      AnalyticsServicePlatform::AddSelf();
+      StartUp();
+      StepSeconds(11);
+      const std::vector<std::string> sent = ReceivedEventNames(Service::analytics);
+      EXPECT_THAT(sent, testing::Not(testing::Contains(testing::AnyOf("kept", ""))));
+      EXPECT_THAT(Log::Errors(), testing::Contains(testing::HasSubstr("vanu_anx_service are malformed")));
+    });
+  }
+}
+
 TEST_F(AnalyticsEvents, ThePayloadHasItsKeysInOrderAndFallsBackOnTheLevelSystem) {
   WallClock::Simulate(kNoon, 3600);
   Hooks().lastStartedLevelIndex = [] { return 8; };

@@ -4,6 +4,7 @@
 
 #include "config/config_data_validator.h"
 #include "engine/core/resources.h"
+#include "engine/core/strings.h"
 #include "framework/scenes/scene_handler.h"
 #include "framework/startup/initializer.h"
 
@@ -46,6 +47,39 @@ TEST(ConfigSystem, BadDefaultsAreReportedAndTheGameStillStarts) {
       testing::ElementsAre("Failed to parse bool value: True", "Failed to validate config data for key: ShopEnabled",
                            "Nonsense is not existing. Skipping", "Config key LifeCoinCost not found in config",
                            "Failed to parse config type: -1"));
+}
+
+TEST(ConfigSystem, EveryIntTunableAcceptsOnlyWhatItsReaderHolds) {
+  ConfigCacheSystem::Initialize();
+  ConfigSystem::AddToInitializer();
+  Initializer::Initialize({});
+  std::string served;
+  ConfigSystem::AddConfigValueProvider([&](ConfigKey) { return served; });
+  const auto read = [](ConfigKey key) {
+    SceneHandler::OnSceneUnload.Raise(SceneType::Menu);
+    return ConfigSystem::IsInt64(key) ? ConfigSystem::GetInt64(key) : ConfigSystem::GetInt(key);
+  };
+
+  std::vector<std::string> wide;
+  for (ConfigKey key : EnumValues<ConfigKey>()) {
+    if (ConfigSystem::GetConfigType(key) != ConfigType::Int) continue;
+    for (const char* value : {"2147483647", "2147483648", "-2147483649", "9999999999", "9223372036854775808"}) {
+      SCOPED_TRACE(fmt::format("{} = {}", key, value));
+      std::string error;
+      served = value;
+      if (ConfigDataValidator::TryValidate(EnumName(key), value, error, std::nullopt, false)) {
+        EXPECT_EQ(read(key), ParseInt64(value).value()) << "an accepted value reads as itself";
+      } else {
+        EXPECT_EQ(error, "Failed to parse int value for key: " + EnumName(key));
+      }
+    }
+    served = "9999999999";
+    if (read(key) == 9999999999) wide.push_back(EnumName(key));
+  }
+  // Only times in epoch seconds pass 32 bits.
+  EXPECT_THAT(wide, testing::ElementsAre("SeasonalEventEndTime", "LimitedTimeOfferStartTime", "LimitedTimeOfferEndTime",
+                                         "FortuneWheel_StartTime", "FortuneWheel_EndTime", "X2Multiplier_StartTime",
+                                         "X2Multiplier_EndTime"));
 }
 
 }  // namespace

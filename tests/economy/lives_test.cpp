@@ -168,8 +168,10 @@ TEST_F(LivesAndFails, TheLastLifeLeadsToTheLifeScreenAndARefillBackIntoTheLevel)
 }
 
 TEST_F(LivesAndFails, NoRefillPricePaysThePlayer) {
-  // A price below 0 is refused for the shipped default (-1 here); five lives at 500 million overflow 32 bits.
-  for (const auto& [cost, coinsLeft, lives] : {std::tuple{"-500", -1, 5}, {"500000000", 5000, 0}}) {
+  // A price below 0 or past 32 bits is refused for the shipped default (-1 here); five lives at 500 million overflow
+  // 32 bits.
+  for (const auto& [cost, coinsLeft, lives] :
+       {std::tuple{"-500", -1, 5}, {"9999999999", -1, 5}, {"500000000", 5000, 0}}) {
     SCOPED_TRACE(cost);
     Scenario player;
     player.options.preferences = {"MainLevelIndex=5"};

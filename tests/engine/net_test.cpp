@@ -54,10 +54,10 @@ TEST(Gzip, RefusesWhatIsCutDamagedOrTooBig) {
   std::string packed = Gzip(text);
   EXPECT_EQ(Gunzip(packed, text.size()), text);
   EXPECT_FALSE(Gunzip(packed, text.size() - 1));
-  EXPECT_FALSE(Gunzip(packed.substr(0, packed.size() - 1)));
-  EXPECT_FALSE(Gunzip(""));
+  EXPECT_FALSE(Gunzip(packed.substr(0, packed.size() - 1), text.size()));
+  EXPECT_FALSE(Gunzip("", text.size()));
   packed[packed.size() - 6] ^= 1;
-  EXPECT_FALSE(Gunzip(packed));
+  EXPECT_FALSE(Gunzip(packed, text.size()));
 }
 
 }  // namespace

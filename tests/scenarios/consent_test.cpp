@@ -34,6 +34,7 @@ TEST(ConsentScenario, EachServiceGetsOnlyWhatItsAnswerAllowsAtEveryStart) {
     Scenario scenario;
     WriteFile(scenario.options.dataFolder / "location.json", kAskingRegion);
     scenario.options.preferences = {"IsAdNetworkDoNotSell=1"};
+    scenario.options.tunables = {"PreBidAdsEnabled=true"};
     scenario.Launch([&](Driver& game) {
       game.TapWhenReady(fmt::format("ConsentSheet/{}", answer.button));
       game.UntilScene("Game");
@@ -49,6 +50,10 @@ TEST(ConsentScenario, EachServiceGetsOnlyWhatItsAnswerAllowsAtEveryStart) {
       EXPECT_THAT(Told(Service::ads, "do_not_sell"), ElementsAre(true, refused, refused));
       EXPECT_EQ(ReceivedCalls(Service::ads, "data_processing_options").size(), refused ? 2u : 0u);
       EXPECT_EQ(Heard(Service::ads, "user_id"), answer.advertising);
+      // Over both starts: a bid for each format at each, or none, and the first loads go on without one.
+      EXPECT_EQ(Heard(Service::bidding, "initialize"), answer.advertising);
+      EXPECT_EQ(ReceivedCalls(Service::bidding, "request").size(), answer.advertising ? 6u : 0u);
+      EXPECT_EQ(ReceivedCalls(Service::ads, "load").size(), 4u) << "a rewarded and an interstitial ad at each";
 
       EXPECT_EQ(Heard(Service::analytics, "user_id"), answer.measurement);
       EXPECT_EQ(Heard(Service::crash_reports, "user_id"), answer.measurement);
@@ -95,6 +100,33 @@ TEST(ConsentScenario, TermsAcceptedInPlaceOfTheSheetAreNoConsentAndTheSheetAsksN
     EXPECT_THAT(Told(Service::ads, "user_consent"), ElementsAre(false, false, true));
     EXPECT_TRUE(Heard(Service::attribution, "start"));
   });
+}
+
+TEST(ConsentScenario, TheServicesTimeIsUpOnlyWhileThePlayerWaitsForIt) {
+  for (const bool silent : {false, true}) {
+    SCOPED_TRACE(silent ? "silent" : "prompt");
+    Scenario scenario;
+    WriteFile(scenario.options.dataFolder / "location.json", kAskingRegion);
+    if (silent) scenario.options.services = {"consent=silent"};
+    scenario.Launch([&](Driver& game) {
+      int timesUp = 0;
+      // The loading scene puts the game's own handler back, so this listens again after it.
+      const auto listen = [&timesUp] {
+        Log::SetMinimumLevel(LogLevel::Debug);
+        const auto passOn = std::make_shared<Log::Handler>();
+        *passOn = Log::SetHandler([&timesUp, passOn](LogLevel level, std::string_view message) {
+          if (message == "The consent service's time is up") ++timesUp;
+          if (level >= LogLevel::Error) (*passOn)(level, message);
+        });
+      };
+      listen();
+      game.TapWhenReady(silent ? "ConsentScreen/Accept" : "ConsentSheet/Accept");
+      game.UntilScene("Game");
+      listen();
+      game.Wait(20);
+      EXPECT_EQ(timesUp, silent ? 1 : 0);
+    });
+  }
 }
 
 // The service remembers an answer that the game has not kept, from an older version or in a damaged save.

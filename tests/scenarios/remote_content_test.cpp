@@ -1,5 +1,6 @@
 #include "app/launch.h"
 #include "driver/play.h"
+#include "engine/net/gzip.h"
 #include "engine/scene/scenes.h"
 #include "framework/content/content_catalog.h"
 #include "framework/content/content_loader.h"
@@ -167,6 +168,18 @@ TEST_F(RemoteContentScenario, ACatalogOfTooManyBundlesOrBytesIsGivenUpForTheBuil
   }
 }
 
+TEST_F(RemoteContentScenario, ACatalogTwinThatInflatesPastTheBundlesLimitIsGivenUpForTheBuiltInContent) {
+  // A few tens of kilobytes on the wire.
+  WriteFile(Publish("2", 1) / "remote_catalog.json.gz", Gzip(std::string(kMostContentBytes + 1, ' ')));
+  _scenario.allowErrors = true;
+  _scenario.Launch([&](Driver& game) {
+    driver::EnterLevel(game);
+    EXPECT_EQ(Level().levelTimeRemaining, ShippedLevel().levelTime);
+    EXPECT_THAT(Log::Errors(), testing::Contains(testing::HasSubstr("its gzip twin is damaged or too large")));
+    EXPECT_FALSE(fs::exists(_store / kCatalogFileName));
+  });
+}
+
 TEST_F(RemoteContentScenario, ABundleIsUnpackedOnceAndKeptForTheRun) {
   Publish("2", 1);
   _scenario.Launch([&](Driver& game) {
@@ -207,6 +220,8 @@ TEST_F(RemoteContentScenario, AnAddressWithAUserPartReachesNoServer) {
                                                            {"http://localhost/", true},
                                                            {"http://localhost:@example.com/", false},
                                                            {"https://user:secret@example.com/", false},
+                                                           {"http://:@127.0.0.1:8080/", false},
+                                                           {"http://@localhost/", false},
                                                            {"http://127.0.0.1.example.com/", false},
                                                            {"http://localhost.example.com:80/", false},
                                                            {"http://example.com/", false},

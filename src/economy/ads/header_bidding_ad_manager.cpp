@@ -2,6 +2,7 @@
 
 #include "economy/ads/banner_ad_helper.h"
 #include "economy/ads/external_networks_adapter.h"
+#include "framework/consent/consent_helper.h"
 #include "framework/sdk_keys/sdk_key_manager.h"
 #include "sdk/header_bidding.h"
 
@@ -13,7 +14,13 @@ using sdk::Mediation;
 
 std::string IdOf(SDKSettingsKey key) { return SDKKeyManager::GetValueForKey(key).value_or(""); }
 
+// The network has no consent call of its own, so without consent to advertising it never starts and hears nothing;
+// its loaders then pass every load on to the mediation service, as with its switch off.
+bool isStarted = false;
+
 void Init() {
+  if (ConsentHelper::IsWithheld(ConsentPurpose::Advertising)) return;
+  isStarted = true;
   sdk::HeaderBidding::Initialize(IdOf(SDKSettingsKey::PreBidAppID));
   sdk::HeaderBidding::SetMediationPlatform(Mediation::kPlatformName);
 }
@@ -24,7 +31,7 @@ void AttachBid(AdType type, bool ok, const std::string& answer) {
 
 std::function<bool()> FirstVideoLoader(AdType type, sdk::AdFormat format, SDKSettingsKey slot) {
   return [=, isFirstLoad = true]() mutable {
-    if (!std::exchange(isFirstLoad, false)) return false;
+    if (!isStarted || !std::exchange(isFirstLoad, false)) return false;
     sdk::HeaderBidding::Load({true, 320, 480, IdOf(slot)}, [type, format](bool ok, const std::string& answer) {
       Log::Debug("First ad {} with {}", ok ? "success" : "failed", answer);
       AttachBid(type, ok, answer);
@@ -36,6 +43,7 @@ std::function<bool()> FirstVideoLoader(AdType type, sdk::AdFormat format, SDKSet
 }
 
 bool LoadBanner() {
+  if (!isStarted) return false;
   const sdk::BidRequest request = Mediation::IsTablet()
                                       ? sdk::BidRequest{false, 728, 90, IdOf(SDKSettingsKey::PreBidBigBannerAdID)}
                                       : sdk::BidRequest{false, 320, 50, IdOf(SDKSettingsKey::PreBidBannerAdID)};

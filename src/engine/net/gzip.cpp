@@ -16,12 +16,16 @@ z_stream StreamOver(std::string_view bytes) {
   return stream;
 }
 
+constexpr size_t kChunkBytes = 1 << 14;
+
 template <class Step>
 std::optional<std::string> Drain(z_stream& stream, size_t maximumBytes, Step step) {
   std::string output;
+  // Room for the most it may hold, so that growing never copies it: untouched room takes no memory.
+  if (maximumBytes != std::string::npos) output.reserve(maximumBytes + kChunkBytes);
   int result = Z_OK;
   while (result == Z_OK && output.size() <= maximumBytes) {
-    char chunk[1 << 14];
+    char chunk[kChunkBytes];
     stream.next_out = reinterpret_cast<Bytef*>(chunk);
     stream.avail_out = sizeof chunk;
     result = step();

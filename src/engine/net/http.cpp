@@ -92,17 +92,17 @@ void Finish(std::list<Transfer>::iterator transfer) {
 std::optional<UrlParts> ParseUrl(const std::string& url) {
   const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl_url(), curl_url_cleanup);
   if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::nullopt;
-  const auto part = [&](CURLUPart which) {
+  const auto part = [&](CURLUPart which) -> std::optional<std::string> {
     char* text = nullptr;
-    if (curl_url_get(parsed.get(), which, &text, 0) != CURLUE_OK) return std::string();
+    if (curl_url_get(parsed.get(), which, &text, 0) != CURLUE_OK) return std::nullopt;
     std::string copy = text;
     curl_free(text);
     return copy;
   };
-  return UrlParts{.scheme = part(CURLUPART_SCHEME),
+  return UrlParts{.scheme = part(CURLUPART_SCHEME).value_or(""),
                   .user = part(CURLUPART_USER),
                   .password = part(CURLUPART_PASSWORD),
-                  .host = part(CURLUPART_HOST)};
+                  .host = part(CURLUPART_HOST).value_or("")};
 }
 
 bool IsHttpPending() { return !Transfers().empty(); }

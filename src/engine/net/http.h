@@ -40,9 +40,9 @@ using HttpCompletion = std::function<void(const HttpResponse&)>;
 // An address as the transfer itself reads it, so that a check of it holds for where a request goes.
 struct UrlParts {
   std::string scheme;
-  // Empty when the address names none; so is the password.
-  std::string user;
-  std::string password;
+  // Nothing when the address names none; "http://:@host" names an empty one of each.
+  std::optional<std::string> user;
+  std::optional<std::string> password;
   std::string host;
 };
 

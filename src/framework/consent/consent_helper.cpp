@@ -82,13 +82,14 @@ void AskThroughService(Action onComplete) {
     // An answer from before the game kept them is unknown to it, so the sheet asks once more.
     if (!status.shouldCollectConsent && stored) return Settle(*stored, onComplete);
     sdk::Consent::ShowFirstLayer([onComplete](const sdk::ConsentResponse& response) {
-      ConsentHelper::ApplyConsentResponse(response);
-      Settle(ReadAnswer(response), onComplete);
+      Settle(ConsentHelper::ApplyConsentResponse(response), onComplete);
     });
   };
   sdk::Consent::Initialize(onReady, onError);
-  CallAfter(
-      kForever, kConsentServiceTimeout, [onError] { onError("The consent service's time is up"); }, TimeBase::Real);
+  const auto timeUp = [waiting, onError] {
+    if (*waiting) onError("The consent service's time is up");
+  };
+  CallAfter(kForever, kConsentServiceTimeout, timeUp, TimeBase::Real);
 }
 
 }  // namespace
@@ -117,7 +118,7 @@ void ConsentHelper::SetAdNetworkDoNotSell(bool value) {
 bool ConsentHelper::IsAdNetworkDoNotSell() { return PersistenceManager::Get(PersistedTypes::IsAdNetworkDoNotSell); }
 
 // A refusal of advertising keeps the choice not to sell, or makes it; only consent to it clears the choice.
-void ConsentHelper::ApplyConsentResponse(const sdk::ConsentResponse& response) {
+ServiceConsents ConsentHelper::ApplyConsentResponse(const sdk::ConsentResponse& response) {
   const ServiceConsents answer = ReadAnswer(response);
   SetAdNetworkDoNotSell(!answer.Advertising);
   PersistenceManager::SetRecord(PersistedTypes::ConsentAnswer, answer);
@@ -130,6 +131,7 @@ void ConsentHelper::ApplyConsentResponse(const sdk::ConsentResponse& response) {
                               {{"user_interaction", response.userInteraction},
                                {"controller_id", response.controllerId},
                                {"consents", DictionaryToJson(consents)}});
+  return answer;
 }
 
 }  // namespace belay::inline framework

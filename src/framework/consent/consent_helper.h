@@ -30,7 +30,8 @@ class ConsentHelper {
   static void RequestAtt();
   static void SetAdNetworkDoNotSell(bool value);
   static bool IsAdNetworkDoNotSell();
-  static void ApplyConsentResponse(const sdk::ConsentResponse& response);
+  // Keeps the answer on the consent service's sheet, and returns what it allows.
+  static ServiceConsents ApplyConsentResponse(const sdk::ConsentResponse& response);
 };
 
 }  // namespace belay::inline framework

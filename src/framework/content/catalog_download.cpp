@@ -1,6 +1,7 @@
 #include "framework/content/catalog_download.h"
 
 #include "engine/core/files.h"
+#include "engine/core/worker.h"
 #include "engine/net/gzip.h"
 #include "engine/platform/application.h"
 #include "framework/persistence/persistence_manager.h"
@@ -34,6 +35,16 @@ Routine Request(Method method, std::string url, HttpResponse* response, size_t m
   *response = std::move(**answer);
   if (response->status != kHttpOk && response->error.empty())
     response->error = fmt::format("HTTP {}", response->status);
+}
+
+// On a worker, as bundles are unpacked, and under their limit: a small twin may inflate to far more.
+Routine GunzipOffMainThread(std::string packed, std::optional<std::string>* unpacked) {
+  const auto answer = std::make_shared<std::optional<std::optional<std::string>>>();
+  RunOffMainThread<std::optional<std::string>>(
+      [packed = std::move(packed)] { return Gunzip(packed, kMostContentBytes); },
+      [answer](std::optional<std::string> text) { *answer = std::move(text); });
+  while (!*answer) co_await NextFrame();
+  *unpacked = std::move(**answer);
 }
 
 std::optional<ContentCatalog> LoadStoredCatalog() {
@@ -102,9 +113,14 @@ Routine CatalogDownload::FetchCatalogText(std::string* text) {
   co_await Request(Method::Get, url, &response);
   if (response.status != kHttpOk) co_return ReportContentError("Failed to load remote catalog: " + response.error);
 
-  const std::optional<std::string> body = gzipped ? Gunzip(response.body) : response.body;
+  std::optional<std::string> body;
+  if (gzipped) {
+    co_await GunzipOffMainThread(std::move(response.body), &body);
+  } else {
+    body = std::move(response.body);
+  }
   if (!body) co_return ReportContentError("Failed to load remote catalog: its gzip twin is damaged or too large");
-  *text = *body;
+  *text = std::move(*body);
 }
 
 Routine CatalogDownload::DownloadNewBundles(const ContentCatalog* catalog,
