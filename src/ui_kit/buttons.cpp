@@ -44,6 +44,10 @@ VanuButton& AddBlankButton(Node& parent, std::string name, Vec2 size) {
   return button;
 }
 
+void KeepColoursWhenShut(VanuButton& button) {
+  button.SetAnimations({.Disabled_Animation = ButtonClip("Disabled", FaceOf(button), {{0, 1}}, {{0, 1}}, 1)});
+}
+
 VanuButton& AddButton(Node& parent, std::string name, const ButtonLook& look) {
   VanuButton& button = AddBlankButton(parent, std::move(name), look.size);
   const float rise = AddPlate(button, look.hue);

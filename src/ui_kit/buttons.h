@@ -27,6 +27,9 @@ VanuButton& AddTapAnywhere(Node& parent, std::string name, std::string hint = {}
 // For a look of your own: put the pictures under FaceOf(button).
 VanuButton& AddBlankButton(Node& parent, std::string name, Vec2 size);
 
+// For a button that is shut only while something else plays out: it keeps its colours, so as not to read as disabled.
+void KeepColoursWhenShut(VanuButton& button);
+
 // The part that squashes. The button's own node is free for layouts and other animations.
 Node& FaceOf(VanuButton& button);
 // The first text and the first picture on the face.

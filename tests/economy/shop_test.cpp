@@ -165,7 +165,11 @@ TEST(FreeChest, IsFreeOnceThenCostsAnAdEverySixHours) {
     ReachMenu(game);
     EXPECT_TRUE(ShowsText("FREE"));
     OpenShop(game);
+    // The chest's mark goes with the free opening; the ad chest that follows is not free.
+    EXPECT_TRUE(ShowsText("!"));
     open(game, "OpenFree", 0);
+    EXPECT_TRUE(CanTap("WatchAd"));
+    EXPECT_FALSE(ShowsText("!"));
     open(game, "WatchAd", 1);
     game.TapWhenReady("Close");
     EXPECT_FALSE(ShowsText("FREE"));
@@ -178,6 +182,7 @@ TEST(FreeChest, IsFreeOnceThenCostsAnAdEverySixHours) {
     game.TapWhenReady("Close");
     EXPECT_FALSE(ShowsText("FREE")) << "the chest is ready, but only for an ad";
     OpenShop(game);
+    EXPECT_FALSE(ShowsText("!"));
     open(game, "WatchAd", 2);
   });
 }

@@ -1,4 +1,5 @@
 #include "engine/core/files.h"
+#include "engine/platform/device.h"
 #include "framework/consent/consent_helper.h"
 #include "support/journal.h"
 #include "support/scenario.h"
@@ -127,6 +128,28 @@ TEST(ConsentScenario, TheServicesTimeIsUpOnlyWhileThePlayerWaitsForIt) {
       EXPECT_EQ(timesUp, silent ? 1 : 0);
     });
   }
+}
+
+// The desktop's opener may bring up no browser and not say so, so the address is there to copy as well.
+TEST(ConsentScenario, TheTermsAndThePolicyOpenTheirPagesAndShowTheirAddresses) {
+  Scenario scenario;
+  WriteFile(scenario.options.dataFolder / "location.json", kOtherRegion);
+  scenario.Launch([](Driver& game) {
+    game.UntilScreen("ConsentScreen");
+    EXPECT_FALSE(CanTap("Copy"));
+    for (const auto& [link, url] :
+         {std::pair("Terms", "https://belay.example/terms"), {"Privacy", "https://belay.example/privacy"}}) {
+      SCOPED_TRACE(link);
+      game.TapWhenReady(fmt::format("ConsentScreen/{}", link));
+      EXPECT_EQ(Device::LastOpenedUrl(), url);
+      EXPECT_TRUE(ShowsText(url));
+      game.TapWhenReady("Copy");
+      EXPECT_EQ(Device::LastCopiedText(), url);
+    }
+    EXPECT_FALSE(ShowsText("https://belay.example/terms"));
+    game.TapWhenReady("ConsentScreen/Accept");
+    game.UntilScene("Game");
+  });
 }
 
 // The service remembers an answer that the game has not kept, from an older version or in a damaged save.

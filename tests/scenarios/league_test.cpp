@@ -1,8 +1,11 @@
 #include "competitions/league/league_helper.h"
 #include "competitions/tournament/tournament_helper.h"
+#include "competitions/ui/board/league_leaderboard_item_area.h"
+#include "competitions/ui/board/league_leaderboard_screen.h"
 #include "competitions/ui/success/board_climb.h"
 #include "engine/core/files.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/view_list.h"
 #include "framework/inventory/inventory_helper.h"
 #include "support/level_scenario.h"
 
@@ -101,6 +104,63 @@ TEST(LeagueScenario, AKillOnTheResultScreenNeitherRepeatsNorLosesThePrize) {
     driver::EnterLevel(game);
     EXPECT_THAT(SentEvents("tournament_1"), testing::IsEmpty());
   });
+}
+
+Rect OnDisplay(const Node& node) { return node.LocalToScreen().Bounds(node.LocalRect()); }
+
+// What of the list's rows and zone lines is drawn where the timer hangs over the list's top.
+std::vector<std::string> DrawnUnderTheTimer(const RecyclingList& list, const Node& timer) {
+  std::vector<NodeView> views;
+  CollectViews(views);
+  std::vector<std::string> under;
+  for (const NodeView& view : views) {
+    if (!view.node->GetGraphic() || !view.node->IsUnder(list.Content())) continue;
+    const Rect drawn = view.toScreen.Bounds(view.rect).Intersection(view.clip);
+    if (!drawn.IsEmpty() && !drawn.Intersection(OnDisplay(timer)).IsEmpty()) under.push_back(view.node->name);
+  }
+  return under;
+}
+
+// The weekly board of the trophy league's first tier, with its zone lines, on a phone and in a wide window.
+TEST(LeagueScenario, TheBoardsRowsFillItsColumnAndPassUnderNothingOfItsTimer) {
+  for (const Vec2 size : {Vec2(540, 1170), Vec2(2400, 1000)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    Scenario scenario;
+    scenario.options.size = size;
+    BeforeTheFirstTournament(scenario).Launch([](Driver& game) {
+      PlayThroughTheFirstTournament(game);
+      PlayOutLeague(game, 12, 5 * kDay, "Rookie");
+      driver::PressOnUntil(game, "the map", [] { return CanTap("Tournament"); });
+      game.TapWhenReady("Tournament");
+      game.UntilScreen("LeagueLeaderboardScreen_Trophy");
+      game.Wait(1.5f);
+      // The board screens of the earlier tournaments are still there, hidden.
+      std::vector<LeagueLeaderboradScreen*> screens = Node::Top().GetAllInChildren<LeagueLeaderboradScreen>();
+      std::erase_if(screens, [](const LeagueLeaderboradScreen* open) { return !open->IsActiveAndEnabled(); });
+      ASSERT_EQ(screens.size(), 1u);
+      LeagueLeaderboradScreen& screen = *screens.front();
+      const RecyclingList& list = screen.board->List();
+      const Node& timer = *screen.GetNode().Find("Timer");
+
+      // As wide as the header, but for a margin.
+      float narrowest = OnDisplay(list.GetNode()).Size().x;
+      for (const LeagueLeaderboardItemArea* row : list.Content().GetAllInChildren<LeagueLeaderboardItemArea>()) {
+        if (row->IsActiveAndEnabled()) narrowest = std::min(narrowest, OnDisplay(row->GetNode()).Size().x);
+      }
+      EXPECT_GT(narrowest, 0.85f * OnDisplay(*screen.GetNode().Find("Header")).Size().x);
+
+      // Each way, slowly enough that every row and line passes the top.
+      const Vec2 middle = driver::ToDriverPoint(OnDisplay(list.GetNode()).Center());
+      game.Down(middle);
+      for (const float step : {-6.0f, 6.0f}) {
+        for (int frame = 0; frame < 240; ++frame) {
+          game.Move(middle + Vec2(0, step * static_cast<float>(frame)));
+          ASSERT_THAT(DrawnUnderTheTimer(list, timer), testing::IsEmpty()) << "frame " << frame;
+        }
+      }
+      game.Up();
+    });
+  }
 }
 
 // Two wins into the first tournament, and a third that lifts the player's row up its board.

@@ -170,10 +170,27 @@ TEST(MenuScenario, ThePlayButtonIsShutUntilTheMenusPopUpsLetThePointerIn) {
     game.TapWhenReady("Accept");
     game.Run("until scene Menu");
     const MenuPlayButton& play = *Scenes::Root().Find("PlayButton")->Get<MenuPlayButton>();
+    // Shut, but in its own colours: grey would read as a level that cannot be played.
+    const auto isGrey = [&play] {
+      return std::ranges::any_of(play.button->GetNode().GetAllInChildren<Image>(),
+                                 [](const Image* image) { return image->saturation < 1; });
+    };
     EXPECT_FALSE(play.button->IsInteractable());
+    game.Wait(0.3f);
+    ASSERT_FALSE(play.button->IsInteractable());
+    EXPECT_FALSE(isGrey());
     OpenMenu(game);
     EXPECT_TRUE(play.button->IsInteractable());
+    EXPECT_FALSE(isGrey());
   });
+}
+
+// The picture beside a switch of the settings screen.
+std::string SwitchIcon(std::string_view name) {
+  for (const Image* image : driver::FindButtonNode(name)->Parent()->GetAllInChildren<Image>()) {
+    if (image->SpriteName().starts_with("icons/")) return image->SpriteName();
+  }
+  return "";
 }
 
 TEST(MenuScenario, ProfileAndSwitchesSurviveARestart) {
@@ -183,9 +200,14 @@ TEST(MenuScenario, ProfileAndSwitchesSurviveARestart) {
     for (const char* name : {"Profile", "Close", "Profile", "Rename"}) game.TapWhenReady(name);
     for (int i = 0; i < 10; ++i) game.Key("Backspace");
     game.Type("Ab 1_é");
-    for (const char* name : {"ChangeAvatar", "Icon3", "Frames", "Frame4", "Close", "Settings", "Sound", "Haptics"}) {
+    for (const char* name : {"ChangeAvatar", "Icon3", "Frames", "Frame4", "Close", "Settings"}) {
       game.TapWhenReady(name);
     }
+    EXPECT_EQ(SwitchIcon("Sound"), "icons/sound");
+    EXPECT_EQ(SwitchIcon("Haptics"), "icons/haptics");
+    for (const char* name : {"Sound", "Haptics"}) game.TapWhenReady(name);
+    EXPECT_EQ(SwitchIcon("Sound"), "icons/sound_off");
+    EXPECT_EQ(SwitchIcon("Haptics"), "icons/haptics_off");
     EXPECT_FALSE(CanTap("Home"));
     const auto changes = SentEvents("profile_change");
     ASSERT_EQ(changes.size(), 1u);
@@ -199,6 +221,9 @@ TEST(MenuScenario, ProfileAndSwitchesSurviveARestart) {
     EXPECT_EQ(ProfileHelper::GetSpriteForEquippedProfileElement(AvatarElementType::Icon), "avatars/icon_3");
     EXPECT_FALSE(AudioManager::IsAudioOn() || AudioManager::IsMusicOn());
     EXPECT_FALSE(PersistenceManager::Get(HapticManager::PersistedTypes::HapticsEnabled));
+    game.TapWhenReady("Close");
+    game.TapWhenReady("Settings");
+    EXPECT_EQ(SwitchIcon("Sound"), "icons/sound_off") << "a new menu builds the screen anew";
   });
 }
 

@@ -16,7 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Phones tall and short, a tablet, the narrowest portrait display, and windows wider than any display, which box it.
-constexpr Vec2 kSizes[] = {{540, 1170}, {540, 960}, {768, 1024}, {540, 1260}, {1280, 800}, {1920, 1080}, {1000, 1000}};
+constexpr Vec2 kSizes[] = {{540, 1170}, {540, 960},   {768, 1024},  {540, 1260},
+                           {1280, 800}, {1920, 1080}, {1000, 1000}, {2400, 1000}};
 
 // Services are process-wide, so each run of the game is a child process, with a data folder of its own.
 void Start(const std::string& what, const std::function<void(const fs::path& dataFolder)>& run) {

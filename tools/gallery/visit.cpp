@@ -135,6 +135,39 @@ void RunOutOfTime(Driver& game) {
       "the time to run out", [] { return !TopScreen().empty(); }, kLongestLevelSeconds);
 }
 
+// The active node of that name: a list's recycled rows keep their old names while they wait unseen.
+Node* FindInSight(std::string_view name) {
+  Node* found = nullptr;
+  Scenes::Root().ForEach([&](Node& node) {
+    if (!found && node.name == name && node.IsActiveInHierarchy()) found = &node;
+  });
+  return found;
+}
+
+// Drags the list that holds the row until the row is in its middle, as a player would: past the point where a press
+// becomes a drag, then to the row, holding still before letting go so that nothing glides.
+void Centre(Driver& game, const std::string& name) {
+  constexpr int kMostDrags = 6;
+  constexpr float kCloseEnough = 2;
+  for (int drag = 0; drag < kMostDrags; ++drag) {
+    const Node* row = FindInSight(name);
+    const ScrollView* list = row ? row->GetInParents<ScrollView>() : nullptr;
+    if (!list) throw std::runtime_error("no row in sight in a list: " + name);
+    const Rect window = list->GetNode().LocalToScreen().Bounds(list->GetNode().LocalRect());
+    // In the display's pixels, up; the driver's point downwards.
+    const float distance = row->LocalToScreen().Bounds(row->LocalRect()).Center().y - window.Center().y;
+    if (std::abs(distance) < kCloseEnough) return;
+    const Vec2 start = ToDriverPoint(window.Center());
+    game.Down(start);
+    game.Move(start - Vec2(0, std::copysign(window.Size().y / 8, distance)));
+    game.Move(start + Vec2(0, distance));
+    game.Wait(0.4f);
+    game.Up();
+    game.Wait(0.4f);
+  }
+  throw std::runtime_error("cannot bring to the middle: " + name);
+}
+
 // For a screen that play never opens: shown as the game would show it, over whatever is open.
 void Open(Driver& game, const std::string& name) {
   const std::optional<ScreenType> type = ParseEnum<ScreenType>(name);
@@ -169,6 +202,8 @@ void PlayVisit(const Visit& visit, const std::filesystem::path& folder) {
       photographer.Shoot(visit.name + "-" + rest);
     } else if (word == "reach") {
       Reach(game, rest);
+    } else if (word == "centre") {
+      Centre(game, rest);
     } else if (word == "open") {
       Open(game, rest);
     } else if (word == "lose") {

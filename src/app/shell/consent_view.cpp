@@ -17,8 +17,19 @@ void BuildConsentScreen(Node& root) {
   AddText(popup.content, "Before the first climb, please read and accept our", Paragraph(), {kPopupInnerWidth, 150});
 
   const TextStyle link = Plain(58, Shade(Hue::Blue));
-  AddTextButton(popup.content, "Terms", "Terms of Service", link).AddListener(screen, OpenTermsOfService);
-  AddTextButton(popup.content, "Privacy", "Privacy Policy", link).AddListener(screen, OpenPrivacyPolicy);
+  screen.termsButton = AddTextButton(popup.content, "Terms", "Terms of Service", link);
+  screen.privacyButton = AddTextButton(popup.content, "Privacy", "Privacy Policy", link);
+
+  Node& address = AddWell(popup.content, {kPopupInnerWidth, 250}).Named("Address");
+  screen.addressPanel = address;
+  AddText(address, "No page opened? Copy its address:", Plain(40), {820, 60}).GetNode().At(kTop, 0, -50);
+  TextStyle addressStyle = Plain(42, Shade(Hue::Blue));
+  addressStyle.alignment = kLeft;
+  screen.addressText = AddText(address, "", addressStyle, {560, 90});
+  screen.addressText->richText = false;
+  screen.addressText->GetNode().At(kLeft, 320, -40);
+  screen.copyButton = AddButton(address, "Copy", {.text = "Copy", .hue = Hue::Blue, .size = {240, 120}});
+  screen.copyButton->GetNode().At(kRight, -150, -40);
   screen.acceptButton = AddButton(popup.content, "Accept", {.text = "Accept"});
 }
 

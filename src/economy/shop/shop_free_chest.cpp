@@ -37,7 +37,8 @@ void ShopFreeChest::CheckClaim() {
   const bool isWaiting = !isFree && FreeChestHelper::GetSecondsLeftToClaim() > 0;
   freeClaimButton->GetNode().SetActive(isFree);
   claimButton->GetNode().SetActive(!isFree && !isWaiting);
-  notification->SetActive(!isWaiting);
+  // As the shop button's badge: the mark is for a chest that opens for free, not for one that costs an ad.
+  notification->SetActive(isFree);
   countdownContainer->SetActive(isWaiting);
 }
 

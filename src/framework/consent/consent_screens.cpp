@@ -10,9 +10,13 @@
 namespace belay::inline framework {
 namespace {
 
-void OpenLink(SDKSettingsKey key, std::string_view eventName) {
-  if (const auto url = SDKKeyManager::GetValueForKey(key)) Device::OpenUrl(*url);
+constexpr const char* kCopyLabel = "Copy";
+
+std::optional<std::string> OpenLink(SDKSettingsKey key, std::string_view eventName) {
+  const auto url = SDKKeyManager::GetValueForKey(key);
+  if (url) Device::OpenUrl(*url);
   AnalyticsManager::SendEvent(eventName);
+  return url;
 }
 
 // Every button of these screens does its one thing and closes the screen.
@@ -25,12 +29,30 @@ void BindClosing(BaseScreen& screen, VanuButton& button, Action action = {}) {
 
 }  // namespace
 
-void OpenPrivacyPolicy() { OpenLink(SDKSettingsKey::PrivacyPolicyURL, "privacy_policy_url_clicked"); }
+std::optional<std::string> OpenPrivacyPolicy() {
+  return OpenLink(SDKSettingsKey::PrivacyPolicyURL, "privacy_policy_url_clicked");
+}
 
-void OpenTermsOfService() { OpenLink(SDKSettingsKey::TermsOfServiceURL, "terms_of_service_url_clicked"); }
+std::optional<std::string> OpenTermsOfService() {
+  return OpenLink(SDKSettingsKey::TermsOfServiceURL, "terms_of_service_url_clicked");
+}
 
 void ConsentScreen::PrepareOnce() {
   BindClosing(*this, *acceptButton, [this] { TriggerOnComplete(); });
+  termsButton->AddListener(this, [this] { ShowAddress(OpenTermsOfService()); });
+  privacyButton->AddListener(this, [this] { ShowAddress(OpenPrivacyPolicy()); });
+  copyButton->AddListener(this, [this] {
+    Device::SetClipboard(addressText->GetText());
+    copyButton->GetNode().GetInChildren<Text>()->SetText("Copied!");
+  });
+  addressPanel->SetActive(false);
+}
+
+void ConsentScreen::ShowAddress(const std::optional<std::string>& url) {
+  addressPanel->SetActive(url.has_value());
+  if (!url) return;
+  addressText->SetText(*url);
+  copyButton->GetNode().GetInChildren<Text>()->SetText(kCopyLabel);
 }
 
 void PrivacySettingsScreen::PrepareOnce() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/text/text.h"
 #include "framework/screens/base_screen.h"
 #include "framework/ui/vanu_button.h"
 
@@ -8,8 +11,17 @@ namespace belay::inline framework {
 class ConsentScreen : public OnCompleteScreen {
  public:
   Handle<VanuButton> acceptButton;
+  Handle<VanuButton> termsButton;
+  Handle<VanuButton> privacyButton;
+  // Shows the address of the page last opened, to copy, as a desktop may open no browser and cannot tell.
+  Handle<Node> addressPanel;
+  Handle<Text> addressText;
+  Handle<VanuButton> copyButton;
 
   void PrepareOnce() override;
+
+ private:
+  void ShowAddress(const std::optional<std::string>& url);
 };
 
 class PrivacySettingsScreen : public BaseScreen {
@@ -31,8 +43,8 @@ class DoNotSellScreen : public BaseScreen {
   void PrepareOnce() override;
 };
 
-// Each opens its address and reports the click.
-void OpenPrivacyPolicy();
-void OpenTermsOfService();
+// Each opens its address, reports the click and returns the address, if the game has one.
+std::optional<std::string> OpenPrivacyPolicy();
+std::optional<std::string> OpenTermsOfService();
 
 }  // namespace belay::inline framework

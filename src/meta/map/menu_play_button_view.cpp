@@ -20,6 +20,8 @@ MenuPlayButton& AddPlayButton(Node& parent) {
 
   Node& body = root.AddChild("Body").Sized(kSize);
   play.button = AddBlankButton(body, "Play", kSize);
+  // It is shut only while the menu's pop-ups and the map's moves play out.
+  KeepColoursWhenShut(*play.button);
   Node& face = FaceOf(*play.button);
   Node& plates = face.AddChild("Plates").Stretched();
   play.levelText = AddText(face, "", Outlined(104), {580, 150});

@@ -11,28 +11,36 @@ using namespace ui_kit;
 
 struct Switch {
   const char* name;
+  // Shown while on, and while off.
   const char* icon;
+  const char* offIcon;
   bool (*get)();
   void (*set)(bool);
 };
 
 constexpr Switch kSwitches[] = {
-    {"Sound", "icons/sound", AudioManager::IsAudioOn,
+    {"Sound", "icons/sound", "icons/sound_off", AudioManager::IsAudioOn,
      [](bool on) {
        AudioManager::SetAudioOn(on);
        AudioManager::SetMusicOn(on);
      }},
-    {"Haptics", "icons/haptics", [] { return PersistenceManager::Get(HapticManager::PersistedTypes::HapticsEnabled); },
+    {"Haptics", "icons/haptics", "icons/haptics_off",
+     [] { return PersistenceManager::Get(HapticManager::PersistedTypes::HapticsEnabled); },
      [](bool on) { PersistenceManager::Set(HapticManager::PersistedTypes::HapticsEnabled, on); }},
 };
 
 void AddSwitch(Node& parent, const Switch& entry) {
   Node& row = AddWell(parent, {860, 180});
-  AddImage(row, entry.icon, Vec2(120)).GetNode().At(kLeft, 100, 0);
+  const bool on = entry.get();
+  Image& icon = AddImage(row, on ? entry.icon : entry.offIcon, Vec2(120));
+  icon.GetNode().At(kLeft, 100, 0);
   AddText(row, entry.name, Plain(70), {0, 100}).GetNode().Docked(kLeft, 190, 0);
-  Toggle& toggle = AddToggle(row, entry.name, entry.get());
+  Toggle& toggle = AddToggle(row, entry.name, on);
   toggle.GetNode().Docked(kRight, -36, 0);
-  toggle.onChanged.Subscribe(row, entry.set);
+  toggle.onChanged.Subscribe(row, [&entry, &icon](bool isOn) {
+    icon.SetSprite(isOn ? entry.icon : entry.offIcon);
+    entry.set(isOn);
+  });
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace belay::competitions {
 namespace {
 
-constexpr float kSpacerHeight = 80;
+constexpr float kSpacerHeight = 28;
 constexpr float kSeparatorHeight = 90;
 constexpr float kRowHeight = 150;
 

@@ -8,7 +8,7 @@ namespace belay::competitions {
 namespace {
 
 constexpr float kBottomPadding = 30;
-// The small board has no timer hanging over its top.
+// The small board starts closer to its top.
 constexpr float kClimbSpacerHeight = 8;
 
 }  // namespace

@@ -14,8 +14,11 @@ using namespace views;
 
 constexpr float kSummitHeight = 500;
 constexpr float kFooterHeight = 290;
+// As far from the sides as the header's round buttons, at any width.
+constexpr float kRowsInset = 24;
 
-// The trophy among the peaks, between two climbers who want it.
+// The trophy among the peaks, between two climbers who want it, and the league's time left at their feet, clear of
+// the rows that scroll below.
 void AddSummit(Node& parent) {
   Node& summit = parent.AddChild("Summit").Docked(kTop).Sized(0, kSummitHeight).FullWidth();
   summit.clipsChildren = true;
@@ -27,9 +30,10 @@ void AddSummit(Node& parent) {
     Node& climber = AddImage(summit, InHue("board/climber_cheer", hue), {256, 320}).GetNode().At(kBottom, x, 120);
     Animate(climber, Bob(climber, 16, x < 0 ? 1.3f : 1.6f));
   }
-  Node& trophy = AddHero(summit, TrophySprite(0), 390).GetNode();
+  Node& trophy = AddHero(summit, TrophySprite(0), 360).GetNode();
   trophy.Add<TrophyAnimation>(TournamentHelper::GetNormalizedLeagueIndex);
-  trophy.Parent()->At(0, 10);
+  trophy.Parent()->At(0, 50);
+  FollowLeague(AddTimer(summit, LeagueCountdown(Timer::TimerType::Leaderboard))).GetNode().At(kBottom, 0, 62);
 }
 
 // The trophy league's board names its tier; a tournament's, itself. The sparkles go off once the page has come in.
@@ -59,13 +63,10 @@ void BuildLeagueLeaderboardScreen(Node& root, TournamentType type) {
 
   Node& window = body.AddChild("Window").Stretched({.top = kSummitHeight, .bottom = kFooterHeight});
   screen.background = AddFill(window, kWhite);
-  screen.board = AddLeagueBoard(window.AddChild("Column").Stretched(), 20);
-  Node& column = *screen.board->GetNode().Parent();
-  column.anchorMin.x = column.anchorMax.x = 0.5f;
-  column.sizeDelta.x = kContentWidth + 40;
+  Node& column = window.AddChild("Column").Stretched({.left = kRowsInset, .right = kRowsInset});
+  screen.board = AddLeagueBoard(column, 20);
   for (const Vec2 edge : {kTop, kBottom}) AddFill(window, kInk).GetNode().At(edge, 0, 0).Sized(0, 10).FullWidth();
 
-  FollowLeague(AddTimer(window, LeagueCountdown(Timer::TimerType::Leaderboard))).GetNode().At(kTop, 0, 0);
   screen.infoButton = AddRoundButton(page.header, "Info", "icons/info", Hue::Blue);
   screen.infoButton->GetNode().At(kLeft, 110, 10);
 
