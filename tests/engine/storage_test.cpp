@@ -159,22 +159,27 @@ TEST_F(PreferenceStore, GoingToTheBackgroundPutsTheLogIntoTheFile) {
   Run([] { EXPECT_EQ(Preferences::GetInt("level"), 9); });
 }
 
+// On a save and on a new install alike: the one error is followed by one line when saving works again.
 TEST_F(PreferenceStore, OnAFullDiskLoadsReportsOnceAndSavesWhenThereIsRoom) {
-  SaveLevel(9);
-  RunInOwnProcess([&] {
-    Log::SetHandler([](LogLevel, std::string_view) {});
-    LimitFileSize(0);
-    const bool opened = Preferences::Open(folder.path);
-    const int loaded = Preferences::GetInt("level");
-    Preferences::SetInt("level", 10);
-    StepSeconds(5);
-    LimitFileSize(RLIM_INFINITY);
-    StepSeconds(2);
-    EXPECT_TRUE(opened);
-    EXPECT_EQ(loaded, 9);
-    EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr("cannot be saved")));
-  });
-  Run([] { EXPECT_EQ(Preferences::GetInt("level"), 10); });
+  for (const bool installed : {true, false}) {
+    SCOPED_TRACE(installed ? "a save" : "a new install");
+    std::filesystem::remove_all(folder.path);
+    if (installed) SaveLevel(9);
+    RunInOwnProcess([&] {
+      Log::SetHandler([](LogLevel, std::string_view) {});
+      LimitFileSize(0);
+      const bool opened = Preferences::Open(folder.path);
+      const int loaded = Preferences::GetInt("level");
+      Preferences::SetInt("level", 10);
+      StepSeconds(5);
+      LimitFileSize(RLIM_INFINITY);
+      StepSeconds(2);
+      EXPECT_TRUE(opened);
+      EXPECT_EQ(loaded, installed ? 9 : 0);
+      EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr("cannot be saved"), HasSubstr("is being saved again")));
+    });
+    Run([] { EXPECT_EQ(Preferences::GetInt("level"), 10); });
+  }
 }
 
 TEST_F(PreferenceStore, StillLoadsFromAReadOnlyFolder) {
