@@ -162,13 +162,16 @@ TEST_F(AnalyticsEvents, AFailingDatabaseKeepsTheEventAndNeitherRepeatsItNorEndsT
   });
 }
 
-std::vector<std::string> ErrorsOf(std::string_view writer) {
-  std::vector<std::string> lines;
-  for (const std::string& line : Log::Errors()) {
-    if (line.starts_with(writer)) lines.push_back(line);
+// What one writer logs from now on; unlike Log::Errors, without a limit that other platforms' errors could fill.
+struct LinesOf {
+  explicit LinesOf(std::string writer) {
+    Log::SetHandler([this, writer](LogLevel, std::string_view line) {
+      if (line.starts_with(writer)) lines.emplace_back(line);
+    });
   }
-  return lines;
-}
+
+  std::vector<std::string> lines;
+};
 
 // A new install, whose database cannot even be made, and then a launch beside the database that reads but takes no
 // writes: the events wait, and the trouble is told once, and once more when it is over.
@@ -177,6 +180,7 @@ TEST_F(AnalyticsEvents, OnAFullDiskEventsWaitUntilThereIsRoomAndTheTroubleIsTold
   for (const std::string launch : {"new", "again"}) {
     SCOPED_TRACE(launch);
     Run([&] {
+      const LinesOf logged("[Server Analytics]");
       FaultyDisk::Install();
       FaultyDisk::Fill(1);
       ServerAnalyticsPlatform::AddSelf();
@@ -191,14 +195,14 @@ TEST_F(AnalyticsEvents, OnAFullDiskEventsWaitUntilThereIsRoomAndTheTroubleIsTold
       std::vector<std::string> received = ReceivedEventNames(Service::backend);
       std::erase_if(received, [&](const std::string& name) { return std::ranges::find(sent, name) == sent.end(); });
       EXPECT_EQ(received, sent);
-      EXPECT_THAT(ErrorsOf("[Server Analytics]"),
-                  ElementsAre(HasSubstr("failed: database or disk is full"), HasSubstr("works again")));
+      EXPECT_THAT(logged.lines, ElementsAre(HasSubstr("failed: database or disk is full"), HasSubstr("works again")));
     });
   }
 }
 
 TEST_F(AnalyticsEvents, KeepsAThousandEventsWaitingAndSaysHowManyItDropped) {
   Run([] {
+    const LinesOf logged("[Server Analytics]");
     FaultyDisk::Install();
     FaultyDisk::Fill(1);
     ServerAnalyticsPlatform::AddSelf();
@@ -208,8 +212,8 @@ TEST_F(AnalyticsEvents, KeepsAThousandEventsWaitingAndSaysHowManyItDropped) {
     StepSeconds(5);
     ASSERT_THAT(ReceivedEventNames(Service::backend), testing::Not(IsEmpty()));
     EXPECT_EQ(ReceivedEventNames(Service::backend).front(), "6");
-    EXPECT_THAT(ErrorsOf("[Server Analytics]"), testing::Contains("[Server Analytics] 6 events were dropped, oldest "
-                                                                  "first, while the event database failed"));
+    EXPECT_THAT(logged.lines, testing::Contains("[Server Analytics] 6 events were dropped, oldest "
+                                                "first, while the event database failed"));
   });
 }
 
