@@ -179,6 +179,31 @@ TEST_F(PreferenceStore, KeepsADamagedLogAsideAndWhatCanBeReplayed) {
   }
 }
 
+// A kill between the two writes of a commit's last frame leaves its header, with stale bytes after it. A shorter
+// commit then written over the start of that transaction leaves the header past it: no damage, and none is logged.
+TEST_F(PreferenceStore, TakesACommitThatAKillCutShortForNoDamage) {
+  const std::filesystem::path log = folder.path / "preferences.db-wal";
+  Run([] {
+    Preferences::SetInt("level", 7);
+    StepFrames(1);
+    // Pages of its own, so that this commit takes several frames.
+    Preferences::SetString("long", std::string(20'000, 'x'));
+    StepFrames(1);
+  });
+  std::string cut = ReadFile(log).value();
+  cut[cut.size() - 100] ^= 1;
+  WriteFile(log, cut);
+  for (const int level : {7, 8}) {
+    Run([&] {
+      EXPECT_EQ(Preferences::GetInt("level"), level);
+      EXPECT_FALSE(Preferences::HasKey("long"));
+      EXPECT_THAT(Log::Errors(), IsEmpty());
+      Preferences::SetInt("level", 8);
+      StepFrames(1);
+    });
+  }
+}
+
 TEST_F(PreferenceStore, GoingToTheBackgroundPutsTheLogIntoTheFile) {
   Run([] {
     Preferences::SetInt("level", 9);

@@ -143,7 +143,6 @@ class Sweep {
       Errand(game);
       if (fault == Fault::full) {
         FaultyDisk::Heal();
-        // Long enough for the event queue's slowest retry.
         game.Wait(kRoomSeconds);
       }
 

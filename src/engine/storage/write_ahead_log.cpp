@@ -66,8 +66,15 @@ WriteAheadLog::WriteAheadLog(std::string bytes) : _bytes(std::move(bytes)) {
     }
   }
   _firstRefused = static_cast<int>((at - kHeaderSize) / frameSize) + 1;
+  // Past it, each frame's checksum runs on from the one that its forerunner stored.
   for (at += frameSize; at + frameSize <= _bytes.size() && !_losesCommits; at += frameSize) {
-    _losesCommits = carriesSalt(header + at) && BigEndian(header + at + 4) != 0;
+    const unsigned char* frame = header + at;
+    Checksum chained{.bigEndian = checksum.bigEndian,
+                     .first = BigEndian(frame - frameSize + 16),
+                     .second = BigEndian(frame - frameSize + 20)};
+    chained.Add(frame, 8);
+    chained.Add(frame + kFrameHeaderSize, pageSize);
+    _losesCommits = carriesSalt(frame) && BigEndian(frame + 4) != 0 && chained.Matches(frame + 16);
   }
 }
 

@@ -18,9 +18,10 @@ class WriteAheadLog {
   size_t ReplayedEnd() const { return _replayedEnd; }
   // The frame, counted from 1, where SQLite stops.
   int FirstRefusedFrame() const { return _firstRefused; }
-  // Whether a commit of this log lies past the frame where SQLite stops. Frames left over from before the log was
-  // last begun anew carry another salt, and those of a transaction that a kill cut short hold no commit, so only
-  // damage leaves one there.
+  // Whether a whole commit of this log lies past the frame where SQLite stops: one that carries the header's salt and
+  // whose checksum runs on from its forerunner's. Frames left over from before the log was last begun anew carry
+  // another salt, and those of a transaction that failed or was killed hold no whole commit, so only damage leaves
+  // one there.
   bool LosesCommits() const { return _losesCommits; }
   // The whole database as of that last commit, when the log holds every page of it; empty otherwise.
   std::string Replay() const;
