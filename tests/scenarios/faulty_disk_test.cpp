@@ -154,6 +154,9 @@ class Sweep {
           EXPECT_EQ(count, 1) << writer << testing::PrintToString(Log::Errors());
       }
 
+      // The queue takes every event, whatever the disk does.
+      EXPECT_THAT(made, testing::Not(testing::IsEmpty()));
+
       std::ofstream out(note);
       // An event is surely stored once the operations of its insert were all made before the fault.
       for (size_t each = 0; each < made.size(); ++each) {
