@@ -13,13 +13,15 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS analytics_events (id INTEGER PRIMARY KEY AUTOINCREMENT, payload TEXT)";
 constexpr const char* kSelectOldest = "SELECT id, payload FROM analytics_events ORDER BY id ASC LIMIT 1";
 constexpr float kMaxRetryDelay = 60;
+// Of the events that the database could not take yet; past it, the oldest are dropped.
+constexpr size_t kMaxWaiting = 1000;
 
 }  // namespace
 
 void ServerAnalyticsPlatform::AddSelf() {
   const auto platform = std::make_shared<ServerAnalyticsPlatform>();
-  // With no database, events go to the analytics service alone.
-  if (!platform->Run(kSelectOldest)) return;
+  // Opens the database now, so that its trouble is told at launch. Without it, events wait in memory.
+  platform->Run(kSelectOldest);
   Analytics::AddPlatform(platform);
   const auto initialize = [](const InitializeCallback& callback) { callback(InitializableType::ServerAnalytics); };
   Initializer::AddToInitializables({InitializableType::ServerAnalytics, {}, initialize});
@@ -31,7 +33,10 @@ void ServerAnalyticsPlatform::SendEvent(std::string_view eventName, const Parame
   AnyEventParameters.Raise(anyEventParameters);
   _unstored.push_back(
       CreateAnalyticsEventPayload(++_eventOrder, eventName, parameters, customParameters, anyEventParameters));
-  StoreWaiting();
+  if (!StoreWaiting() && _unstored.size() > kMaxWaiting) {
+    _unstored.pop_front();
+    ++_dropped;
+  }
   if (!_processEvents.IsRunning()) _processEvents = StartRoutine(this, ProcessEvents());
 }
 
@@ -39,10 +44,18 @@ bool ServerAnalyticsPlatform::StoreWaiting() {
   while (!_unstored.empty() && Run("INSERT INTO analytics_events (payload) VALUES (@payload)", {_unstored.front()})) {
     _unstored.pop_front();
   }
-  return _unstored.empty();
+  if (!_unstored.empty()) return false;
+  if (_dropped > 0) {
+    Log::Error("[Server Analytics] {} events were dropped, oldest first, while the event database failed",
+               std::exchange(_dropped, 0));
+  }
+  return true;
 }
 
-void ServerAnalyticsPlatform::DeletePlatformData() { Run("DELETE FROM analytics_events"); }
+void ServerAnalyticsPlatform::DeletePlatformData() {
+  _unstored.clear();
+  Run("DELETE FROM analytics_events");
+}
 
 void ServerAnalyticsPlatform::HandleException(std::string_view message) {
   Log::Error("[Server Analytics] Exception: {}", message);
@@ -54,7 +67,8 @@ std::optional<std::vector<Database::Row>> ServerAnalyticsPlatform::Run(
     if (!_connection) _connection = std::make_unique<Database>(Application::DataFolder() / "server_analytics", kSchema);
     _connection->MakeWritable();
     auto rows = _connection->Run(statement, parameters);
-    _report.Succeeded();
+    // A full disk still reads, so only a write tells that the trouble has cleared.
+    if (!std::string_view(statement).starts_with("SELECT")) _report.Succeeded();
     return rows;
   } catch (const DatabaseError& error) {
     _report.Failed("[Server Analytics] The event database failed: {}", error.what());

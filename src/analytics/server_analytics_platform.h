@@ -39,8 +39,10 @@ class ServerAnalyticsPlatform final : public IAnalyticsPlatform, public Object {
   bool DeleteEventFromDatabase(int64_t id);
 
   std::unique_ptr<Database> _connection;
-  // Made, but not yet in the database, which failed. Kept until it takes them.
+  // Made, but not yet in the database, which failed. Kept until it takes them, up to a bound.
   std::deque<std::string> _unstored;
+  // Dropped from `_unstored` since the last time that it was emptied.
+  int _dropped = 0;
   FaultReport _report{"[Server Analytics] The event database works"};
   RoutineHandle _processEvents;
   int64_t _eventOrder = 0;

@@ -4,6 +4,7 @@
 #include "analytics/server_analytics_platform.h"
 #include "engine/core/files.h"
 #include "framework/game_hooks.h"
+#include "support/faulty_disk.h"
 
 namespace belay::test {
 namespace {
@@ -173,6 +174,61 @@ TEST_F(AnalyticsEvents, AFailingDatabaseKeepsTheEventAndNeitherRepeatsItNorEndsT
     SendAll({"after"});
     StepSeconds(10);
     EXPECT_THAT(ReceivedEventNames(Service::backend), ElementsAre("before", "kept", "after"));
+  });
+}
+
+// What one writer logs from now on; unlike Log::Errors, without a limit that other platforms' errors could fill.
+struct LinesOf {
+  explicit LinesOf(std::string writer) {
+    Log::SetHandler([this, writer](LogLevel, std::string_view line) {
+      if (line.starts_with(writer)) lines.emplace_back(line);
+    });
+  }
+
+  std::vector<std::string> lines;
+};
+
+// A new install, whose database cannot even be made, and then a launch beside the database that reads but takes no
+// writes: the events wait, and the trouble is told once, and once more when it is over.
+TEST_F(AnalyticsEvents, OnAFullDiskEventsWaitUntilThereIsRoomAndTheTroubleIsToldOnce) {
+  std::vector<std::string> sent;
+  for (const std::string launch : {"new", "again"}) {
+    SCOPED_TRACE(launch);
+    Run([&] {
+      const LinesOf logged("[Server Analytics]");
+      FaultyDisk::Install();
+      FaultyDisk::Fill(1);
+      ServerAnalyticsPlatform::AddSelf();
+      StartUp();
+      for (int minute = 0; minute < 4; ++minute) {
+        SendAll({sent.emplace_back(fmt::format("{} {}", launch, minute))});
+        StepSeconds(60);
+      }
+      FaultyDisk::Heal();
+      SendAll({sent.emplace_back(launch + " after")});
+      StepSeconds(5);
+      std::vector<std::string> received = ReceivedEventNames(Service::backend);
+      std::erase_if(received, [&](const std::string& name) { return std::ranges::find(sent, name) == sent.end(); });
+      EXPECT_EQ(received, sent);
+      EXPECT_THAT(logged.lines, ElementsAre(HasSubstr("failed: database or disk is full"), HasSubstr("works again")));
+    });
+  }
+}
+
+TEST_F(AnalyticsEvents, KeepsAThousandEventsWaitingAndSaysHowManyItDropped) {
+  Run([] {
+    const LinesOf logged("[Server Analytics]");
+    FaultyDisk::Install();
+    FaultyDisk::Fill(1);
+    ServerAnalyticsPlatform::AddSelf();
+    SendAll(Numbered(0, 1006));
+    FaultyDisk::Heal();
+    StartUp();
+    StepSeconds(5);
+    ASSERT_THAT(ReceivedEventNames(Service::backend), testing::Not(IsEmpty()));
+    EXPECT_EQ(ReceivedEventNames(Service::backend).front(), "6");
+    EXPECT_THAT(logged.lines, testing::Contains("[Server Analytics] 6 events were dropped, oldest "
+                                                "first, while the event database failed"));
   });
 }
 

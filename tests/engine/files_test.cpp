@@ -27,10 +27,6 @@ TEST(WholeFiles, AFailedStepKeepsTheOldFileAndIsReportedOnceUntilItClears) {
   for (const auto& test : cases) {
     SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(test.step), test.occurrence));
     RunInOwnProcess([&] {
-      std::vector<std::string> warnings;
-      Log::SetHandler([&](LogLevel level, std::string_view line) {
-        if (level == LogLevel::Warning) warnings.emplace_back(line);
-      });
       ASSERT_TRUE(WriteFile(file, "old"));
       int seen = 0;
       SetFileFaultHook([&](FileStep step) { return step == test.step && ++seen >= test.occurrence ? EIO : 0; });
@@ -41,8 +37,8 @@ TEST(WholeFiles, AFailedStepKeepsTheOldFileAndIsReportedOnceUntilItClears) {
       SetFileFaultHook({});
       EXPECT_TRUE(WriteFile(file, "newer"));
       EXPECT_EQ(ReadFile(file), "newer");
-      EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr("Could not write")));
-      EXPECT_THAT(warnings, ElementsAre(HasSubstr("can be written again")));
+      // Where the error went, so does the line that it has cleared.
+      EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr("Could not write"), HasSubstr("can be written again")));
     });
   }
 }

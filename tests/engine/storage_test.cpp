@@ -105,45 +105,103 @@ TEST_F(PreferenceStore, ReopensAtAWholeFrameAfterEveryKill) {
   }
 }
 
+// A file that opens only for reading is damage too, and what it holds goes on in the new one.
 TEST_F(PreferenceStore, KeepsEachDamagedFileAsideAndSavesAgain) {
   const std::filesystem::path file = folder.path / "preferences.db";
   // A clean exit folds the log into the file.
-  EXPECT_EXIT((Preferences::Open(folder.path), Preferences::SetInt("level", 9), StepFrames(1), std::exit(0)),
+  EXPECT_EXIT((Preferences::Open(folder.path), Preferences::SetInt("level", 9), Preferences::SetInt("coins", 5),
+               StepFrames(1), std::exit(0)),
               testing::ExitedWithCode(0), "");
   const std::string sound = ReadFile(file).value();
   const auto scribbled = [&](size_t offset) { return std::string(sound).replace(offset, 4, "\xFF\xFF\xFF\xFF"); };
-  const std::string damages[] = {"not a database at all", sound.substr(0, 3000), scribbled(44), scribbled(4096)};
+  // The byte that names the version of SQLite needed to write the file.
+  std::string newerWriter = sound;
+  newerWriter[18] ^= 1;
+  const struct {
+    std::string damaged;
+    bool keepsTheRest;
+  } damages[] = {{"not a database at all", false},
+                 {sound.substr(0, 3000), false},
+                 {scribbled(44), false},
+                 {scribbled(4096), false},
+                 {newerWriter, true}};
 
-  for (int number = 0; const std::string& damaged : damages) {
+  for (int number = 0; const auto& [damaged, keepsTheRest] : damages) {
     SCOPED_TRACE(++number);
     std::filesystem::remove(file.string() + "-wal");
     WriteFile(file, damaged);
     Run([&] {
-      EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr("damaged")));
       Preferences::SetInt("level", number);
       StepFrames(1);
+      EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr("damaged")));
     });
-    Run([&] { EXPECT_EQ(Preferences::GetInt("level"), number); });
+    Run([&] {
+      EXPECT_EQ(Preferences::GetInt("level"), number);
+      EXPECT_EQ(Preferences::GetInt("coins"), keepsTheRest ? 5 : 0);
+    });
     EXPECT_EQ(ReadFile(fmt::format("{}.damaged-{}", file.string(), number)), damaged);
   }
 }
 
-TEST_F(PreferenceStore, SetsADamagedLogAsideAndSaysSo) {
-  // Killed, so the commit is in the log alone.
-  SaveLevel(9);
+// Each harm that would have SQLite drop what the log holds: both are kept aside, it is logged, and what SQLite can
+// replay is kept.
+TEST_F(PreferenceStore, KeepsADamagedLogAsideAndWhatCanBeReplayed) {
+  const std::filesystem::path file = folder.path / "preferences.db", log = folder.path / "preferences.db-wal";
+  const struct {
+    const char* harm;
+    int level;
+  } cases[] = {{"the log's header", 0}, {"a frame of the log", 7}, {"the emptied file", 9}};
+  for (const auto& [harm, level] : cases) {
+    SCOPED_TRACE(harm);
+    std::filesystem::remove_all(folder.path);
+    // Killed after each, so the commits are in the log alone.
+    for (const int each : {7, 8, 9}) SaveLevel(each);
+    std::string damaged = ReadFile(log).value();
+    ASSERT_GE(damaged.size(), 32u);
+    const size_t frameSize = 24 + (uint8_t(damaged[10]) << 8 | uint8_t(damaged[11]));
+    const std::string emptied = harm == cases[2].harm ? "" : ReadFile(file).value();
+    if (harm == cases[0].harm) damaged[20] ^= 1;  // a byte of the salt, which the header's checksum covers
+    // The schema takes the first two frames, each level one more: this is the page of level 8.
+    if (harm == cases[1].harm) damaged.at(32 + 3 * frameSize + 100) ^= 1;
+    WriteFile(log, damaged);
+    WriteFile(file, emptied);
+    Run([&] {
+      EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr("damaged")));
+      EXPECT_EQ(Preferences::GetInt("level"), level);
+      Preferences::SetInt("level", 10);
+      StepFrames(1);
+    });
+    Run([] { EXPECT_EQ(Preferences::GetInt("level"), 10); });
+    EXPECT_EQ(ReadFile(folder.path / "preferences.db.damaged-1-wal"), damaged);
+    if (emptied.empty()) {
+      EXPECT_EQ(ReadFile(folder.path / "preferences.db.damaged-1"), "");
+    }
+  }
+}
+
+// A kill between the two writes of a commit's last frame leaves its header, with stale bytes after it. A shorter
+// commit then written over the start of that transaction leaves the header past it: no damage, and none is logged.
+TEST_F(PreferenceStore, TakesACommitThatAKillCutShortForNoDamage) {
   const std::filesystem::path log = folder.path / "preferences.db-wal";
-  std::string damaged = ReadFile(log).value();
-  ASSERT_GE(damaged.size(), 32u);
-  // A byte of the header's salt, which its checksum covers.
-  damaged[20] ^= 1;
-  std::ofstream(log, std::ios::binary) << damaged;
-  Run([&] {
-    EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr("log of")));
-    Preferences::SetInt("level", 10);
+  Run([] {
+    Preferences::SetInt("level", 7);
+    StepFrames(1);
+    // Pages of its own, so that this commit takes several frames.
+    Preferences::SetString("long", std::string(20'000, 'x'));
     StepFrames(1);
   });
-  Run([] { EXPECT_EQ(Preferences::GetInt("level"), 10); });
-  EXPECT_EQ(ReadFile(folder.path / "preferences.db.damaged-1-wal"), damaged);
+  std::string cut = ReadFile(log).value();
+  cut[cut.size() - 100] ^= 1;
+  WriteFile(log, cut);
+  for (const int level : {7, 8}) {
+    Run([&] {
+      EXPECT_EQ(Preferences::GetInt("level"), level);
+      EXPECT_FALSE(Preferences::HasKey("long"));
+      EXPECT_THAT(Log::Errors(), IsEmpty());
+      Preferences::SetInt("level", 8);
+      StepFrames(1);
+    });
+  }
 }
 
 TEST_F(PreferenceStore, GoingToTheBackgroundPutsTheLogIntoTheFile) {
@@ -159,22 +217,27 @@ TEST_F(PreferenceStore, GoingToTheBackgroundPutsTheLogIntoTheFile) {
   Run([] { EXPECT_EQ(Preferences::GetInt("level"), 9); });
 }
 
+// On a save and on a new install alike: the one error is followed by one line when saving works again.
 TEST_F(PreferenceStore, OnAFullDiskLoadsReportsOnceAndSavesWhenThereIsRoom) {
-  SaveLevel(9);
-  RunInOwnProcess([&] {
-    Log::SetHandler([](LogLevel, std::string_view) {});
-    LimitFileSize(0);
-    const bool opened = Preferences::Open(folder.path);
-    const int loaded = Preferences::GetInt("level");
-    Preferences::SetInt("level", 10);
-    StepSeconds(5);
-    LimitFileSize(RLIM_INFINITY);
-    StepSeconds(2);
-    EXPECT_TRUE(opened);
-    EXPECT_EQ(loaded, 9);
-    EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr("cannot be saved")));
-  });
-  Run([] { EXPECT_EQ(Preferences::GetInt("level"), 10); });
+  for (const bool installed : {true, false}) {
+    SCOPED_TRACE(installed ? "a save" : "a new install");
+    std::filesystem::remove_all(folder.path);
+    if (installed) SaveLevel(9);
+    RunInOwnProcess([&] {
+      Log::SetHandler([](LogLevel, std::string_view) {});
+      LimitFileSize(0);
+      const bool opened = Preferences::Open(folder.path);
+      const int loaded = Preferences::GetInt("level");
+      Preferences::SetInt("level", 10);
+      StepSeconds(5);
+      LimitFileSize(RLIM_INFINITY);
+      StepSeconds(2);
+      EXPECT_TRUE(opened);
+      EXPECT_EQ(loaded, installed ? 9 : 0);
+      EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr("cannot be saved"), HasSubstr("is being saved again")));
+    });
+    Run([] { EXPECT_EQ(Preferences::GetInt("level"), 10); });
+  }
 }
 
 TEST_F(PreferenceStore, StillLoadsFromAReadOnlyFolder) {

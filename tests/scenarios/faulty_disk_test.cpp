@@ -68,6 +68,13 @@ void TagEvents(std::string run, std::vector<std::pair<std::string, int>>& made) 
 // The writer that logged a line: "[storage]".
 std::string Writer(std::string_view line) { return std::string(line.substr(0, line.find(']') + 1)); }
 
+// Longer than the event queue's slowest retry, so that all that waited for room is stored.
+constexpr float kRoomSeconds = 65;
+
+// How the disk fails from the chosen operation on: that one alone, every one, or every write and sync until it has
+// room again at the errand's end.
+enum class Fault { once, lasting, full };
+
 struct Tally {
   int tries = 0;
   // The restart found the state of the errand's end, or an earlier whole frame's.
@@ -93,7 +100,7 @@ class Sweep {
     });
     _startingStakes = ReadFile(note).value_or("");
     std::filesystem::remove(note);
-    options.preferences.clear();
+    _startingPreferences = std::exchange(options.preferences, {});
   }
 
   // The operations of an undisturbed errand, one letter each.
@@ -109,17 +116,24 @@ class Sweep {
     return ReadFile(note).value_or("");
   }
 
-  // Fails the operation numbered `first`, and every later one too when the fault lasts; then starts again on a sound
-  // disk, and checks what it finds.
-  void Try(int first, bool lasts, Tally& tally) {
-    SCOPED_TRACE(fmt::format("operation {} failing {}", first, lasts ? "from then on" : "once"));
+  // Fails the disk from the operation numbered `first` on, as `fault` says; then starts again on a sound disk, and
+  // checks what it finds. A new install starts from an empty folder.
+  void Try(int first, Fault fault, Tally& tally, bool newInstall = false) {
+    constexpr const char* kFaults[] = {"once", "from then on", "for want of room until the errand's end"};
+    SCOPED_TRACE(fmt::format("{}operation {} failing {}", newInstall ? "a new install, " : "", first,
+                             kFaults[static_cast<int>(fault)]));
+    const bool lasts = fault == Fault::lasting;
     const ScratchFolder folder;
     driver::Options run = Copy(folder);
+    if (newInstall) {
+      std::filesystem::remove_all(folder.path);
+      run.preferences = _startingPreferences;
+    }
     const std::filesystem::path note = folder.path / "expected", outcome = folder.path / "outcome";
 
     RunInOwnProcess([&] {
       FaultyDisk::Install();
-      FaultyDisk::Fail(first, lasts);
+      fault == Fault::full ? FaultyDisk::Fill(first) : FaultyDisk::Fail(first, lasts);
       std::vector<std::pair<std::string, int>> made;
       TagEvents("faulted", made);
       Driver game(run);
@@ -127,11 +141,21 @@ class Sweep {
       std::vector<std::pair<int, std::string>> frames{{0, _startingStakes}};
       Application::OnSettled.Subscribe(kForever, [&] { frames.emplace_back(FaultyDisk::Operations(), Stakes()); });
       Errand(game);
+      if (fault == Fault::full) {
+        FaultyDisk::Heal();
+        game.Wait(kRoomSeconds);
+      }
 
-      // Each writer reports its trouble once, however long it lasts.
-      std::vector<std::string> failed;
-      for (const std::string& line : Log::Errors()) failed.push_back(Writer(line));
-      EXPECT_EQ(std::set(failed.begin(), failed.end()).size(), failed.size()) << testing::PrintToString(Log::Errors());
+      // Each writer reports its trouble once, however long it lasts, and once that it has cleared.
+      std::map<std::string, int> faults, clearings;
+      for (const std::string& line : Log::Errors()) ++(line.ends_with(" again") ? clearings : faults)[Writer(line)];
+      for (const auto& lines : {faults, clearings}) {
+        for (const auto& [writer, count] : lines)
+          EXPECT_EQ(count, 1) << writer << testing::PrintToString(Log::Errors());
+      }
+
+      // The queue takes every event, whatever the disk does.
+      EXPECT_THAT(made, testing::Not(testing::IsEmpty()));
 
       std::ofstream out(note);
       // An event is surely stored once the operations of its insert were all made before the fault.
@@ -139,8 +163,8 @@ class Sweep {
         const int after = each + 1 < made.size() ? made[each + 1].second : FaultyDisk::Operations();
         if (!lasts || after < first) out << "event " << made[each].first << "\n";
       }
-      // A lasting fault may leave anything from the last frame that was wholly saved before it; a passing one, only
-      // the end.
+      // A lasting fault may leave anything from the last frame that was wholly saved before it; a passing one, or a
+      // full disk that had room again, only the end.
       size_t saved = 0;
       while (saved + 1 < frames.size() && frames[saved + 1].first < first) ++saved;
       for (size_t each = lasts ? saved : frames.size() - 1; each < frames.size(); ++each) {
@@ -149,6 +173,7 @@ class Sweep {
     });
 
     ++run.seed;
+    run.preferences.clear();
     RunInOwnProcess([&] {
       std::vector<std::pair<std::string, int>> made;
       TagEvents("restart", made);
@@ -211,35 +236,45 @@ class Sweep {
 
   ScratchFolder _start;
   std::string _startingStakes;
+  std::vector<std::string> _startingPreferences;
 };
 
 constexpr int kShards = 8;
 // Every open, sync and rename is failed; of the writes, which are many more and much alike, every one in this many.
 // BELAY_EVERY_WRITE=1 fails every one of them.
 constexpr int kWriteStride = 7;
+// A full disk from one of this many chosen operations on, since each try waits for the event queue's retry.
+constexpr int kFullStride = 3;
 
 class FaultyDiskSweep : public testing::TestWithParam<int> {};
 
-// For every chosen N: the Nth operation fails once, or from then on; the game plays on, and a restart on a sound disk
-// finds the player's holdings whole, purchases granted once and every stored event posted.
+// For every chosen N: the Nth operation fails once, or from then on, or the disk is full from then on until the
+// errand's end; the game plays on, and a restart on a sound disk finds the player's holdings whole, purchases granted
+// once and every stored event posted. A start on a full disk is tried from a save and on a new install.
 TEST_P(FaultyDiskSweep, LeavesTheSaveWholeAndEveryEventPosted) {
   Sweep sweep;
   const std::string steps = sweep.Count();
   ASSERT_FALSE(steps.empty());
   const bool everyWrite = std::getenv("BELAY_EVERY_WRITE") != nullptr;
-  Tally tally;
+  std::map<Fault, Tally> tallies;
+  if (GetParam() == kShards - 1) sweep.Try(1, Fault::full, tallies[Fault::full], /*newInstall=*/true);
   int chosen = 0;
   for (int first = 1; first <= static_cast<int>(steps.size()) && !HasFailure(); ++first) {
     if (steps[first - 1] == 'w' && first % kWriteStride != 0 && !everyWrite) continue;
     if (chosen++ % kShards != GetParam()) continue;
-    sweep.Try(first, false, tally);
-    sweep.Try(first, true, tally);
+    sweep.Try(first, Fault::once, tallies[Fault::once]);
+    sweep.Try(first, Fault::lasting, tallies[Fault::lasting]);
+    if (first == 1 || chosen % (kShards * kFullStride) == GetParam() + 1) {
+      sweep.Try(first, Fault::full, tallies[Fault::full]);
+    }
   }
-  fmt::print(
-      "{} operations ({} writes); {} tries; restored at the end {}, earlier {}; granted at restart {}; "
-      "repeated posts {}\n",
-      steps.size(), std::ranges::count(steps, 'w'), tally.tries, tally.atTheEnd, tally.earlier, tally.grantedAtRestart,
-      tally.repeatedPosts);
+  fmt::print("{} operations ({} writes)\n", steps.size(), std::ranges::count(steps, 'w'));
+  for (const auto& [fault, tally] : tallies) {
+    constexpr const char* kNames[] = {"once", "lasting", "full"};
+    fmt::print("{}: {} tries; restored at the end {}, earlier {}; granted at restart {}; repeated posts {}\n",
+               kNames[static_cast<int>(fault)], tally.tries, tally.atTheEnd, tally.earlier, tally.grantedAtRestart,
+               tally.repeatedPosts);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, FaultyDiskSweep, testing::Range(0, kShards));

@@ -17,6 +17,7 @@ struct Faults {
   bool lasts = false;
   std::optional<FileStep> only;
   bool databaseOnly = false;
+  bool full = false;
   bool hasFailed = false;
 };
 
@@ -31,8 +32,9 @@ int Decide(FileStep step, bool fromDatabase) {
   faults.steps += "owsr"[static_cast<int>(step)];
   if (faults.first == 0 || number < faults.first || (number > faults.first && !faults.lasts)) return 0;
   if ((faults.only && step != *faults.only) || (faults.databaseOnly && !fromDatabase)) return 0;
+  if (faults.full && step != FileStep::write && step != FileStep::sync) return 0;
   faults.hasFailed = true;
-  return step == FileStep::write ? ENOSPC : EIO;
+  return step == FileStep::write || faults.full ? ENOSPC : EIO;
 }
 
 // SQLite's own open, so that a failure takes the path that a real one would.
@@ -131,6 +133,12 @@ void FaultyDisk::Fail(int first, bool lasts, std::optional<FileStep> only, bool 
   State().lasts = lasts;
   State().only = only;
   State().databaseOnly = databaseOnly;
+  State().full = false;
+}
+
+void FaultyDisk::Fill(int first) {
+  Fail(first, true);
+  State().full = true;
 }
 
 const std::string& FaultyDisk::Steps() { return State().steps; }

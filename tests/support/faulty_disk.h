@@ -15,6 +15,9 @@ class FaultyDisk {
   static void Install();
   // 0 fails none. With `only`, other steps go through; with `databaseOnly`, so do the game's own files.
   static void Fail(int first, bool lasts, std::optional<FileStep> only = {}, bool databaseOnly = false);
+  // A full disk from the operation numbered `first` on: every write and sync fails for want of room, while opens,
+  // renames and reads go through.
+  static void Fill(int first);
   static void Heal() { Fail(0, false); }
   static int Operations();
   // One letter for each operation so far: o, w, s or r.

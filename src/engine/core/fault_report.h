@@ -7,7 +7,8 @@
 
 namespace belay::inline engine {
 
-// One writer's trouble, logged once however often it is retried, and once more when it has cleared.
+// One writer's trouble, logged once however often it is retried, and once more when it has cleared: both as errors,
+// since the game's log keeps no less, and whoever read of the trouble must read that it is over.
 class FaultReport {
  public:
   // What works again when the trouble has cleared: "[files] Files can be written".
@@ -18,7 +19,7 @@ class FaultReport {
     if (!std::exchange(_failing, true)) Log::Error(format, std::forward<Args>(args)...);
   }
   void Succeeded() {
-    if (std::exchange(_failing, false)) Log::Warning("{} again", _cleared);
+    if (std::exchange(_failing, false)) Log::Error("{} again", _cleared);
   }
   bool IsFailing() const { return _failing; }
 

@@ -7,7 +7,9 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/storage/write_ahead_log.h"
 
 namespace belay::inline engine {
 namespace {
@@ -44,39 +46,38 @@ std::string KeepAside(const std::filesystem::path& path, std::initializer_list<c
   return aside + *suffixes.begin();
 }
 
-uint32_t BigEndian(const unsigned char* bytes) {
-  return uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | bytes[3];
+// Whether the file has a first byte that can be read: SQLite takes an empty file for a new database, and throws away
+// the log beside it.
+bool HoldsAny(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return file.get() != std::ifstream::traits_type::eof();
 }
 
-// Whether SQLite would take the log's header, whose checksum covers its first 24 bytes. One that it refuses is read
-// as no log at all, which would quietly take back every commit in it.
-bool HasSoundHeader(const std::string& log) {
-  const auto* bytes = reinterpret_cast<const unsigned char*>(log.data());
-  const uint32_t magic = BigEndian(bytes), pageSize = BigEndian(bytes + 8);
-  if ((magic & ~1u) != 0x377f0682 || BigEndian(bytes + 4) != 3007000) return false;
-  if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0) return false;
-  const bool bigEndian = magic & 1;
-  const auto word = [&](int at) {
-    const unsigned char* w = bytes + at;
-    return bigEndian ? BigEndian(w) : uint32_t{w[3]} << 24 | uint32_t{w[2]} << 16 | uint32_t{w[1]} << 8 | w[0];
-  };
-  uint32_t first = 0, second = 0;
-  for (int at = 0; at < 24; at += 8) {
-    first += word(at) + second;
-    second += word(at + 4) + first;
-  }
-  return first == BigEndian(bytes + 24) && second == BigEndian(bytes + 28);
-}
-
+// What the log beside the file holds, once SQLite has opened it, is only what it replays: all that it would drop
+// for damage is kept aside and logged first.
 void SetAsideDamagedLog(const std::filesystem::path& path) {
   const std::filesystem::path log = path.string() + "-wal";
-  std::error_code ignored;
-  if (std::filesystem::file_size(log, ignored) < 32) return;
-  std::ifstream file(log, std::ios::binary);
-  std::string header(32, '\0');
-  if (!file.read(header.data(), 32) || HasSoundHeader(header)) return;
-  Log::Error("[storage] The log of {} is damaged and was kept as {}; its last changes are lost", path.string(),
-             KeepAside(path, {"-wal", "-shm"}));
+  const std::optional<std::string> bytes = ReadFile(log);
+  if (!bytes || bytes->empty()) return;
+  const WriteAheadLog contents(*bytes);
+  if (!HoldsAny(path)) {
+    const std::string aside = KeepAside(path, {"", "-wal", "-shm"});
+    const std::string database = contents.Replay();
+    const bool recovered = !database.empty() && WriteFile(path, database);
+    Log::Error("[storage] {} is damaged: it was empty or missing beside its log, and both were kept as {}; {}",
+               path.string(), aside, recovered ? "what the log holds was recovered" : "the log could not be replayed");
+  } else if (bytes->size() >= 32 && !contents.HasSoundHeader()) {
+    Log::Error("[storage] The log of {} is damaged and was kept as {}; its last changes are lost", path.string(),
+               KeepAside(path, {"-wal", "-shm"}));
+  } else if (contents.LosesCommits()) {
+    const std::string aside = KeepAside(path, {"-wal", "-shm"});
+    // A log cut after its last sound commit replays just as far, and leaves no damage to be found again.
+    WriteFile(log, std::string_view(*bytes).substr(0, contents.ReplayedEnd()));
+    Log::Error(
+        "[storage] The log of {} is damaged from its frame {} on and was kept as {}; the changes from there "
+        "on are lost",
+        path.string(), contents.FirstRefusedFrame(), aside);
+  }
 }
 
 }  // namespace
@@ -125,6 +126,28 @@ void Database::MakeWritable() {
   if (_connection && !_refusedWrite && sqlite3_db_readonly(_connection, "main") != 1) return;
   _refusedWrite = false;
   Close();
+  Open(_exclusive);
+  if (sqlite3_db_readonly(_connection, "main") == 1) Renew();
+}
+
+void Database::Renew() {
+  // A file that still takes no writes, though opened again, is damaged: its header may ask for a newer writer. A
+  // copy that SQLite makes from what it reads has a sound one, if the disk has room for it.
+  const std::string copy = _path.string() + ".copy";
+  std::error_code ignored;
+  std::filesystem::remove(copy, ignored);
+  try {
+    Run("VACUUM INTO ?", {copy});
+  } catch (const DatabaseError&) {
+    Close();
+    std::filesystem::remove(copy, ignored);
+    throw DatabaseError("the file opens only for reading", false);
+  }
+  Close();
+  const std::string aside = KeepAside(_path, {"", "-wal", "-shm"});
+  std::filesystem::rename(copy, _path, ignored);
+  Log::Error("[storage] {} is damaged: it opens only for reading, and was kept as {}; a new file holds what it held",
+             _path.string(), aside);
   Open(_exclusive);
   if (sqlite3_db_readonly(_connection, "main") == 1) {
     Close();

@@ -33,8 +33,9 @@ class Database {
 
   // One statement, with its parameters in order. A connection that a failure has closed is opened again first.
   std::vector<Row> Run(const char* statement, std::initializer_list<Cell> parameters = {});
-  // A file that could not be opened for writing, because the disk failed for a moment, is opened anew; one that
-  // still takes no writes throws.
+  // A file that could not be opened for writing, because the disk failed for a moment, is opened anew. One that still
+  // takes no writes is damage: it is kept aside and replaced by a copy of what it holds. Where no copy can be made,
+  // this throws.
   void MakeWritable();
   // Folds the log into the file and syncs both, so that not even a power cut takes back what was committed.
   void Checkpoint();
@@ -44,6 +45,7 @@ class Database {
  private:
   void Open(bool exclusive);
   void Close();
+  void Renew();
   void Check(int result);
 
   std::filesystem::path _path;

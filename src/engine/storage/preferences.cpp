@@ -27,6 +27,8 @@ struct Store {
   // Committed, but only to the log, which a power cut can take back.
   std::set<std::string> undurable;
   bool wantsCheckpoint = false;
+  std::filesystem::path folder;
+  // Null until the file opens; each commit tries again.
   std::unique_ptr<Database> database;
   FaultReport report{"[storage] Progress is being saved"};
 };
@@ -82,9 +84,13 @@ void LoadFromCopy(const std::filesystem::path& folder) {
   if (!mkdtemp(scratch.data())) return;
   CallGuarded([&] {
     const std::filesystem::path copy = scratch;
+    bool holdsAny = false;
     for (const std::string& name : {std::string(kFileName), std::string(kFileName) + "-wal"}) {
-      if (const auto bytes = ReadFile(folder / name)) WriteFile(copy / name, *bytes);
+      const auto bytes = ReadFile(folder / name);
+      if (bytes && !bytes->empty()) holdsAny = WriteFile(copy / name, *bytes) || holdsAny;
     }
+    // A new install's file, which a full disk left empty, holds nothing to load.
+    if (!holdsAny) return;
     Database database(copy / kFileName, kSchema);
     Load(database);
   });
@@ -111,6 +117,8 @@ void Commit() {
       store.report.IsFailing() && !Application::IsPaused() && Time::FrameCount() % kFramesBetweenRetries != 0;
   if ((store.changed.empty() && !store.wantsCheckpoint) || waitsToRetry) return;
   try {
+    // A file that did not open at launch holds nothing of this run, which is all in `changed`.
+    if (!store.database) store.database = std::make_unique<Database>(store.folder / kFileName, kSchema);
     if (!store.changed.empty()) {
       WriteChanges(store);
       store.undurable.merge(store.changed);
@@ -124,7 +132,7 @@ void Commit() {
     store.report.Succeeded();
   } catch (const DatabaseError& error) {
     store.report.Failed("[storage] Progress cannot be saved: {}", error.what());
-    store.database->RollBack();
+    if (store.database) store.database->RollBack();
   }
 }
 
@@ -138,19 +146,20 @@ bool Preferences::Open(const std::filesystem::path& folder) {
     return false;
   }
 
+  State().folder = folder;
   try {
     auto database = std::make_unique<Database>(folder / kFileName, kSchema);
     Load(*database);
     State().database = std::move(database);
-    Application::OnSettled.Subscribe(kForever, Commit);
-    // A game in the background may be ended, or its device turned off, without a word.
-    Application::OnPause.Subscribe(kForever, [](bool paused) {
-      if (paused) SaveDurably();
-    });
   } catch (const DatabaseError& error) {
-    Log::Error("[storage] Progress cannot be saved in {}: {}", folder.string(), error.what());
+    State().report.Failed("[storage] Progress cannot be saved in {}: {}", folder.string(), error.what());
     CallGuarded(LoadFromCopy, folder);
   }
+  Application::OnSettled.Subscribe(kForever, Commit);
+  // A game in the background may be ended, or its device turned off, without a word.
+  Application::OnPause.Subscribe(kForever, [](bool paused) {
+    if (paused) SaveDurably();
+  });
   return true;
 }
 
