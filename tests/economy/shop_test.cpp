@@ -85,6 +85,7 @@ TEST(Shop, EachOpeningHasItsOwnSourceRowsAndCompletion) {
     EXPECT_EQ(ScreenManager::GetActiveScreenCount(), 0);
 
     OpenShopFrom(game, "life_hud", [&] { completed.push_back("second"); });
+    game.UntilButton("BuyMonthly");
     const Vec2 swipe = driver::FindReachableButton("BuyMonthly").value().point;
     game.Down(swipe);
     game.Move(swipe - Vec2(100, 0));
@@ -212,6 +213,29 @@ TEST(FreeChest, IsFreeOnceThenCostsAnAdEverySixHours) {
     EXPECT_FALSE(ShowsText("FREE")) << "the chest is ready, but only for an ad";
     OpenShop(game);
     open(game, "WatchAd", 2);
+  });
+}
+
+// The free Open turns into one that asks for an ad, in the same place: taps that open and collect the free chest,
+// however quick, start no ad, while a tap meant for the ad's Open still does.
+TEST(FreeChest, TapsMeantForTheFreeOneStartNoAd) {
+  Shopper(12).Launch([](Driver& game) {
+    OpenShop(game);
+    game.UntilButton("OpenFree");
+    const Vec2 open = driver::FindReachableButton("OpenFree").value().point;
+    game.TapAt(open);
+    game.Wait(0.1f);
+    game.TapAt(open);
+    game.UntilButton("FreeChestScreen/Claim");
+    for (int tap = 0; tap < 4; ++tap) {
+      game.TapAt(open);
+      game.Wait(0.1f);
+    }
+    game.Wait(1);
+    EXPECT_FALSE(IsScreenOpen("FreeChestScreen"));
+    EXPECT_FALSE(FindButtonNode("AdSheet/Close"));
+    game.TapWhenReady("WatchAd");
+    game.UntilButton("AdSheet/Close");
   });
 }
 
