@@ -156,8 +156,8 @@ TEST_F(LivesAndFails, TheLastLifeLeadsToTheLifeScreenAndARefillBackIntoTheLevel)
     game.UntilScreen("LifeScreen");
     EXPECT_FALSE(IsScreenOpen("EndGameOfferScreen")) << "the life screen stands in for it";
 
-    TapInTurn(game, {"UnlimitedLives/Buy", "Close", "Continue"});
-    EXPECT_TRUE(IsScreenOpen("LifeScreen"));
+    TapInTurn(game, {"UnlimitedLives/Buy", "Close"});
+    driver::PressOnUntil(game, "the life screen", [] { return CanTap("Refill"); });
     EXPECT_FALSE(driver::IsSceneChanging()) << "a cancelled purchase buys no way in";
 
     game.TapWhenReady("Refill");

@@ -13,6 +13,8 @@ namespace {
 constexpr std::string_view kFreeButtons[] = {"Accept", "Claim", "Continue", "Play", "Retry", "Close", "NoThanks"};
 
 std::optional<SeenButton> ChooseButton(bool isImpatient) {
+  // What has just come into sight may be what the player is after: they let it settle before choosing.
+  if (!isImpatient && IsAnyButtonSettling()) return std::nullopt;
   const std::vector<SeenButton> buttons = ReachableButtons();
   for (const std::string_view name : kFreeButtons) {
     const auto topmost =

@@ -107,6 +107,8 @@ void VanuButton::OnLateUpdate() {
 
 bool VanuButton::IsSteady() const { return !spends || _steadyFrames >= kSteadyFrames; }
 
+bool VanuButton::IsSettling() const { return _steadyAt && !IsSteady(); }
+
 void VanuButton::Show(std::string_view state, float fadeSeconds) {
   if (animated && _animation && _animation->Has(state)) _animation->CrossFade(state, fadeSeconds);
 }

@@ -37,6 +37,8 @@ class VanuButton : public Button {
   // sight; the look follows the button's own switch alone.
   bool IsInteractable() const override { return _interactable && _settled && IsSteady() && InputBlockers().empty(); }
   void SetInteractable(bool interactable);
+  // One that spends, in sight but yet to take presses: it has only just come into sight, moved or been uncovered.
+  bool IsSettling() const;
   // Set by the frame of the screen that holds it.
   void SetSettled(bool settled) { _settled = settled; }
   void SetAnimations(ButtonAnimations animations);
