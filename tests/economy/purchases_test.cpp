@@ -329,6 +329,33 @@ TEST(Subscriptions, AreOfferedAfterAWinOnScheduleToPlayersWhoSeeAds) {
   });
 }
 
+// Each plan's price button comes in where the other plan's arrow was: a double tap on an arrow, quick or slow, turns
+// the page and buys nothing, while a tap meant for the price still does.
+TEST(Subscriptions, ADoubleTapOnTheClubsArrowBuysNoPlan) {
+  Shopper player;
+  player.options.tunables = {"LimitedTimeOfferEnabled=false"};
+  player.Launch([](Driver& game) {
+    ReachMenu(game);
+    gameplay::LevelHelper::SetLevelIndex(23);
+    SubscriptionFlowItem(true).Process([] {});
+    for (float gap : {0.1f, 0.2f, 0.35f, 0.5f}) {
+      for (const char* arrow : {"NextPlan", "PreviousPlan"}) {
+        SCOPED_TRACE(fmt::format("{} twice, {} s apart", arrow, gap));
+        game.UntilButton(arrow);
+        const Vec2 point = driver::FindReachableButton(arrow).value().point;
+        game.TapAt(point);
+        game.Wait(gap);
+        game.TapAt(point);
+        game.Wait(1);
+        EXPECT_FALSE(driver::FindButtonNode("ConfirmPurchase"));
+      }
+    }
+    game.TapWhenReady("NextPlan");
+    game.TapWhenReady("BuyLifetime");
+    game.UntilButton("ConfirmPurchase");
+  });
+}
+
 TEST(Subscriptions, EachPlanIsPaidEachWeekOnceAndItsEndSparesOtherNoAds) {
   Shopper().Launch([](Driver& game) {
     ReachMenu(game);

@@ -6,6 +6,9 @@
 #include "economy/shop/special_offer_helper.h"
 #include "economy/shop/special_offer_screen.h"
 #include "engine/core/strings.h"
+#include "engine/render/image.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/scroll_view.h"
 #include "gameplay/progress/level_helper.h"
 #include "shopping.h"
 
@@ -82,6 +85,7 @@ TEST(Shop, EachOpeningHasItsOwnSourceRowsAndCompletion) {
     EXPECT_EQ(ScreenManager::GetActiveScreenCount(), 0);
 
     OpenShopFrom(game, "life_hud", [&] { completed.push_back("second"); });
+    game.UntilButton("BuyMonthly");
     const Vec2 swipe = driver::FindReachableButton("BuyMonthly").value().point;
     game.Down(swipe);
     game.Move(swipe - Vec2(100, 0));
@@ -122,6 +126,36 @@ TEST(Shop, ATileAmountFollowsTheTileHeightBetweenItsTwoSizes) {
   const std::tuple<Fit, float, float> cases[] = {{kFit, 50, 30},  {kFit, 100, 30}, {kFit, 200, 50},
                                                  {kFit, 300, 70}, {kFit, 900, 70}, {kFixed, 500, 40}};
   for (const auto& [fit, height, size] : cases) EXPECT_FLOAT_EQ(fit.SizeAt(height), size) << height;
+}
+
+// Scrolled to the bottom, a row lies under the header's lip and the awning, where none of it shows.
+TEST(Shop, ARowScrolledUnderTheHeaderTakesNoPress) {
+  Shopper(37).Launch([](Driver& game) {
+    OpenShop(game);
+    const ScrollView& list = *Scenes::Root().Find("ShopScreen")->GetInChildren<ScrollView>();
+    while (list.Offset() < list.MaxOffset() - 1) {
+      game.Down({270, 900});
+      game.Move({270, 100});
+      game.Wait(0.4f);
+      game.Up();
+    }
+    game.Wait(1);
+    float awningBottom = 0;
+    for (const Image* image : Scenes::Root().Find("ShopScreen")->GetAllInChildren<Image>()) {
+      if (image->SpriteName() != "shop/awning") continue;
+      const Rect bounds = image->GetNode().LocalToScreen().Bounds(image->GetNode().LocalRect());
+      awningBottom = std::max(awningBottom, driver::ToDriverPoint(bounds.min).y);
+    }
+    ASSERT_GT(awningBottom, 0);
+
+    for (const driver::SeenButton& button : driver::ReachableButtons()) {
+      EXPECT_TRUE(button.name != "Buy" || button.point.y > awningBottom) << button.text << " at " << button.point.y;
+    }
+    for (float y = 1; y < awningBottom; y += 3) game.TapAt({417, y});
+    game.Wait(1);
+    EXPECT_FALSE(driver::FindButtonNode("ConfirmPurchase"));
+    EXPECT_TRUE(IsScreenOpen("ShopScreen"));
+  });
 }
 
 TEST(SpecialOffers, ComeOnScheduleAndMoveOnOnceBought) {
@@ -184,6 +218,29 @@ TEST(FreeChest, IsFreeOnceThenCostsAnAdEverySixHours) {
     OpenShop(game);
     EXPECT_FALSE(ShowsText("!"));
     open(game, "WatchAd", 2);
+  });
+}
+
+// The free Open turns into one that asks for an ad, in the same place: taps that open and collect the free chest,
+// however quick, start no ad, while a tap meant for the ad's Open still does.
+TEST(FreeChest, TapsMeantForTheFreeOneStartNoAd) {
+  Shopper(12).Launch([](Driver& game) {
+    OpenShop(game);
+    game.UntilButton("OpenFree");
+    const Vec2 open = driver::FindReachableButton("OpenFree").value().point;
+    game.TapAt(open);
+    game.Wait(0.1f);
+    game.TapAt(open);
+    game.UntilButton("FreeChestScreen/Claim");
+    for (int tap = 0; tap < 4; ++tap) {
+      game.TapAt(open);
+      game.Wait(0.1f);
+    }
+    game.Wait(1);
+    EXPECT_FALSE(IsScreenOpen("FreeChestScreen"));
+    EXPECT_FALSE(FindButtonNode("AdSheet/Close"));
+    game.TapWhenReady("WatchAd");
+    game.UntilButton("AdSheet/Close");
   });
 }
 

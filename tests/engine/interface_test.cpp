@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/input.h"
+#include "engine/platform/display.h"
+#include "engine/render/image.h"
 #include "engine/scene/collider.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
@@ -91,6 +93,24 @@ TEST_F(Interface, DraggingAScrollViewGlidesSpringsBackAndIsNoClick) {
   StepSeconds(2);
   EXPECT_EQ(view.Offset(), 0);
   EXPECT_THAT(clicks, ElementsAre());
+}
+
+// A header that overhangs a list hides the rows beneath from a press, while what a row draws over its own button, and
+// what lies over no window at all, hide nothing.
+TEST_F(Interface, WhatScrollsInAWindowTakesPressesOnlyWhereItIsSeen) {
+  ScrollView& view = AddScrollView(canvas);
+  view.GetNode().Sized(600, 1000);
+  view.Content().sizeDelta.y = 3000;
+  AddButton(view.Content(), "row").At(kTop, 0, -500);
+  view.Content().AddChild("Badge").Sized(100, 100).At(kTop, 0, -500).Add<Image>();
+  AddButton(canvas, "free").At(420, 0);
+  canvas.AddChild("Header").Sized(1200, 150).At(0, 135).Add<Image>();
+  StepFrames(1);
+
+  for (Vec2 point : {Vec2(0, 0), Vec2(0, 80), Vec2(420, 80)}) ClickAt(point);
+  EXPECT_THAT(clicks, ElementsAre("row", "free"));
+  EXPECT_EQ(PointerEvents::PressTargetAt(Display::CanvasToScreen().Point({0, 80})), nullptr);
+  EXPECT_EQ(PointerEvents::NodeAt(Display::CanvasToScreen().Point({0, 80})), &view.GetNode()) << "it still scrolls";
 }
 
 struct Rows : Component, ListSource {

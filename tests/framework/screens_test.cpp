@@ -5,6 +5,7 @@
 #include "engine/render/image.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/view_list.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/scenes/scene_handler.h"
 #include "framework/screens/screen_manager.h"
 #include "framework/ui/vanu_button.h"
@@ -164,6 +165,44 @@ TEST_F(Shell, BlockersDeadenAButtonButNotItsLook) {
   ClickAt({0, 0});
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(node.Get<Animator>()->CurrentState(), "Disabled");
+}
+
+// Half a second in sight and still, after it appears, moves on or is uncovered; a shake, or the player's own
+// scrolling of its list, keeps it in reach.
+TEST_F(Shell, ASpendingButtonTakesPressesOnlyOnceSeenStill) {
+  Node& canvas = *Scenes::FindByTag(kMainCanvasTag);
+  ScrollView& list = AddScrollView(canvas);
+  list.GetNode().Sized(600, 1200);
+  list.Content().sizeDelta.y = 3000;
+  Node& node = list.Content().AddChild("Buy").Sized(300, 300).At(kTop, 0, -600);
+  auto& button = node.Add<VanuButton>();
+  button.spends = true;
+  int clicks = 0;
+  button.AddListener(button, [&] { ++clicks; });
+  Node& cover = canvas.AddChild("Sheet").Stretched().Inactive();
+  cover.catchesPointer = true;
+
+  const auto clicksAfter = [&](float seconds) {
+    StepSeconds(seconds);
+    const int before = clicks;
+    ClickAt(node.CanvasPosition());
+    return clicks - before;
+  };
+  EXPECT_EQ(clicksAfter(0.3f), 0) << "just shown";
+  EXPECT_EQ(clicksAfter(0.3f), 1);
+  node.position.x += 10;
+  EXPECT_EQ(clicksAfter(0), 1) << "shaken";
+  node.position.x += 200;
+  EXPECT_EQ(clicksAfter(0.3f), 0) << "moved";
+  node.position.x -= 210;
+  StepSeconds(0.6f);
+  list.SetOffset(100);
+  EXPECT_EQ(clicksAfter(0), 1) << "scrolled";
+  cover.SetActive(true);
+  StepFrames(2);
+  cover.SetActive(false);
+  EXPECT_EQ(clicksAfter(0.3f), 0) << "uncovered";
+  EXPECT_EQ(clicksAfter(0.3f), 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "driver/play.h"
 
+#include <span>
+
 #include "driver/board.h"
 #include "driver/sight.h"
 #include "framework/input/input_controller_base.h"
@@ -11,13 +13,18 @@ namespace {
 
 // The buttons that cost nothing, in order of preference: those that move on, then those that leave.
 constexpr std::string_view kFreeButtons[] = {"Accept", "Claim", "Continue", "Play", "Retry", "Close", "NoThanks"};
+constexpr std::span kLeavingButtons = std::span(kFreeButtons).last(2);
 
 std::optional<SeenButton> ChooseButton(bool isImpatient) {
   const std::vector<SeenButton> buttons = ReachableButtons();
   for (const std::string_view name : kFreeButtons) {
     const auto topmost =
         std::find_if(buttons.rbegin(), buttons.rend(), [&](const SeenButton& each) { return each.node->name == name; });
-    if (topmost != buttons.rend()) return *topmost;
+    if (topmost == buttons.rend()) continue;
+    // Before leaving, the player lets an ad or a price that has just come into sight settle: it may be what they are
+    // after.
+    if (std::ranges::count(kLeavingButtons, name) > 0 && !isImpatient && IsAnyButtonSettling()) return std::nullopt;
+    return *topmost;
   }
   // A forced tutorial leaves just the button it points at.
   if (isImpatient && buttons.size() == 1) return buttons.front();

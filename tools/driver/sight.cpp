@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "framework/scenes/scene_handler.h"
 #include "framework/screens/screen_manager.h"
+#include "framework/ui/vanu_button.h"
 
 namespace belay::driver {
 namespace {
@@ -93,6 +94,13 @@ Node* FindButtonNode(std::string_view name) {
     if (node.IsActiveInHierarchy() && AnswersTo(node, name) && node.Get<Button>()) match = &node;
   });
   return match;
+}
+
+bool IsAnyButtonSettling() {
+  return std::ranges::any_of(CurrentViews(), [](const NodeView& view) {
+    const auto* button = view.node->Get<VanuButton>();
+    return button && button->IsSettling();
+  });
 }
 
 std::vector<std::string> VisibleTexts() { return TextsUnder(Node::Top(), CurrentViews()); }

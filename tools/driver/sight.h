@@ -27,6 +27,8 @@ std::optional<SeenButton> FindReachableButton(std::string_view name);
 inline bool CanTap(std::string_view name) { return FindReachableButton(name).has_value(); }
 // An active button, within reach or not.
 Node* FindButtonNode(std::string_view name);
+// A button that starts an ad or a payment has just come into sight and is yet to take presses.
+bool IsAnyButtonSettling();
 
 // Without their markup.
 std::vector<std::string> VisibleTexts();

@@ -74,6 +74,8 @@ Choice Choose(Person& person, bool isImpatient, bool isOutOfPatience, std::optio
     return Choice::Press;
   }
   if ((button = FindReachableButton("StoreSheet/ConfirmPurchase"))) return Choice::Press;
+  // An ad or a price that has just come into sight takes presses only after a moment; the choice waits for it.
+  if (!isImpatient && driver::IsAnyButtonSettling()) return Choice::Wait;
   if (person.habit == Habit::Buyer && !person.hasBought) {
     const auto buy = FindReachableButton("Buy");
     if (buy && buy->text.find("1.99") != std::string::npos) {

@@ -39,8 +39,8 @@ const DrawList& Renderer::BuildFrame() {
   CollectViews(views);
   list.Clear();
   for (const NodeView& view : views) {
+    if (!view.Draws()) continue;
     Graphic* graphic = view.node->GetGraphic();
-    if (!graphic || !graphic->IsEnabled() || view.alpha <= 0 || view.clip.IsEmpty()) continue;
     list.SetView(view);
     CallGuarded([&] { graphic->Draw(list, view); });
   }

@@ -1,6 +1,7 @@
 #include "engine/scene/view_list.h"
 
 #include "engine/platform/display.h"
+#include "engine/render/graphic.h"
 #include "engine/scene/camera.h"
 
 namespace belay::inline engine {
@@ -17,6 +18,11 @@ bool IsDisplayCovered() {
   });
 }
 
+bool Covers(const NodeView& view, Vec2 pixels, Vec2 margin) {
+  return view.clip.Contains(pixels) && view.toScreen.Determinant() != 0 &&
+         view.rect.Grown(margin).Contains(view.toScreen.Inverse().Point(pixels));
+}
+
 // In `parent`, catchesPointer says whether the nodes below may.
 void Collect(Node& node, const NodeView& parent, bool isCovered, std::vector<NodeView>& views) {
   if (!node.visible || !(node.IsActive() || node.lingers)) return;
@@ -26,6 +32,7 @@ void Collect(Node& node, const NodeView& parent, bool isCovered, std::vector<Nod
       .toScreen = node.IsCanvas() ? Display::CanvasToScreen() : parent.toScreen * node.LocalToParent(parent.rect),
       .rect = node.LocalRect(parent.rect),
       .clip = parent.clip,
+      .clipper = parent.clipper,
       .alpha = parent.alpha * Clamp01(node.alpha),
       .sorting = node.sorting.value_or(parent.sorting),
       .catchesPointer = parent.catchesPointer && node.blocksPointer && node.IsActive(),
@@ -36,15 +43,22 @@ void Collect(Node& node, const NodeView& parent, bool isCovered, std::vector<Nod
     views.emplace_back(view).catchesPointer = catchesPointer;
   }
 
-  if (node.clipsChildren) view.clip = view.clip.Intersection(view.toScreen.Bounds(view.rect));
+  if (node.clipsChildren) {
+    view.clip = view.clip.Intersection(view.toScreen.Bounds(view.rect));
+    view.clipper = &node;
+  }
   for (Node* child : node.Children()) Collect(*child, view, isCovered, views);
 }
 
 }  // namespace
 
-bool NodeView::Contains(Vec2 pixels) const {
-  return clip.Contains(pixels) && toScreen.Determinant() != 0 &&
-         rect.Grown(node->pointerMargin).Contains(toScreen.Inverse().Point(pixels));
+bool NodeView::Contains(Vec2 pixels) const { return Covers(*this, pixels, node->pointerMargin); }
+
+bool NodeView::DrawsAt(Vec2 pixels) const { return Draws() && Covers(*this, pixels, Vec2(0)); }
+
+bool NodeView::Draws() const {
+  const Graphic* graphic = node->GetGraphic();
+  return graphic && graphic->IsEnabled() && alpha > 0 && !clip.IsEmpty();
 }
 
 void SetDisplayCovers(std::vector<Handle<Node>> covers) { Covers() = std::move(covers); }

@@ -14,11 +14,17 @@ struct NodeView {
   Rect rect;
   // In pixels.
   Rect clip;
+  // The nearest node above that clips this one, if any.
+  const Node* clipper;
   float alpha;
   Sorting sorting;
   bool catchesPointer;
 
+  // Within its pointer margin too.
   bool Contains(Vec2 pixels) const;
+  // Puts something on the display at that pixel, as far as its rectangle tells.
+  bool DrawsAt(Vec2 pixels) const;
+  bool Draws() const;
 };
 
 // Once one of these nodes is shown whole, nothing sorted beneath the screens' layer is drawn or takes a press: a

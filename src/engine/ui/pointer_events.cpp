@@ -38,10 +38,22 @@ void Send(Handle<Node> node, void (Handler::*notice)(Argument), std::type_identi
   if (handler) CallGuarded([&] { (handler->*notice)(argument); });
 }
 
-Node* Topmost(Vec2 pixels, const std::vector<NodeView>& views) {
-  const auto top = std::find_if(views.rbegin(), views.rend(),
-                                [&](const NodeView& view) { return view.catchesPointer && view.Contains(pixels); });
-  return top != views.rend() ? top->node : nullptr;
+using Views = std::vector<NodeView>;
+
+// What scrolls inside a clipped window is seen only where nothing from outside the window is drawn over it: a header
+// or an awning that overhangs a list hides the rows beneath from a press as from the eye.
+bool IsHiddenInItsWindow(Views::const_reverse_iterator view, const Views& views, Vec2 pixels) {
+  if (!view->clipper) return false;
+  return std::any_of(views.rbegin(), view, [&](const NodeView& above) {
+    return above.DrawsAt(pixels) && !above.node->IsUnder(*view->clipper);
+  });
+}
+
+Node* Topmost(Vec2 pixels, const Views& views) {
+  for (auto view = views.rbegin(); view != views.rend(); ++view) {
+    if (view->catchesPointer && view->Contains(pixels) && !IsHiddenInItsWindow(view, views, pixels)) return view->node;
+  }
+  return nullptr;
 }
 
 void Press() {

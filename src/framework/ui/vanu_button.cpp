@@ -1,5 +1,8 @@
 #include "framework/ui/vanu_button.h"
 
+#include "engine/core/time.h"
+#include "engine/scene/view_list.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/audio/audio_manager.h"
 
 namespace belay::inline framework {
@@ -7,6 +10,30 @@ namespace {
 
 constexpr float kPressSeconds = 0.05f;
 constexpr float kReleaseSeconds = 0.1f;
+
+// How long one that spends must have been in sight and still before it takes a press: longer than a double tap.
+constexpr int kSteadyFrames = kFramesPerSecond / 2;
+// In canvas units: a shake for effect or a bob for attention, far less than a button's size, leaves it still.
+constexpr float kSteadyUnits = 16;
+
+// Collected once a frame for all that spend.
+const std::vector<NodeView>& ViewsThisFrame() {
+  static std::vector<NodeView> views;
+  static int64_t frame = -1;
+  if (std::exchange(frame, Time::FrameCount()) != Time::FrameCount()) CollectViews(views);
+  return views;
+}
+
+// Where the button is seen, in canvas units, or nothing while a press at its middle would go elsewhere: it is
+// hidden, clipped away, or under a pop-up or a sheet. The player's own scrolling moves nothing under their finger
+// unawares, so a button in a list is placed as if the list had not scrolled.
+std::optional<Vec2> SightOf(const Node& node) {
+  const Vec2 middle = node.LocalToScreen().Point(node.LocalRect().Center());
+  if (PointerEvents::PressTargetAt(middle, ViewsThisFrame()) != &node) return std::nullopt;
+  const ScrollView* list = node.GetInParents<ScrollView>();
+  if (!list) return node.CanvasPosition();
+  return node.CanvasPosition() - list->Content().CanvasPosition() + list->GetNode().CanvasPosition();
+}
 
 std::vector<std::string>& Blockers() {
   static std::vector<std::string> blockers;
@@ -62,8 +89,25 @@ void VanuButton::OnPointerClick(const PointerEvent&) {
 
 void VanuButton::OnEnable() {
   _isPressed = false;
+  _steadyAt.reset();
+  _steadyFrames = 0;
   ShowRest(0);
 }
+
+void VanuButton::OnLateUpdate() {
+  if (!spends) return;
+  const std::optional<Vec2> sight = SightOf(GetNode());
+  if (sight && _steadyAt && glm::distance(*sight, *_steadyAt) <= kSteadyUnits) {
+    _steadyFrames = std::min(_steadyFrames + 1, kSteadyFrames);
+  } else {
+    _steadyAt = sight;
+    _steadyFrames = 0;
+  }
+}
+
+bool VanuButton::IsSteady() const { return !spends || _steadyFrames >= kSteadyFrames; }
+
+bool VanuButton::IsSettling() const { return _steadyAt && !IsSteady(); }
 
 void VanuButton::Show(std::string_view state, float fadeSeconds) {
   if (animated && _animation && _animation->Has(state)) _animation->CrossFade(state, fadeSeconds);

@@ -21,7 +21,8 @@ class VanuButton : public Button {
   AudioType audioType = AudioType::Button;
   HapticType hapticType = HapticType::Medium_Intensity;
   bool animated = true;
-  // It starts an ad or a payment, so that no other button's resting place may see it pass.
+  // It starts an ad or a payment. No other button's resting place may see it pass, and it takes presses only once it
+  // has been in sight and still for a moment, so that a tap meant for what was there before cannot land on it.
   bool spends = false;
 
   // For a look of its own: a press that the button takes, and its end, wherever the pointer is let go.
@@ -32,10 +33,12 @@ class VanuButton : public Button {
   void RemoveListener(Owner owner) { onClick.Unsubscribe(owner); }
   void ClearListeners() { onClick.Clear(); }
 
-  // False also while any blocker is held or its pop-up is coming to rest; the look follows the button's own switch
-  // alone.
-  bool IsInteractable() const override { return _interactable && _settled && InputBlockers().empty(); }
+  // False also while any blocker is held, its pop-up is coming to rest or one that spends has only just come into
+  // sight; the look follows the button's own switch alone.
+  bool IsInteractable() const override { return _interactable && _settled && IsSteady() && InputBlockers().empty(); }
   void SetInteractable(bool interactable);
+  // One that spends, in sight but yet to take presses: it has only just come into sight, moved or been uncovered.
+  bool IsSettling() const;
   // Set by the frame of the screen that holds it.
   void SetSettled(bool settled) { _settled = settled; }
   void SetAnimations(ButtonAnimations animations);
@@ -52,8 +55,10 @@ class VanuButton : public Button {
 
  protected:
   void OnEnable() override;
+  void OnLateUpdate() override;
 
  private:
+  bool IsSteady() const;
   void Show(std::string_view state, float fadeSeconds);
   void ShowRest(float fadeSeconds);
 
@@ -61,6 +66,9 @@ class VanuButton : public Button {
   bool _interactable = true;
   bool _settled = true;
   bool _isPressed = false;
+  // Where one that spends came to be seen still, and for how many frames it has stayed there.
+  std::optional<Vec2> _steadyAt;
+  int _steadyFrames = 0;
 };
 
 }  // namespace belay::inline framework
