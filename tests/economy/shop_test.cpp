@@ -202,7 +202,7 @@ TEST(FreeChest, IsFreeOnceThenCostsAnAdEverySixHours) {
     // The chest's mark goes with the free opening; the ad chest that follows is not free.
     EXPECT_TRUE(ShowsText("!"));
     open(game, "OpenFree", 0);
-    EXPECT_TRUE(CanTap("WatchAd"));
+    game.UntilButton("WatchAd");
     EXPECT_FALSE(ShowsText("!"));
     open(game, "WatchAd", 1);
     game.TapWhenReady("Close");
