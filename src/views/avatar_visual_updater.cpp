@@ -1,17 +1,18 @@
-#include "meta/profile/avatar_visual_updater.h"
+#include "views/avatar_visual_updater.h"
 
-#include "meta/profile/profile_helper.h"
+#include "framework/game_hooks.h"
 
-namespace belay::meta {
+namespace belay::views {
 
 void AvatarVisualUpdater::SetUserVisuals() {
-  SetBotVisuals(ProfileHelper::GetActiveProfileElementIndex(AvatarElementType::Icon),
-                ProfileHelper::GetActiveProfileElementIndex(AvatarElementType::Frame));
+  const auto [iconId, frameId] = Hooks().playerAvatar();
+  SetBotVisuals(iconId, frameId);
 }
 
 void AvatarVisualUpdater::SetBotVisuals(int iconId, int frameId) {
-  icon->SetSprite(ProfileHelper::GetProfileElementSpriteForIndex(AvatarElementType::Icon, iconId));
-  frame->SetSprite(ProfileHelper::GetProfileElementSpriteForIndex(AvatarElementType::Frame, frameId));
+  const auto [iconSprite, frameSprite] = Hooks().avatarPictures(iconId, frameId);
+  icon->SetSprite(iconSprite);
+  frame->SetSprite(frameSprite);
 }
 
 AvatarVisualUpdater& AddAvatar(Node& parent, float size) {
@@ -22,4 +23,4 @@ AvatarVisualUpdater& AddAvatar(Node& parent, float size) {
   return avatar;
 }
 
-}  // namespace belay::meta
+}  // namespace belay::views
