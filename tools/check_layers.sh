@@ -32,7 +32,7 @@ for ((i = ${#layers[@]} - 1; i >= 0; i--)); do
   read -ra row <<<"${layers[i]}"
   for folder in "${row[@]}"; do
     if [[ -n $below && -d $folder ]] && grep -rnE "^[[:space:]]*#[[:space:]]*include \"($below)/" "$folder"; then
-      fail "src/$folder includes a layer below it; a lower layer asks through a hook in framework/game_hooks.h."
+      fail "src/$folder includes a layer below it; hand it what it needs, or let it ask through framework/game_hooks.h."
     fi
   done
   below+="${below:+|}$(alternatives "${row[@]}")"
