@@ -13,9 +13,6 @@
 namespace belay::inline analytics {
 namespace {
 
-// Its place in the order of level event handlers.
-constexpr const char* kHubName = "AttributionHelper";
-
 struct PersistedTypes {
   static constexpr PersistedItem<std::string> CONVERSION_DATA_CAMPAIGN_KEY{"conversion_data_attr_campaign"};
   static constexpr PersistedItem<std::string> CONVERSION_DATA_KEY{"conversion_data_attr"};
@@ -110,7 +107,7 @@ void AttributionHelper::Init() {
   if (!IsValueSet()) {
     State().waitsWithoutLimit = Hooks().levelIndex() < kLevelLimit;
     GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess,
-                                 {.distribute = OnLevelSuccess, .name = kHubName});
+                                 {.distribute = OnLevelSuccess, .name = &kHubName});
   }
   const InitializationMode mode =
       State().waitsWithoutLimit ? InitializationMode::UnHoldLoadingScreen : InitializationMode::HoldLoadingScreen;

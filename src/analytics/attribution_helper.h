@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include "framework/events/level_event_handler_name.h"
 
 namespace belay::inline analytics {
 
@@ -9,6 +10,8 @@ namespace belay::inline analytics {
 // fourth level is won; anyone further on is held for ten seconds at most. Giving up stores "empty" in all three texts.
 class AttributionHelper {
  public:
+  // Its place among the level event handlers.
+  static constexpr LevelEventHandlerName kHubName{"AttributionHelper"};
   static void Init();
 
   static bool IsValueSet();

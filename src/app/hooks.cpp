@@ -9,6 +9,7 @@
 #include "gameplay/progress/level_helper.h"
 #include "gameplay/progress/level_overrides.h"
 #include "live_events/seasonal_event/seasonal_event_data.h"
+#include "meta/profile/profile_helper.h"
 
 namespace belay::app {
 
@@ -28,6 +29,16 @@ void FillHooks() {
                                         live_events::SeasonalEventLevelData, RemoteCatalogData>;
   Hooks().bannerAdOffset = economy::AdManagerAdapter::GetBannerAdOffset;
   Hooks().purchaseRecords = []() -> const auto& { return economy::LTVTracker::PersistenceTypes::iapRecords; };
+  using meta::AvatarElementType;
+  using meta::ProfileHelper;
+  Hooks().avatarPictures = [](int icon, int frame) {
+    return std::pair(ProfileHelper::GetProfileElementSpriteForIndex(AvatarElementType::Icon, icon),
+                     ProfileHelper::GetProfileElementSpriteForIndex(AvatarElementType::Frame, frame));
+  };
+  Hooks().playerAvatar = [] {
+    return std::pair(ProfileHelper::GetActiveProfileElementIndex(AvatarElementType::Icon),
+                     ProfileHelper::GetActiveProfileElementIndex(AvatarElementType::Frame));
+  };
 }
 
 }  // namespace belay::app

@@ -19,6 +19,7 @@
 #include "economy/ads/bid_floor_manager.h"
 #include "economy/ads/external_networks_adapter.h"
 #include "economy/ads/header_bidding_ad_manager.h"
+#include "economy/ads/interstitial_ad_helper.h"
 #include "economy/ads/skip_ad_ticket_adapter.h"
 #include "economy/endgame/fail_warning_helper.h"
 #include "economy/lives/life_system_helper.h"
@@ -70,7 +71,8 @@ struct Row {
   StartupPhase phase = StartupPhase::BeforeFirstScene;
 };
 
-// The order shows: handlers of one event run in it, and so do start-up items that become ready together.
+// Handlers of one event run in the order of these rows, and so do start-up items that become ready together. A row
+// whose place matters says why.
 constexpr Row kRows[] = {
     // First, as the version check's migration reads tunables.
     {ConfigSystem::AddToInitializer},
@@ -102,6 +104,7 @@ constexpr Row kRows[] = {
     {DailyReminderHelper::Init, StartupPhase::AfterFirstScene},
     {RemoteConfigFetcher::AddSelf},
     {RemoteConfigHelper::InitBeforeLoad},
+    // Before the live events, so that their scene-unload handlers read the tunables afresh.
     {ConfigCacheSystem::Initialize},
     // Before the splash, which starts the country lookup.
     {BackendHelper::Init},
@@ -142,34 +145,34 @@ constexpr Row kRows[] = {
 };
 
 // Every level event runs its services' handlers in this order, all gathers before any distribute, and after them the
-// handlers of the level's own components in the order in which they came. So the level has moved on before the
-// pre-booster track counts a win.
-constexpr const char* kLevelEventHandlers[] = {
-    "ChallengeModeAdapter",
-    "LeagueHelper",
-    "LeagueLevelSuccessScreen",
-    "LevelRaceHelper",
-    "LevelHelper",
-    "LevelSuccessStreakCounter",
-    "AudioManager",
-    "AttributionHelper",
-    "InGameAppKillChecker",
-    "MultiplierManager",
-    "WinStreakPreBoosterHelper",
-    "WinStreakMultiplierManager",
-    "WinStreakEventHelper",
-    "SeasonalEventHelper",
-    "HyperChargeHelper",
-    "LifeSystemHelper",
-    "InterstitialAdHelper",
+// handlers of the level's own components in the order in which they came.
+constexpr const LevelEventHandlerName* kLevelEventHandlers[] = {
+    &gameplay::ChallengeModeAdapter::kHubName,
+    &competitions::LeagueHelper::kHubName,
+    &competitions::LeagueLevelSuccessScreen::kHubName,
+    &competitions::LevelRaceHelper::kHubName,
+    // Moves the level on before the pre-booster track counts the win, so that a win reaching its open level counts.
+    &gameplay::LevelHelper::kHubName,
+    &gameplay::LevelSuccessStreakCounter::kHubName,
+    &AudioManager::kHubName,
+    &AttributionHelper::kHubName,
+    &InGameAppKillChecker::kHubName,
+    &live_events::MultiplierManager::kHubName,
+    &live_events::WinStreakPreBoosterHelper::kHubName,
+    &live_events::WinStreakMultiplierManager::kHubName,
+    &live_events::WinStreakEventHelper::kHubName,
+    &live_events::SeasonalEventHelper::kHubName,
+    &live_events::HyperChargeHelper::kHubName,
+    &economy::LifeSystemHelper::kHubName,
+    &economy::InterstitialAdHelper::kHubName,
 };
 
-// What the player stands to lose, by type. The fail screen shows one warning for each "No Thanks", from the top; the
-// quit screen lists them from the bottom and joins the top one with "and".
+// What the player stands to lose, by type, in the order shown. The fail screen shows one warning for each
+// "No Thanks"; the quit screen names them all in one sentence and joins the last with "and".
 constexpr const char* kFailWarnings[] = {"WinStreakMultiplier", "WinStreakEvent", "LoseLife", "HyperCharge",
                                          "WinStreakPrebooster"};
-constexpr const char* kQuitWarnings[] = {"LoseLife", "HyperCharge", "WinStreakMultiplier", "WinStreakEvent",
-                                         "WinStreakPrebooster"};
+constexpr const char* kQuitWarnings[] = {"WinStreakPrebooster", "WinStreakEvent", "WinStreakMultiplier", "HyperCharge",
+                                         "LoseLife"};
 
 void SetOrders() {
   GameEventHubHelper::SetOrder({std::begin(kLevelEventHandlers), std::end(kLevelEventHandlers)});

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "config/config_key.h"
 
@@ -15,7 +16,7 @@ struct PersistedItem;
 using RecordValidator = bool (*)(const std::string& text, bool debuggingEnabled);
 using RecordValidators = std::map<ConfigKey, RecordValidator>;
 
-// What the framework, the tunables and analytics need to know from the features. The application fills these in.
+// What the layers below the features need to know from them. The application fills these in.
 struct GameHooks {
   std::function<int()> levelIndex = [] { return 1; };
   std::function<int()> lastStartedLevelIndex = [] { return 1; };
@@ -30,6 +31,11 @@ struct GameHooks {
   std::function<const PersistedItem<std::string>&()> purchaseRecords;
   // The room, in canvas units, that the ad banner takes at the foot of the screen.
   std::function<float()> bannerAdOffset = [] { return 0.0f; };
+  // The pictures of an avatar's icon and frame of these indices, and the indices that the player wears.
+  std::function<std::pair<std::string, std::string>(int icon, int frame)> avatarPictures = [](int, int) {
+    return std::pair<std::string, std::string>();
+  };
+  std::function<std::pair<int, int>()> playerAvatar = [] { return std::pair(0, 0); };
 };
 
 inline GameHooks& Hooks() {

@@ -28,21 +28,21 @@ TEST(FailWarnings, ComeInTheirOrderAndSkipThoseThatDoNotHoldOrHaveNoTemplate) {
                                                   "FailWarning prefab not found: FailWarningBare"));
 }
 
-TEST(FailWarnings, TheQuitSentenceJoinsOnlyTheFirstInTheOrderWithAnd) {
-  Helper::SetOrder({}, {"Lowest", "Middle", "Highest"});
-  bool lowestHolds = true;
+TEST(FailWarnings, TheQuitSentenceJoinsOnlyTheLastInTheOrderWithAnd) {
+  Helper::SetOrder({}, {"First", "Middle", "Last"});
+  bool lastHolds = true;
   Helper::AddQuitWarningCheck(
       "Middle", [] { return true; }, "Hypercharge");
   Helper::AddQuitWarningCheck(
-      "Highest", [] { return true; }, "Race");
+      "First", [] { return true; }, "Race");
   Helper::AddQuitWarningCheck(
-      "Lowest", [&] { return lowestHolds; }, "one life");
+      "Last", [&] { return lastHolds; }, "one life");
 
   EXPECT_EQ(Helper::GetQuitWarningString(), "You will lose your progress in Race, Hypercharge and one life!");
-  lowestHolds = false;
+  lastHolds = false;
   EXPECT_EQ(Helper::GetQuitWarningString(), "You will lose your progress in Race, Hypercharge!");
   EXPECT_THAT(Helper::GetQuitWarningPrefabs(),
-              testing::ElementsAre(Helper::QuitTemplate("Highest"), Helper::QuitTemplate("Middle")));
+              testing::ElementsAre(Helper::QuitTemplate("First"), Helper::QuitTemplate("Middle")));
 }
 
 }  // namespace

@@ -119,17 +119,18 @@ TEST(GameEventHub, AllGatherBeforeAnyDistributesAndOnlyListedKeysAreReported) {
 }
 
 TEST(GameEventHub, NamedHandlersRunInTheirOrderAndTheOthersAfterThemAsTheyCame) {
-  GameEventHubHelper::SetOrder({"First", "Second"});
+  static constexpr LevelEventHandlerName kFirst{"First"}, kSecond{"Second"}, kUnplaced{"Unplaced"};
+  GameEventHubHelper::SetOrder({&kFirst, &kSecond});
   std::string ran;
-  const auto handlers = [&ran](const char* name, char mark) {
+  const auto handlers = [&ran](const LevelEventHandlerName* name, char mark) {
     return GameEventHandlers{.gather = [&ran, mark](Parameters&) { ran += mark; },
                              .distribute = [&ran, mark](Parameters&) { ran += static_cast<char>(mark + 32); },
                              .name = name};
   };
   GameEventHubHelper::Register(kForever, GameEventType::LevelFail, handlers(nullptr, 'A'));
-  GameEventHubHelper::Register(kForever, GameEventType::LevelFail, handlers("Second", 'B'));
-  GameEventHubHelper::Register(kForever, GameEventType::LevelFail, handlers("Unplaced", 'C'));
-  GameEventHubHelper::Register(kForever, GameEventType::LevelFail, handlers("First", 'D'));
+  GameEventHubHelper::Register(kForever, GameEventType::LevelFail, handlers(&kSecond, 'B'));
+  GameEventHubHelper::Register(kForever, GameEventType::LevelFail, handlers(&kUnplaced, 'C'));
+  GameEventHubHelper::Register(kForever, GameEventType::LevelFail, handlers(&kFirst, 'D'));
 
   GameEventHubHelper::TriggerEvent(GameEventType::LevelFail);
   EXPECT_EQ(ran, "DBACdbac");

@@ -43,7 +43,7 @@ struct Flights : testing::Test {
 TEST_F(Flights, TheSpeedCurveShapesThePaceButNotTheDuration) {
   Counted(CurvedCollect::NewCollect(start, target, 1))
       .SetSpeedCurve(Curve::Linear(1, 9))
-      .SetSizeCurve(Curve::Constant(1), SizeCurveType::Dependent)
+      .SetSizeCurve(Curve::Constant(1), views::SizeCurveType::Dependent)
       .Play();
   StepSeconds(0.5f);
   // Half the time is used where the speed is 3, a quarter of the way.

@@ -7,7 +7,6 @@
 #include "meta/presentation/reward_tooltip.h"
 #include "meta/presentation/sprite_library_helper.h"
 #include "meta/presentation/sprite_updater.h"
-#include "meta/profile/profiles_bubble.h"
 #include "meta/widgets/small_components.h"
 #include "support/frames.h"
 #include "ui_kit/buttons.h"
@@ -114,21 +113,6 @@ TEST(Tooltips, StayOnTheScreenAndCloseOnTheNextPress) {
   EXPECT_TRUE(isOpenAfterClickAt(place));
   EXPECT_FALSE(isOpenAfterClickAt({0, 0}));
   EXPECT_TRUE(isOpenAfterClickAt(place));
-}
-
-TEST(ProfilesBubble, PutsThePlayerInFrontAtEveryShowing) {
-  ProfilesBubble& bubble = AddProfilesBubble(Scenes::Root());
-  const std::vector<int> ids(bubble.GetBubblesCount(), 1);
-  int completions = 0;
-  for (int showing = 1; showing <= 2; ++showing) {
-    bubble.GetNode().Inactive().SetActive(true);
-    bubble.StartBubble(ids, ids, 100, [&] { ++completions; });
-    test::StepSeconds(3);
-    EXPECT_EQ(completions, showing);
-    EXPECT_EQ(bubble.counterText->GetText(), "100/100");
-    EXPECT_EQ(bubble.avatars.back()->icon->SpriteName(), "avatars/icon_6");
-    EXPECT_EQ(bubble.avatars.front()->icon->SpriteName(), "avatars/icon_1");
-  }
 }
 
 TEST(TextCloner, FollowsItsSourceOnlyWhileEnabled) {

@@ -16,11 +16,12 @@
 #include "meta/map/menu_play_button.h"
 #include "meta/map/saga_controller.h"
 #include "meta/profile/profile_widgets.h"
-#include "meta/settings/settings_screen.h"
+#include "meta/settings/settings_screen_parameters.h"
 #include "meta/widgets/coin_bar.h"
 #include "ui_kit/kit.h"
 #include "ui_kit/scenery.h"
 #include "views/banner_safe_area.h"
+#include "views/settings_button.h"
 
 namespace belay::app {
 namespace {
@@ -39,7 +40,7 @@ void AddTopBar(Node& area) {
   economy::AddLifeButton(bar);
   VanuButton& coins = meta::AddCoinBar(bar, {340, 96});
   coins.GetNode().Add<economy::ShopButtonHUD>("coin", coins);
-  meta::AddSettingsButton(bar, meta::SettingsScreenOpenSource::Menu);
+  views::AddSettingsButton(bar, [] { meta::ShowSettingsScreen(meta::SettingsScreenOpenSource::Menu); });
 }
 
 // Features' buttons hang down each side; one that is inactive takes no room.

@@ -17,9 +17,6 @@
 namespace belay::competitions {
 namespace {
 
-// Its place in the order of level event handlers.
-constexpr const char* kHubName = "LeagueHelper";
-
 using meta::ProfileHelper;
 
 // How many bots go by a generic name, both ends included. By tier.
@@ -53,7 +50,7 @@ std::string LeagueInfo(int64_t endSeconds) {
 
 void LeagueHelper::RegisterToGameEventHub() {
   GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess,
-                               {.gather = OnLevelSuccessGather, .name = kHubName});
+                               {.gather = OnLevelSuccessGather, .name = &kHubName});
 }
 
 void LeagueHelper::OnLevelSuccessGather(Parameters& parameters) {

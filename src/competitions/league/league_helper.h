@@ -5,6 +5,7 @@
 #include "competitions/league/league_data.h"
 #include "engine/core/event.h"
 #include "engine/core/parameters.h"
+#include "framework/events/level_event_handler_name.h"
 #include "framework/events/level_event_key.h"
 #include "framework/inventory/reward_data.h"
 #include "meta/profile/profile_helper.h"
@@ -14,6 +15,8 @@ namespace belay::competitions {
 // The running league, of whichever tournament type: trophies, the board, its rewards and its analytics.
 class LeagueHelper {
  public:
+  // Its place among the level event handlers.
+  static constexpr LevelEventHandlerName kHubName{"LeagueHelper"};
   // Trophies for a won level, before multipliers.
   static constexpr int PROGRESS_AMOUNT = 10;
   static constexpr int SURVIVOR_PROGRESS_AMOUNT = 5;

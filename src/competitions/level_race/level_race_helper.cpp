@@ -21,9 +21,6 @@
 namespace belay::competitions {
 namespace {
 
-// Its place in the order of level event handlers.
-constexpr const char* kHubName = "LevelRaceHelper";
-
 using gameplay::LevelHelper;
 using Helper = LevelRaceHelper;
 
@@ -114,7 +111,7 @@ void LevelRaceHelper::Init() {
     if (GameParameters::CompleteType.Get(parameters) != GameEndType::Skip) TryAddProgress();
   };
   GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess,
-                               {.gather = offerBanner, .distribute = countWin, .name = kHubName});
+                               {.gather = offerBanner, .distribute = countWin, .name = &kHubName});
   DebugCategory::Named("Level Race").AddInt("LevelRaceProgress", GetLevelsPassed, SetLevelRaceProgress);
 }
 

@@ -3,6 +3,7 @@
 #include "competitions/level_race/level_race_data.h"
 #include "engine/core/event.h"
 #include "engine/core/parameters.h"
+#include "framework/events/level_event_handler_name.h"
 #include "framework/persistence/persistence_manager.h"
 #include "framework/screens/screen_type.h"
 
@@ -11,6 +12,8 @@ namespace belay::competitions {
 // A timed race to a number of won levels, against four opponents on fixed timetables.
 class LevelRaceHelper {
  public:
+  // Its place among the level event handlers.
+  static constexpr LevelEventHandlerName kHubName{"LevelRaceHelper"};
   struct PersistedTypes {
     static constexpr PersistedItem<std::string> LevelRacePersistedData{"LevelRacePersistedData", ""};
     static constexpr PersistedItem<int> LevelRaceEnterCount{"LevelRaceEnterCount", 0};

@@ -4,7 +4,7 @@
 #include "competitions/ui/success/success_screen_banner.h"
 #include "engine/text/text.h"
 #include "engine/ui/slider.h"
-#include "meta/profile/avatar_visual_updater.h"
+#include "views/avatar_visual_updater.h"
 
 namespace belay::competitions {
 
@@ -16,7 +16,7 @@ class LevelRaceLeaderboardItem : public Component {
   Handle<Slider> slider;
   Handle<Image> medal;
   Handle<Text> progressText;
-  Handle<meta::AvatarVisualUpdater> avatar;
+  Handle<views::AvatarVisualUpdater> avatar;
 
   void Prepare(const LevelRaceStanding& row);
 };

@@ -42,7 +42,7 @@ LevelRaceLeaderboardItem& AddRacer(Node& parent, const ItemLayout& layout) {
   Node& tile = AddTile(parent, Hue::Blue, layout.size);
   auto& item = tile.Add<LevelRaceLeaderboardItem>();
   item.plate = tile.Get<Image>();
-  item.avatar = meta::AddAvatar(tile, layout.avatarSize);
+  item.avatar = views::AddAvatar(tile, layout.avatarSize);
   item.avatar->GetNode().At(layout.avatarAt);
   item.medal = AddImage(tile, LevelRaceMedalSprite(0), Vec2(layout.medalSize));
   item.medal->GetNode().At(layout.medalAt);

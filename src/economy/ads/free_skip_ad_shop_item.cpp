@@ -39,7 +39,7 @@ class FreeSkipAdShopItem : public ShopItem {
         .SetMultipleMove(meta::PictureFlyer(kTicketPicture, kTicketSize), 0, 1)
         .SetMovementCurve(Curve::Eased(Ease::InQuad))
         .SetSpeedCurve({{0, 0.5f}, {1, 1.5f}})
-        .SetSizeCurve({{0, 1}, {0.3f, 1.3f}, {1, 0.55f}}, meta::SizeCurveType::Dependent)
+        .SetSizeCurve({{0, 1}, {0.3f, 1.3f}, {1, 0.55f}}, views::SizeCurveType::Dependent)
         .SetOnSingleMoveStart([](Node&) { AudioManager::PlayAudio(AudioType::x2Fly); })
         .SetDestroyOnComplete(true)
         .SetOnSequenceComplete([shop] {

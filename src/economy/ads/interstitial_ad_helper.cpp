@@ -6,24 +6,18 @@
 #include "gameplay/progress/level_helper.h"
 
 namespace belay::economy {
-namespace {
-
-// Its place in the order of level event handlers.
-constexpr const char* kHubName = "InterstitialAdHelper";
-
-}  // namespace
 
 InterstitialAdHelper::InterstitialAdHelper() : FullScreenAdHelper(AdType::Interstitial) {
   using enum GameEventType;
   PersistenceManager::Set(AdPersistedTypes::ActiveSessionShownInterstitialAdCount, 0);
-  GameEventHubHelper::Register(kForever, LevelFail,
-                               {.distribute = [this](Parameters&) { _isNextInterAfterFail = true; }, .name = kHubName});
+  GameEventHubHelper::Register(
+      kForever, LevelFail, {.distribute = [this](Parameters&) { _isNextInterAfterFail = true; }, .name = &kHubName});
   GameEventHubHelper::Register(
       kForever, LevelSuccess,
-      {.distribute = [this](Parameters&) { _interAfterFailShowCountForCurrentLevel = 0; }, .name = kHubName});
+      {.distribute = [this](Parameters&) { _interAfterFailShowCountForCurrentLevel = 0; }, .name = &kHubName});
   GameEventHubHelper::Register(
       kForever, {LevelSuccess, LevelStart, EndGameOfferUsed},
-      {.distribute = [this](Parameters&) { _isNextInterAfterFail = false; }, .name = kHubName});
+      {.distribute = [this](Parameters&) { _isNextInterAfterFail = false; }, .name = &kHubName});
 }
 
 bool InterstitialAdHelper::CanShowAd() {

@@ -40,9 +40,8 @@ void Insert(std::vector<Warning>& warnings, const std::vector<std::string>& orde
 
 std::vector<const Warning*> PassingQuitWarnings() {
   std::vector<const Warning*> passing;
-  const std::vector<Warning>& quit = Registered().quit;
-  for (auto warning = quit.rbegin(); warning != quit.rend(); ++warning) {
-    if (warning->check()) passing.push_back(&*warning);
+  for (const Warning& warning : Registered().quit) {
+    if (warning.check()) passing.push_back(&warning);
   }
   return passing;
 }
@@ -87,7 +86,7 @@ std::string FailWarningHelper::GetQuitWarningString() {
   if (passing.size() == 1 && LifeSystemHelper::DoesFailWarningExist()) return "You will lose one life.";
   std::string sentence = "You will lose your progress in ";
   for (const Warning* warning : passing) {
-    if (warning != passing.front()) sentence += warning == &Registered().quit.front() ? " and " : ", ";
+    if (warning != passing.front()) sentence += warning == &Registered().quit.back() ? " and " : ", ";
     sentence += warning->name;
   }
   return sentence + "!";

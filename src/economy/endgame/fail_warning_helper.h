@@ -25,7 +25,7 @@ class FailWarningHelper {
   static std::optional<std::string> FailWarningExists(int& position);
 
   static bool ShouldShowQuitWarning();
-  // Template paths, last in the order first.
+  // Template paths, in the order.
   static std::vector<std::string> GetQuitWarningPrefabs();
   static std::string GetQuitWarningString();
 

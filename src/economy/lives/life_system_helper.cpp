@@ -17,9 +17,6 @@
 namespace belay::economy {
 namespace {
 
-// Its place in the order of level event handlers.
-constexpr const char* kHubName = "LifeSystemHelper";
-
 using Lives = LifeSystemHelper;
 
 constexpr int kPlayCheckPriority = 100;
@@ -83,10 +80,10 @@ void Lives::AddToInitializer() {
 
 void Lives::Initialize(const InitializeCallback& callback) {
   using enum GameEventType;
-  GameEventHubHelper::Register(kForever, LevelStart, {.distribute = OnLevelStart, .name = kHubName});
-  GameEventHubHelper::Register(kForever, LevelSuccess, {.distribute = OnLevelSuccess, .name = kHubName});
+  GameEventHubHelper::Register(kForever, LevelStart, {.distribute = OnLevelStart, .name = &kHubName});
+  GameEventHubHelper::Register(kForever, LevelSuccess, {.distribute = OnLevelSuccess, .name = &kHubName});
   GameEventHubHelper::Register(kForever, {EndGameOfferRejected, Quit},
-                               {.distribute = OnLevelGivenUp, .name = kHubName});
+                               {.distribute = OnLevelGivenUp, .name = &kHubName});
   TimerHelper::RegisterToTimer(kForever, Refill);
   meta::EnterGameplayHelper::AddPlayCheck(CanEnterGameplay, OnFailedToEnterGameplay, kPlayCheckPriority);
   FailWarningHelper::AddFailWarningCheck("LoseLife", DoesFailWarningExist, "one life");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "framework/events/level_event_handler_name.h"
 #include "framework/persistence/persistence_manager.h"
 #include "framework/startup/initializable.h"
 
@@ -9,6 +10,8 @@ namespace belay::economy {
 // A level borrows a life, a win gives it back, giving up loses it, and time brings it back.
 class LifeSystemHelper {
  public:
+  // Its place among the level event handlers.
+  static constexpr LevelEventHandlerName kHubName{"LifeSystemHelper"};
   static constexpr int kMaxLife = 5;
   static constexpr int kSecondsRequiredForLifeGain = 1800;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/preboosters/pre_booster_button.h"
-#include "gameplay/tutorial/ui_tutorial.h"
+#include "views/ui_tutorial.h"
 
 namespace belay::economy {
 
@@ -18,8 +18,8 @@ class PreBoosterScreen : public BaseScreen {
   Handle<Node> winStreakPreBoosterVisual;
   std::vector<Handle<PreBoosterButton>> preBoosterButtons;
   // One for each button, and one for the track.
-  std::vector<Handle<gameplay::UITutorial>> buttonTutorials;
-  Handle<gameplay::UITutorial> trackTutorial;
+  std::vector<Handle<views::UITutorial>> buttonTutorials;
+  Handle<views::UITutorial> trackTutorial;
 
   void PrepareOnce() override;
   void Prepare(const BaseScreenParameters& parameters) override;

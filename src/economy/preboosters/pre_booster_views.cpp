@@ -7,6 +7,7 @@
 #include "live_events/win_streak_prebooster/win_streak_pre_booster_track.h"
 #include "ui_kit/kit.h"
 #include "views/level_looks.h"
+#include "views/win_streak_track.h"
 
 namespace belay::economy {
 
@@ -17,7 +18,7 @@ namespace {
 // Answers a press only when any press will do.
 class TutorialShade : public Button {
  public:
-  bool IsInteractable() const override { return !GetNode().GetInParents<gameplay::UITutorial>()->IsForced(); }
+  bool IsInteractable() const override { return !GetNode().GetInParents<views::UITutorial>()->IsForced(); }
 };
 
 constexpr Vec2 kTileSize(260);
@@ -26,7 +27,7 @@ constexpr Vec2 kTileSize(260);
 const views::LevelLook& LookOfLevel() { return views::kLevelLooks[static_cast<int>(gameplay::CurrentLevelType())]; }
 
 // Dims all but the node's own rectangle, with rounded corners, and points at that.
-gameplay::UITutorial& AddSpotlight(Node& lit, std::string text, float textX) {
+views::UITutorial& AddSpotlight(Node& lit, std::string text, float textX) {
   constexpr float kFar = 4000, kMargin = 20;
   constexpr Color kShade = kInk.WithAlpha(0.7f);
   Node& overlay = lit.AddChild("Tutorial").Stretched(Insets::All(-kMargin)).Inactive();
@@ -45,7 +46,7 @@ gameplay::UITutorial& AddSpotlight(Node& lit, std::string text, float textX) {
   AddText(bubble, std::move(text), Paragraph(54), {780, 160});
   Node& hand = AddImage(overlay, "icons/hand", Vec2(200)).GetNode().At(kBottom, 40, -70);
   Animate(hand, Bob(hand, 20, 0.9f));
-  return overlay.Add<gameplay::UITutorial>();
+  return overlay.Add<views::UITutorial>();
 }
 
 PreBoosterButton& AddPreBoosterButton(Node& place, const PreBoosterData& data) {

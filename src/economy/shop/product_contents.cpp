@@ -5,7 +5,7 @@
 namespace belay::economy {
 
 void ProductContents::Show(const std::vector<RewardData>& rewards) const {
-  const auto showFirst = [&](const Handle<ShopTextItem>& item, InventoryItemType type) {
+  const auto showFirst = [&](const Handle<views::ShopTextItem>& item, InventoryItemType type) {
     if (!item) return;
     const auto reward = std::ranges::find(rewards, type, &RewardData::Type);
     item->GetNode().SetActive(reward != rewards.end());

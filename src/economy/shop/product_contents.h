@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/shop/shop_booster_layout.h"
-#include "economy/shop/shop_text_item.h"
+#include "views/shop_text_item.h"
 
 namespace belay::economy {
 
@@ -9,9 +9,9 @@ namespace belay::economy {
 // the product has none of that kind.
 struct ProductContents {
   Handle<ShopBoosterLayout> shopBoosterLayout;
-  Handle<ShopTextItem> coinText;
-  Handle<ShopTextItem> lifeText;
-  Handle<ShopTextItem> ticketText;
+  Handle<views::ShopTextItem> coinText;
+  Handle<views::ShopTextItem> lifeText;
+  Handle<views::ShopTextItem> ticketText;
   Handle<Node> noAds;
 
   void Show(const std::vector<RewardData>& rewards) const;

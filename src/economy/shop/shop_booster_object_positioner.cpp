@@ -40,7 +40,7 @@ void ShopBoosterObjectPositioner::Prepare(IAPItemType type) {
   auto booster = boosters.begin();
   for (ShopBoosterItem* tile : column->GetAllInChildren<ShopBoosterItem>()) {
     tile->Prepare(*booster);
-    if (ShopTextItem* amount = tile->GetNode().Get<ShopTextItem>()) amount->UpdateVisuals(*booster);
+    if (views::ShopTextItem* amount = tile->GetNode().Get<views::ShopTextItem>()) amount->UpdateVisuals(*booster);
     ++booster;
   }
   UpdateLayout(*column);

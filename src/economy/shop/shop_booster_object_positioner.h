@@ -3,9 +3,9 @@
 #include <array>
 
 #include "economy/purchases/iap_item_type.h"
-#include "economy/shop/shop_text_item.h"
 #include "engine/scene/node.h"
 #include "engine/ui/layout.h"
+#include "views/shop_text_item.h"
 
 namespace belay::economy {
 
@@ -29,7 +29,7 @@ class ShopBoosterObjectPositioner : public Component {
   std::array<Measures, 3> measuresWithHeart;
   // Both optional.
   Handle<Node> heartAndPlusParent;
-  Handle<ShopTextItem> coinShopTextItem;
+  Handle<views::ShopTextItem> coinShopTextItem;
 
   void Prepare(IAPItemType type);
   // No rows for more than nine.

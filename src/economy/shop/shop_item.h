@@ -2,19 +2,10 @@
 
 #include "economy/purchases/iap_item_type.h"
 #include "economy/shop/product_contents.h"
+#include "economy/shop/shop_item_button.h"
 #include "framework/ui/vanu_button.h"
 
 namespace belay::economy {
-
-// Writes a product's price into every text under a button, and again if the store answers later.
-class ShopItemButton : public Component {
- public:
-  void Prepare(IAPItemType type, const std::string& prefix = {}, const std::string& postfix = {});
-  VanuButton& GetButton() const;
-};
-
-// A price button that shows the price of the product it is prepared with.
-ShopItemButton& AddShopItemButton(Node& parent, Vec2 size = {340, 140}, std::string name = "Buy");
 
 // A product that can be bought with one tap: a row of the shop, or an offer inside another screen.
 class ShopItem : public Component {

@@ -38,7 +38,7 @@ struct Cell {
   std::string_view picture;
   Hue hue;
   int perLine;
-  Handle<ShopTextItem> ProductContents::*amount = nullptr;
+  Handle<views::ShopTextItem> ProductContents::*amount = nullptr;
 };
 
 constexpr auto kCoins = &ProductContents::coinText;
@@ -81,7 +81,7 @@ void AddPackTile(Node& row, float size) {
   auto& booster = tile.Add<ShopBoosterItem>();
   booster.image = AddImage(tile, "items/booster_1", Vec2(size * 0.86f));
   booster.image->GetNode().At(0, size * 0.07f);
-  auto& amount = tile.Add<ShopTextItem>(true);
+  auto& amount = tile.Add<views::ShopTextItem>(true);
   auto& positioner = tile.Add<ShopTextItemPositioner>();
   positioner.shopTextItem = amount;
   positioner.textTemplate = kTileAmountTemplate;
@@ -107,7 +107,7 @@ void BuildCell(Node& root, const Cell& cell) {
   Node& stage = root.AddChild("Stage").Stretched({.top = 20, .bottom = 170});
   if (cell.amount) {
     Text& label = AddItem(stage, cell.picture, "", pictureSize);
-    item.contents.*cell.amount = PlateOf(label).Add<ShopTextItem>(label, cell.amount == kTickets);
+    item.contents.*cell.amount = PlateOf(label).Add<views::ShopTextItem>(label, cell.amount == kTickets);
   } else {
     AddBoosterTiles(stage, *ShopHelper::TryGetIAPType(cell.type));
   }

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "economy/shop/shop_text_item.h"
+#include "views/shop_text_item.h"
 
 namespace belay::economy {
 
@@ -20,7 +20,7 @@ class ShopTextItemPositioner : public Component {
     float SizeAt(float height) const;
   };
 
-  Handle<ShopTextItem> shopTextItem;
+  Handle<views::ShopTextItem> shopTextItem;
   // Laid over the tile; its first text becomes the label.
   std::string textTemplate;
   std::optional<FontFit> fontFit;

@@ -14,9 +14,9 @@ using namespace ui_kit;
 constexpr int kBoostersPerLine = 2;
 constexpr int kBoosterLines = 2;
 
-ShopTextItem& AddAmount(Node& parent, std::string_view picture, float size, bool isStartingWithX = false) {
+views::ShopTextItem& AddAmount(Node& parent, std::string_view picture, float size, bool isStartingWithX = false) {
   Text& label = AddItem(parent, picture, "", size);
-  return PlateOf(label).Add<ShopTextItem>(label, isStartingWithX);
+  return PlateOf(label).Add<views::ShopTextItem>(label, isStartingWithX);
 }
 
 StackLayout& StackOf(Node& node, bool fitsContents = true) {

@@ -14,9 +14,6 @@
 namespace belay::inline framework {
 namespace {
 
-// Its place in the order of level event handlers.
-constexpr const char* kHubName = "AudioManager";
-
 using PlayType = AudioManager::AudioPlayType;
 using Span = AudioManager::AudioLifetime;
 
@@ -136,10 +133,10 @@ void AudioManager::Init() {
 
   using enum GameEventType;
   GameEventHubHelper::Register(kForever, EndGameOfferUsed,
-                               {.gather = [](Parameters&) { StartSceneMusic(Span::Gameplay); }, .name = kHubName});
+                               {.gather = [](Parameters&) { StartSceneMusic(Span::Gameplay); }, .name = &kHubName});
   // A won level's music plays on under the level-complete screen, until the map's takes over with the scene.
   GameEventHubHelper::Register(kForever, {LevelFail, OnSurvivorTimeEnd},
-                               {.gather = [](Parameters&) { FadeOutGameMusic(); }, .name = kHubName});
+                               {.gather = [](Parameters&) { FadeOutGameMusic(); }, .name = &kHubName});
 }
 
 void AudioManager::PlayAudio(AudioType audioType, float pitch, bool loop) {

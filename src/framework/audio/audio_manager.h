@@ -4,12 +4,15 @@
 
 #include "engine/core/event.h"
 #include "framework/audio/audio_type.h"
+#include "framework/events/level_event_handler_name.h"
 
 namespace belay::inline framework {
 
 // Every sound and music track, on pooled sources that go with their scene.
 class AudioManager {
  public:
+  // Its place among the level event handlers.
+  static constexpr LevelEventHandlerName kHubName{"AudioManager"};
   BELAY_MEMBER_ENUM(AudioPlayType, Audio, Music);
   // The menu scene, the game scene, the whole run.
   BELAY_MEMBER_ENUM(AudioLifetime, Saga, Gameplay, Session);

@@ -7,9 +7,6 @@
 namespace belay::inline framework {
 namespace {
 
-// Its place in the order of level event handlers.
-constexpr const char* kHubName = "InGameAppKillChecker";
-
 struct PersistedTypes {
   static constexpr PersistedItem<bool> InGameAppKill{"InGameAppKill", false};
   static constexpr PersistedItem<int> InGameAppKillGameType{"InGameAppKillGameType", -1};
@@ -40,9 +37,9 @@ void Initialize(const InitializeCallback& callback) {
 void InGameAppKillChecker::Init() {
   Initializer::AddToInitializables({InitializableType::InGameAppKillChecker, {}, Initialize});
   using enum GameEventType;
-  GameEventHubHelper::Register(kForever, LevelStart, {.distribute = ActivateInGameAppKill, .name = kHubName});
+  GameEventHubHelper::Register(kForever, LevelStart, {.distribute = ActivateInGameAppKill, .name = &kHubName});
   GameEventHubHelper::Register(kForever, {LevelSuccess, EndGameOfferRejected, Quit},
-                               {.distribute = DeactivateInGameAppKill, .name = kHubName});
+                               {.distribute = DeactivateInGameAppKill, .name = &kHubName});
 }
 
 }  // namespace belay::inline framework

@@ -17,16 +17,16 @@ struct GameEventParameters {
   Event<Keys&> AnalyticsKeys;
 };
 
-std::vector<std::string>& Order() {
-  static std::vector<std::string> names;
+std::vector<const LevelEventHandlerName*>& Order() {
+  static std::vector<const LevelEventHandlerName*> names;
   return names;
 }
 
-int RankOf(const char* name) {
+int RankOf(const LevelEventHandlerName* name) {
   if (!name) return Event<>::kLastRank;
   const auto place = std::ranges::find(Order(), name);
   if (place != Order().end()) return static_cast<int>(place - Order().begin());
-  if (!Order().empty()) Log::Error("The level event handlers of {} have no place in the order", name);
+  if (!Order().empty()) Log::Error("The level event handlers of {} have no place in the order", name->text);
   return Event<>::kLastRank;
 }
 
@@ -63,7 +63,7 @@ const char* ToAnalyticsName(GameEventType type) {
   }
 }
 
-void GameEventHubHelper::SetOrder(std::vector<std::string> names) { Order() = std::move(names); }
+void GameEventHubHelper::SetOrder(std::vector<const LevelEventHandlerName*> names) { Order() = std::move(names); }
 
 void GameEventHubHelper::Register(Owner owner, GameEventType type, GameEventHandlers handlers) {
   GameEventParameters& event = EventOf(type);

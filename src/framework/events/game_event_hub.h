@@ -6,6 +6,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/parameters.h"
+#include "framework/events/level_event_handler_name.h"
 
 namespace belay::inline framework {
 
@@ -26,7 +27,7 @@ struct GameEventHandlers {
   // Keys that the module wants in the event's analytics payload.
   std::vector<std::string> analyticsKeys;
   // A service's place in the order of handlers; a level's own components leave it out.
-  const char* name = nullptr;
+  const LevelEventHandlerName* name = nullptr;
 };
 
 // The level events. Handlers run inside the trigger, on one shared map: the named ones in the order of their names,
@@ -34,7 +35,7 @@ struct GameEventHandlers {
 class GameEventHubHelper {
  public:
   // The same on every event. Given once, before the first registration.
-  static void SetOrder(std::vector<std::string> names);
+  static void SetOrder(std::vector<const LevelEventHandlerName*> names);
   static void Register(Owner owner, GameEventType type, GameEventHandlers handlers);
   static void Register(Owner owner, std::initializer_list<GameEventType> types, const GameEventHandlers& handlers);
   static void Unregister(Owner owner, GameEventType type);

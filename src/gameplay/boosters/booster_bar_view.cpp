@@ -4,8 +4,8 @@
 #include "gameplay/boosters/booster_button.h"
 #include "gameplay/boosters/booster_panel_position_fixer.h"
 #include "gameplay/boosters/booster_popup.h"
-#include "gameplay/boosters/booster_slider.h"
 #include "ui_kit/kit.h"
+#include "views/booster_slider.h"
 
 namespace belay::gameplay {
 
@@ -87,7 +87,7 @@ Booster AddBooster(Node& bar, BoosterType type, std::string_view icon, float sid
 
 void AddBoosterSlider(Node& bar) {
   Slider& progress = AddProgressBar(bar, {470, 42}, Hue::Pink);
-  auto& slider = progress.GetNode().Named("BoosterSlider").At(0, 22).Add<BoosterSlider>();
+  auto& slider = progress.GetNode().Named("BoosterSlider").At(0, 22).Add<views::BoosterSlider>();
   slider.slider = progress;
   slider.sliderText = AddText(progress.GetNode(), "", Outlined(42), {420, 56});
   slider.CollectParameters = {.StartingFrom = progress.GetNode(),

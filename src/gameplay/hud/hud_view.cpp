@@ -4,8 +4,9 @@
 #include "framework/screens/screen_manager.h"
 #include "gameplay/hud/level_info_plate.h"
 #include "gameplay/progress/current_level.h"
-#include "meta/settings/settings_screen.h"
+#include "meta/settings/settings_screen_parameters.h"
 #include "ui_kit/kit.h"
+#include "views/settings_button.h"
 
 namespace belay::gameplay {
 
@@ -100,7 +101,9 @@ void AddControls(Node& controls, UIManager& hud) {
   PlateOf(coins).Named("CoinBar").Docked(kTopLeft, 52, kFirstRow + 50);
   coins.GetNode().Add<InventoryTracker>(InventoryItemType::Currency1);
 
-  meta::AddSettingsButton(controls, meta::SettingsScreenOpenSource::Gameplay).GetNode().At(kTopRight, -106, kFirstRow);
+  views::AddSettingsButton(controls, [] { meta::ShowSettingsScreen(meta::SettingsScreenOpenSource::Gameplay); })
+      .GetNode()
+      .At(kTopRight, -106, kFirstRow);
 
   VanuButton& restart = AddIconButton(controls, "Restart", "icons/retry", Hue::Orange, 140);
   restart.GetNode().At(kTopRight, -106, kSecondRow);

@@ -9,9 +9,6 @@
 namespace belay::gameplay {
 namespace {
 
-// Its place in the order of level event handlers.
-constexpr const char* kHubName = "ChallengeModeAdapter";
-
 using Keys = SceneLoadParametersKeys;
 
 constexpr const char* kChallengeLevelIndexKey = "challenge_level_index";
@@ -54,7 +51,7 @@ void OnSceneLoad(SceneType scene) {
 }  // namespace
 
 void ChallengeModeAdapter::Initialize() {
-  GameEventHubHelper::Register(kForever, GameEventType::LevelStart, {.gather = OnLevelStartGather, .name = kHubName});
+  GameEventHubHelper::Register(kForever, GameEventType::LevelStart, {.gather = OnLevelStartGather, .name = &kHubName});
   SceneHandler::OnSceneLoad.Subscribe(kForever, OnSceneLoad);
   SceneHandler::OnSceneUnload.Subscribe(
       kForever, [](SceneType) { AnalyticsManager::GatherAnyEventParameters.Unsubscribe(GetState().analytics); });

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/events/level_event_handler_name.h"
 #include "gameplay/progress/level_type.h"
 
 namespace belay::gameplay {
@@ -10,6 +11,8 @@ namespace belay::gameplay {
 // Knows which sequence the game scene plays. Challenge levels count their own attempts and leave the main level alone.
 class ChallengeModeAdapter {
  public:
+  // Its place among the level event handlers.
+  static constexpr LevelEventHandlerName kHubName{"ChallengeModeAdapter"};
   // Level files per challenge category.
   static constexpr int LEVEL_COUNT = 75;
 

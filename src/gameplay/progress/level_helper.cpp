@@ -14,9 +14,6 @@
 namespace belay::gameplay {
 namespace {
 
-// Its place in the order of level event handlers.
-constexpr const char* kHubName = "LevelHelper";
-
 using Saved = LevelHelper::PersistedTypes;
 
 std::string& LastLevelPath() {
@@ -71,9 +68,9 @@ std::optional<int> FindOverride(const std::optional<std::vector<Entry>>& entries
 void LevelHelper::Initialize() {
   PersistenceManager::Set(Saved::ActiveSessionPassedLevelCount, 0);
   GameEventHubHelper::Register(kForever, GameEventType::LevelStageStart,
-                               {.distribute = OnLevelStageStartDistribute, .name = kHubName});
+                               {.distribute = OnLevelStageStartDistribute, .name = &kHubName});
   GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess,
-                               {.distribute = OnLevelSuccessDistribute, .name = kHubName});
+                               {.distribute = OnLevelSuccessDistribute, .name = &kHubName});
   AnalyticsManager::GatherAnyEventParameters.Subscribe(kForever, AddLevelKeys);
   AnalyticsManager::GatherAnyEventCustomParameters.Subscribe(kForever, AddLevelKeys);
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/events/level_event_handler_name.h"
 #include "framework/persistence/persistence_manager.h"
 #include "gameplay/progress/level_info.h"
 
@@ -13,6 +14,8 @@ namespace belay::gameplay {
 // The player's place among the levels. A main level number starts at 1 and never loops; a real one names a file.
 class LevelHelper {
  public:
+  // Its place among the level event handlers.
+  static constexpr LevelEventHandlerName kHubName{"LevelHelper"};
   struct PersistedTypes {
     static constexpr PersistedItem<int> MainLevelIndex{"MainLevelIndex", 1};
     static constexpr PersistedItem<int> LastStartedLevelAttemptNumber{"LastStartedLevelAttemptNumber", 0};

@@ -7,9 +7,6 @@
 namespace belay::gameplay {
 namespace {
 
-// Its place in the order of level event handlers.
-constexpr const char* kHubName = "LevelSuccessStreakCounter";
-
 constexpr PersistedItem<int> kLevelSuccessStreakCount{"LevelSuccessStreakCount", 0};
 
 }  // namespace
@@ -17,9 +14,9 @@ constexpr PersistedItem<int> kLevelSuccessStreakCount{"LevelSuccessStreakCount",
 void LevelSuccessStreakCounter::Init() {
   const auto increase = [](Parameters&) { PersistenceManager::Set(kLevelSuccessStreakCount, GetStreak() + 1); };
   const auto reset = [](const auto&) { PersistenceManager::Set(kLevelSuccessStreakCount, 0); };
-  GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess, {.distribute = increase, .name = kHubName});
-  GameEventHubHelper::Register(kForever, GameEventType::EndGameOfferRejected, {.distribute = reset, .name = kHubName});
-  GameEventHubHelper::Register(kForever, GameEventType::Quit, {.distribute = reset, .name = kHubName});
+  GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess, {.distribute = increase, .name = &kHubName});
+  GameEventHubHelper::Register(kForever, GameEventType::EndGameOfferRejected, {.distribute = reset, .name = &kHubName});
+  GameEventHubHelper::Register(kForever, GameEventType::Quit, {.distribute = reset, .name = &kHubName});
   InGameAppKillChecker::OnGameOpenAfterInGameKill.Subscribe(kForever, reset);
 }
 

@@ -15,9 +15,6 @@
 namespace belay::live_events {
 namespace {
 
-// Its place in the order of level event handlers.
-constexpr const char* kHubName = "HyperChargeHelper";
-
 using gameplay::LevelHelper;
 using Helper = HyperChargeHelper;
 
@@ -67,9 +64,9 @@ void OnLevelLost() {
 void Helper::Initialize() {
   InGameAppKillChecker::OnGameOpenAfterInGameKill.Subscribe(kForever, [](GameType) { OnLevelLost(); });
   using enum GameEventType;
-  GameEventHubHelper::Register(kForever, LevelSuccess, {.distribute = OnLevelSuccess, .name = kHubName});
+  GameEventHubHelper::Register(kForever, LevelSuccess, {.distribute = OnLevelSuccess, .name = &kHubName});
   GameEventHubHelper::Register(kForever, {EndGameOfferRejected, Quit, LevelRetry},
-                               {.distribute = [](Parameters&) { OnLevelLost(); }, .name = kHubName});
+                               {.distribute = [](Parameters&) { OnLevelLost(); }, .name = &kHubName});
   economy::FailWarningHelper::AddFailWarningCheck(kWarningType, IsWarningExist, kName);
   economy::FailWarningHelper::AddQuitWarningCheck(kWarningType, IsWarningExist, kName);
   SceneHandler::OnSceneUnload.Subscribe(kForever, OnSceneUnload);

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "framework/events/level_event_handler_name.h"
 
 namespace belay::live_events {
 
 // Twelve wins earn extra time in every level, until one is lost. Losses on the way there cost nothing.
 class HyperChargeHelper {
  public:
+  // Its place among the level event handlers.
+  static constexpr LevelEventHandlerName kHubName{"HyperChargeHelper"};
   static constexpr int MAX_WIN_COUNT = 12;
   static constexpr const char* kName = "Hypercharge";
   static constexpr const char* kWarningType = "HyperCharge";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/shop/shop_item.h"
+#include "economy/shop/shop_item_button.h"
 #include "engine/animation/animator.h"
 #include "engine/render/image.h"
 #include "engine/render/particles.h"

@@ -1,4 +1,4 @@
-#include "economy/shop/shop_item.h"
+#include "economy/shop/shop_item_button.h"
 #include "live_events/limited_time_offer/limited_time_offer_card.h"
 #include "meta/presentation/sprite_updater.h"
 #include "ui_kit/kit.h"

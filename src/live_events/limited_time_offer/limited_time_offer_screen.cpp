@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/ui/layout.h"
 #include "framework/audio/audio_manager.h"
+#include "framework/ui/vanu_button.h"
 #include "live_events/limited_time_offer/limited_time_offer_helper.h"
 
 namespace belay::live_events {

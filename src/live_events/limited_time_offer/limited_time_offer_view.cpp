@@ -1,4 +1,4 @@
-#include "economy/shop/shop_item.h"
+#include "economy/shop/shop_item_button.h"
 #include "framework/screens/screen_manager.h"
 #include "live_events/limited_time_offer/limited_time_offer_helper.h"
 #include "live_events/limited_time_offer/limited_time_offer_menu.h"

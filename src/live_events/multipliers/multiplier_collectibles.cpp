@@ -7,11 +7,31 @@
 #include "live_events/multipliers/multiplier_manager.h"
 #include "meta/presentation/curved_collect.h"
 #include "ui_kit/kit.h"
+#include "views/multiplier_gage.h"
 
 namespace belay::live_events {
 
 using namespace ui_kit;
 using views::FactorText;
+
+namespace {
+
+// Drives the map's gage, which starts at x1 and climbs as each factor is reported to it.
+class MultiplierController : public Component {
+ public:
+  bool animationsEnabled = true;
+  Handle<views::MultiplierGageVisual> gageVisual;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void SetDivider(float divider);
+  void Refresh();
+
+  float _multiplierDivider = 1;
+  bool _isEventEnded = false;
+};
 
 void MultiplierController::OnCreate() {
   if (!MultiplierManager::IsMultiplierGageOpen(false)) return GetNode().SetActive(false);
@@ -37,6 +57,8 @@ void MultiplierController::SetDivider(float divider) {
 void MultiplierController::Refresh() {
   gageVisual->UpdateVisuals(MultiplierManager::GetTotalMultiplier() / _multiplierDivider, animationsEnabled);
 }
+
+}  // namespace
 
 Node* MultiplierTarget::GetTargetRect(InventoryItemType itemType) {
   const bool isButton = type == meta::RewardTargetType::X2Button;

@@ -2,26 +2,8 @@
 
 #include "meta/presentation/collectibles.h"
 #include "meta/presentation/reward_target.h"
-#include "views/multiplier_gage.h"
 
 namespace belay::live_events {
-
-// Drives the map's gage, which starts at x1 and climbs as each factor is reported to it.
-class MultiplierController : public Component {
- public:
-  bool animationsEnabled = true;
-  Handle<views::MultiplierGageVisual> gageVisual;
-
- protected:
-  void OnCreate() override;
-
- private:
-  void SetDivider(float divider);
-  void Refresh();
-
-  float _multiplierDivider = 1;
-  bool _isEventEnded = false;
-};
 
 // Takes the x2 item: on the x2 button while one is running, otherwise on the gage.
 class MultiplierTarget : public meta::RewardTarget {

@@ -22,9 +22,6 @@ namespace belay::live_events {
 
 namespace {
 
-// Its place in the order of level event handlers.
-constexpr const char* kHubName = "MultiplierManager";
-
 using gameplay::LevelHelper;
 using gameplay::LevelType;
 using Saved = MultiplierManager::PersistedTypes;
@@ -91,7 +88,7 @@ void OnSceneUnload(const std::string& /*scene*/) {
 }  // namespace
 
 void MultiplierManager::Init() {
-  GameEventHubHelper::Register(kForever, GameEventType::LevelStart, {.gather = OnLevelStartGather, .name = kHubName});
+  GameEventHubHelper::Register(kForever, GameEventType::LevelStart, {.gather = OnLevelStartGather, .name = &kHubName});
   Scenes::OnUnloaded.Subscribe(kForever, OnSceneUnload);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "framework/events/level_event_handler_name.h"
 #include "framework/events/level_event_key.h"
 #include "framework/persistence/persistence_manager.h"
 #include "gameplay/progress/level_type.h"
@@ -22,6 +23,8 @@ struct MultiplierGameEventKeys {
 // As a live feature it only decides whether the x2 button shows.
 class MultiplierManager final : public BaseVanuFeature {
  public:
+  // Its place among the level event handlers.
+  static constexpr LevelEventHandlerName kHubName{"MultiplierManager"};
   static constexpr float X2_MULTIPLIER_AMOUNT = 2;
   static constexpr int X2_MULTIPLIER_EVENT_TIME = 600;
 

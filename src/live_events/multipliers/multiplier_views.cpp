@@ -8,6 +8,7 @@
 #include "meta/presentation/curved_collect.h"
 #include "ui_kit/kit.h"
 #include "views/ad_button.h"
+#include "views/multiplier_gage.h"
 #include "views/trophy_look.h"
 
 namespace belay::live_events {

@@ -8,6 +8,7 @@
 #include "live_events/multipliers/win_streak_multiplier_manager.h"
 #include "meta/flow/menu_flow_manager_base.h"
 #include "meta/presentation/curved_collect.h"
+#include "views/multiplier_gage.h"
 
 namespace belay::live_events {
 

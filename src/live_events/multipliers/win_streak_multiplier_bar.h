@@ -8,7 +8,7 @@ namespace belay::live_events {
 // Rides the bar with the streak's factor, and takes it to the gage.
 class WinStreakMultiplierBadge : public Component {
  public:
-  meta::CurvedCollectParameters flight;
+  views::CurvedCollectParameters flight;
   Handle<Text> multiplierText;
   // Its "WinStreakMultiplierBadgeFillAnim" ends by calling PlayBadgeFlyAnimation.
   Handle<Animator> animation;

@@ -16,9 +16,6 @@
 namespace belay::live_events {
 namespace {
 
-// Its place in the order of level event handlers.
-constexpr const char* kHubName = "WinStreakMultiplierManager";
-
 using gameplay::LevelHelper;
 using Streak = WinStreakMultiplierManager;
 
@@ -44,9 +41,9 @@ void OnLoss(Parameters&) {
 
 void WinStreakMultiplierManager::Init() {
   using enum GameEventType;
-  GameEventHubHelper::Register(kForever, LevelSuccess, {.distribute = OnWin, .name = kHubName});
+  GameEventHubHelper::Register(kForever, LevelSuccess, {.distribute = OnWin, .name = &kHubName});
   GameEventHubHelper::Register(kForever, {Quit, LevelRetry, EndGameOfferRejected},
-                               {.distribute = OnLoss, .name = kHubName});
+                               {.distribute = OnLoss, .name = &kHubName});
   economy::FailWarningHelper::AddFailWarningCheck(kWarningType, IsWarningExist, kWarningName);
   economy::FailWarningHelper::AddQuitWarningCheck(kWarningType, IsWarningExist, kWarningName);
   InGameAppKillChecker::OnGameOpenAfterInGameKill.Subscribe(kForever, [](GameType source) {

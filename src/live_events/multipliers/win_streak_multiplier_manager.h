@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/events/level_event_handler_name.h"
 #include "framework/persistence/persistence_manager.h"
 
 namespace belay::live_events {
@@ -7,6 +8,8 @@ namespace belay::live_events {
 // Counts the levels won in a row, and gives the factor that they earn.
 class WinStreakMultiplierManager {
  public:
+  // Its place among the level event handlers.
+  static constexpr LevelEventHandlerName kHubName{"WinStreakMultiplierManager"};
   // The streak goes on; only its factor stops here.
   static constexpr int MAX_WIN_STREAK = 7;
   static constexpr float MULTIPLIER_AMOUNTS[] = {1, 1.1f, 1.2f, 1.3f, 1.4f, 1.5f, 2, 3};

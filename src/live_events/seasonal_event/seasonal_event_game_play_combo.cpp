@@ -9,14 +9,14 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/templates.h"
 #include "framework/audio/audio_manager.h"
-#include "gameplay/boosters/booster_slider.h"
 #include "meta/presentation/curved_collect.h"
 #include "ui_kit/widgets.h"
+#include "views/booster_slider.h"
 
 namespace belay::live_events {
 namespace {
 
-using gameplay::BoosterSlider;
+using views::BoosterSlider;
 
 constexpr int kTimedMoves = 10;
 constexpr float kWarningSeconds = 1;
@@ -124,7 +124,7 @@ void SeasonalEventGamePlayCombo::FlyComboBadge() {
   AudioManager::PlayAudio(AudioType::HighestCombo);
   const auto bar = BoosterSlider::Instance();
   if (!bar) return OnCollect();
-  meta::CurvedCollectParameters flight = bar->CollectParameters;
+  views::CurvedCollectParameters flight = bar->CollectParameters;
   flight.GoingTo = curvedCollectTarget;
   const auto onLanded = [mode = Handle<SeasonalEventGamePlayCombo>(this)] {
     if (mode) mode->OnCollect();

@@ -14,9 +14,6 @@
 namespace belay::live_events {
 namespace {
 
-// Its place in the order of level event handlers.
-constexpr const char* kHubName = "SeasonalEventHelper";
-
 using gameplay::LevelHelper;
 
 constexpr int kHour = 3600;
@@ -66,7 +63,7 @@ void SeasonalEventHelper::Initialize() {
                                     [](Parameters&) {
                                       if (IsEventActive()) SendAnalyticsData();
                                     },
-                                .name = kHubName});
+                                .name = &kHubName});
   DailyReminderHelper::OnDailyNotificationTriggered.Subscribe(kForever, AddDailyReminder);
   economy::IAPHelper::OnItemBought.Subscribe(kForever, PayUnclaimedPurchase);
   AddDebugOptions();

@@ -6,6 +6,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/parameters.h"
+#include "framework/events/level_event_handler_name.h"
 #include "framework/events/level_event_key.h"
 #include "framework/screens/screen_type.h"
 #include "live_events/seasonal_event/seasonal_event_data.h"
@@ -18,6 +19,8 @@ BELAY_ENUM(SeasonalEventGamePlayType, TimeLimited, Combo);
 // Won levels earn points towards two stages; buying the offer pays the stage reached and ends the event.
 class SeasonalEventHelper {
  public:
+  // Its place among the level event handlers.
+  static constexpr LevelEventHandlerName kHubName{"SeasonalEventHelper"};
   // In a won level's parameters while an in-level mode runs: its points, before and after the multiplier.
   static constexpr LevelEventKey<bool> EventActiveKey{"seasonal_event_active"};
   static constexpr LevelEventKey<float> EventCollectibleAmount{"seasonal_event_collection_amount"};

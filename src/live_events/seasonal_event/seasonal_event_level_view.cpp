@@ -1,10 +1,10 @@
 #include "engine/scene/templates.h"
 #include "framework/audio/audio_manager.h"
-#include "gameplay/boosters/booster_slider.h"
 #include "live_events/seasonal_event/seasonal_event_game_play_combo.h"
 #include "live_events/seasonal_event/seasonal_event_time_limited_game_play.h"
 #include "live_events/seasonal_event/seasonal_event_views.h"
 #include "ui_kit/kit.h"
+#include "views/booster_slider.h"
 
 namespace belay::live_events {
 namespace {
@@ -21,7 +21,7 @@ class SeasonalPanelVisualUpdater final : public Component {
 
  private:
   void OnStart() override {
-    if (const auto slider = gameplay::BoosterSlider::Instance()) {
+    if (const auto slider = views::BoosterSlider::Instance()) {
       slider->GetNode().SetActive(SeasonalEventHelper::IsEventActive());
     }
     Show(snowy, SeasonalEventGamePlayType::TimeLimited);

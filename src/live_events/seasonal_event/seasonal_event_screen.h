@@ -1,11 +1,13 @@
 #pragma once
 
-#include "economy/shop/shop_item.h"
-#include "economy/shop/shop_text_item.h"
+#include "economy/shop/shop_item_button.h"
 #include "engine/animation/animator.h"
+#include "engine/render/image.h"
 #include "framework/screens/base_screen.h"
+#include "framework/ui/vanu_button.h"
 #include "meta/flow/flow_item.h"
 #include "meta/presentation/sprite_updater.h"
+#include "views/shop_text_item.h"
 
 namespace belay::live_events {
 
@@ -24,7 +26,7 @@ class SeasonalEventScreenItem final : public Component {
   enum class State { Locked, UnlockedLast, UnlockedPrev };
 
   std::vector<Handle<meta::SpriteUpdater>> spriteUpdaters;
-  std::vector<Handle<economy::ShopTextItem>> shopTextItems;
+  std::vector<Handle<views::ShopTextItem>> shopTextItems;
   Handle<Text> scoreText;
   Handle<Animator> animator;
   Handle<Animator> chestAnimator;

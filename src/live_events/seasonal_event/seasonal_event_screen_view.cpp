@@ -1,4 +1,4 @@
-#include "economy/shop/shop_item.h"
+#include "economy/shop/shop_item_button.h"
 #include "framework/screens/screen_manager.h"
 #include "live_events/seasonal_event/seasonal_event_helper.h"
 #include "live_events/seasonal_event/seasonal_event_screen.h"
@@ -124,7 +124,7 @@ void AddStagePlate(Node& bar, SeasonalEventScreen& screen, const Season& season,
   Node& rewards = AddRow(AddWell(contents, {kCardSize.x - 60, 190}).At(kBottom, 0, 140), 16);
   for (int i = 0; i < kRewardsPerStage; ++i) {
     Text& amount = AddItem(rewards, "items/currency_1", "", 170);
-    item.shopTextItems.emplace_back(PlateOf(amount).Add<economy::ShopTextItem>(amount));
+    item.shopTextItems.emplace_back(PlateOf(amount).Add<views::ShopTextItem>(amount));
     item.spriteUpdaters.emplace_back(PlateOf(amount).Find("Icon")->Add<meta::SpriteUpdater>(meta::SpriteType{}));
   }
 

@@ -72,7 +72,7 @@ WinStreakEventCharacter& AddBalloonCharacter(Node& parent) {
   Node& body = root.AddChild("Body");
   character.ballonImage = AddImage(body, kBotBalloon, {150, 195});
   Node& balloon = character.ballonImage->GetNode().At(0, 62);
-  character.avatar = meta::AddAvatar(body, 92);
+  character.avatar = views::AddAvatar(body, 92);
   Node& rider = character.avatar->GetNode().At(0, -70);
   Particles& shreds = AddSparkleBurst(body, 130);
   shreds.GetNode().At(0, 80);

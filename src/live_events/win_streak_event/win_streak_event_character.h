@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "live_events/win_streak_event/win_streak_event_data.h"
-#include "meta/profile/avatar_visual_updater.h"
+#include "views/avatar_visual_updater.h"
 
 namespace belay::live_events {
 
@@ -12,7 +12,7 @@ inline constexpr float kStepHeight = 300;
 // A participant hanging from a balloon.
 class WinStreakEventCharacter : public Component {
  public:
-  Handle<meta::AvatarVisualUpdater> avatar;
+  Handle<views::AvatarVisualUpdater> avatar;
   Handle<Image> ballonImage;
   Handle<Animator> animator;
 

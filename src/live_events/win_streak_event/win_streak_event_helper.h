@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "engine/core/event.h"
+#include "framework/events/level_event_handler_name.h"
 #include "framework/events/level_event_key.h"
 #include "gameplay/progress/level_type.h"
 #include "live_events/win_streak_event/win_streak_event_data.h"
@@ -12,6 +13,8 @@ namespace belay::live_events {
 // The balloon race: a step for each level won in a row, against bots that drop out, for pots shared with those left.
 class WinStreakEventHelper {
  public:
+  // Its place among the level event handlers.
+  static constexpr LevelEventHandlerName kHubName{"WinStreakEventHelper"};
   static constexpr const char* kName = "Duz Edudar Erivazov";
   // True in a level given up while the player takes part: the event shows the loss, and then leaves the scene itself.
   static constexpr LevelEventKey<bool> FailedKey{"win_streak_event_failed"};

@@ -19,9 +19,6 @@
 namespace belay::live_events {
 namespace {
 
-// Its place in the order of level event handlers.
-constexpr const char* kHubName = "WinStreakEventHelper";
-
 using gameplay::LevelHelper;
 using gameplay::LevelType;
 using Helper = WinStreakEventHelper;
@@ -109,7 +106,8 @@ void RegisterLoss(GameEventType type, void (*lose)()) {
   const auto distribute = [lose](const Parameters&) {
     if (Helper::IsParticipated()) lose();
   };
-  GameEventHubHelper::Register(kForever, type, {.gather = OnLossGather, .distribute = distribute, .name = kHubName});
+  GameEventHubHelper::Register(
+      kForever, type, {.gather = OnLossGather, .distribute = distribute, .name = &WinStreakEventHelper::kHubName});
 }
 
 void OnEgoUsed(const Parameters&) {
@@ -124,14 +122,14 @@ void OnEgoUsed(const Parameters&) {
 void WinStreakEventHelper::RegisterToLevelEvents() {
   GameEventHubHelper::Register(
       kForever, GameEventType::LevelSuccess,
-      {.gather = OnLevelSuccessGather, .distribute = OnLevelSuccessDistribute, .name = kHubName});
+      {.gather = OnLevelSuccessGather, .distribute = OnLevelSuccessDistribute, .name = &kHubName});
   RegisterLoss(GameEventType::Quit, [] { ShowLoss(SceneType::Menu); });
   RegisterLoss(GameEventType::LevelRetry, ProcessFail);
   RegisterLoss(GameEventType::EndGameOfferRejected, [] {
     ShouldShowInGameAnimationAfterDataSetConsumable = true;
     ShowLoss(SceneType::None);
   });
-  GameEventHubHelper::Register(kForever, GameEventType::EndGameOfferUsed, {.distribute = OnEgoUsed, .name = kHubName});
+  GameEventHubHelper::Register(kForever, GameEventType::EndGameOfferUsed, {.distribute = OnEgoUsed, .name = &kHubName});
 
   economy::FailWarningHelper::AddFailWarningCheck("WinStreakEvent", IsParticipated, kName);
   economy::FailWarningHelper::AddQuitWarningCheck("WinStreakEvent", IsParticipated, kName);

@@ -3,8 +3,8 @@
 #include "engine/text/text.h"
 #include "framework/ui/vanu_button.h"
 #include "live_events/win_streak_event/screen_parameters.h"
-#include "meta/profile/avatar_visual_updater.h"
-#include "meta/profile/profiles_bubble.h"
+#include "views/avatar_visual_updater.h"
+#include "views/profiles_bubble.h"
 
 namespace belay::live_events {
 
@@ -36,7 +36,7 @@ class WinStreakEventStartScreen : public OnCompleteScreen {
  public:
   EventStage eventStage{};
   Handle<VanuButton> startButton;
-  Handle<meta::ProfilesBubble> profilesBubble;
+  Handle<views::ProfilesBubble> profilesBubble;
 
   void PrepareOnce() override;
   void Prepare(const BaseScreenParameters& parameters) override;
@@ -53,8 +53,8 @@ class WinStreakEventRewardScreen : public BaseScreen {
   Handle<Node> halfReward;
   Handle<Text> winnerText;
   Handle<Text> rewardAmountText;
-  Handle<meta::AvatarVisualUpdater> userAvatarVisual;
-  std::vector<Handle<meta::AvatarVisualUpdater>> botAvatars;
+  Handle<views::AvatarVisualUpdater> userAvatarVisual;
+  std::vector<Handle<views::AvatarVisualUpdater>> botAvatars;
   Handle<VanuButton> claimButton;
 
   void PrepareOnce() override;

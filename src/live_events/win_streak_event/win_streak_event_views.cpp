@@ -57,7 +57,7 @@ void BuildStartScreen(Node& root, EventStage stage) {
   screen.eventStage = stage;
   const Popup popup = AddStagePopup(root, stage, "Finding Players", false);
   AddHero(popup.content, LookOf(stage).hero, 440);
-  screen.profilesBubble = meta::AddProfilesBubble(popup.content);
+  screen.profilesBubble = views::AddProfilesBubble(popup.content);
   screen.startButton = AddButton(popup.content, "Continue", {.text = "Start"});
 }
 
@@ -69,8 +69,8 @@ void BuildRewardScreen(Node& root, EventStage stage) {
   screen.rewardAmountText = AddCounter(popup.content, "items/currency_1", "", {460, 124});
   screen.winnerText = AddText(popup.content, "", Paragraph(), {kPopupInnerWidth, 150});
   Node& winners = AddRow(popup.content, 10);
-  screen.userAvatarVisual = meta::AddAvatar(winners, 180);
-  for (int slot = 0; slot < 5; ++slot) screen.botAvatars.push_back(meta::AddAvatar(winners, 130));
+  screen.userAvatarVisual = views::AddAvatar(winners, 180);
+  for (int slot = 0; slot < 5; ++slot) screen.botAvatars.push_back(views::AddAvatar(winners, 130));
   Animate(winners, Clip("Appear").With(PopInTurn(winners.Children()), 0.3f));
   screen.claimButton = AddButton(popup.content, "Claim", {.text = "Claim"});
   views::AddConfettiShow(root);

@@ -10,9 +10,6 @@
 namespace belay::live_events {
 namespace {
 
-// Its place in the order of level event handlers.
-constexpr const char* kHubName = "WinStreakPreBoosterHelper";
-
 using economy::PreBoosterType;
 using Track = WinStreakPreBoosterHelper;
 
@@ -27,9 +24,9 @@ bool HasProgressToLose() { return Track::Enabled() && Track::GetProgressCount() 
 
 void Track::Init() {
   using enum GameEventType;
-  GameEventHubHelper::Register(kForever, LevelSuccess, {.distribute = OnLevelSuccess, .name = kHubName});
+  GameEventHubHelper::Register(kForever, LevelSuccess, {.distribute = OnLevelSuccess, .name = &kHubName});
   GameEventHubHelper::Register(kForever, {EndGameOfferRejected, Quit, LevelRetry},
-                               {.distribute = [](Parameters&) { ResetProgress(); }, .name = kHubName});
+                               {.distribute = [](Parameters&) { ResetProgress(); }, .name = &kHubName});
   economy::FailWarningHelper::AddFailWarningCheck(kWarningType, HasProgressToLose, kName);
   economy::FailWarningHelper::AddQuitWarningCheck(kWarningType, HasProgressToLose, kName);
   InGameAppKillChecker::OnGameOpenAfterInGameKill.Subscribe(kForever, [](GameType type) {

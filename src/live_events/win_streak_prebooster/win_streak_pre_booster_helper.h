@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/preboosters/pre_booster_helper.h"
+#include "framework/events/level_event_handler_name.h"
 #include "framework/persistence/persistence_manager.h"
 
 namespace belay::live_events {
@@ -38,6 +39,8 @@ struct WinStreakPreBoosterPersistedData {
 // A track that each win moves one stage along and any loss sends back to the start. Nothing pays its stages out.
 class WinStreakPreBoosterHelper {
  public:
+  // Its place among the level event handlers.
+  static constexpr LevelEventHandlerName kHubName{"WinStreakPreBoosterHelper"};
   static constexpr const char* kName = "Ziduravaz'i Rareriz";
   static constexpr const char* kWarningType = "WinStreakPrebooster";
 

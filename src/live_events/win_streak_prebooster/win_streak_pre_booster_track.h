@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/win_streak_track.h"
+#include "views/win_streak_track_source.h"
 
 namespace belay::live_events {
 

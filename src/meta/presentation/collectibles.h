@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/text/text.h"
 #include "meta/flow/flow_item.h"
-#include "meta/presentation/curved_collect_parameters.h"
+#include "views/curved_collect_parameters.h"
 
 namespace belay::meta {
 
@@ -12,7 +12,7 @@ class CollectibleBase : public Component {
  public:
   float startDelay = 0;
   // Starts from this node.
-  CurvedCollectParameters flight{.destroyOnComplete = true, .startRandom = 0.1f, .movementRandom = 0.1f};
+  views::CurvedCollectParameters flight{.destroyOnComplete = true, .startRandom = 0.1f, .movementRandom = 0.1f};
 
   virtual void GoToTarget() {}
   virtual float GetTotalTime() const { return 0; }

@@ -11,7 +11,7 @@
 namespace belay::meta {
 namespace {
 
-Node::Builder PickByWeight(const std::vector<CurvedCollectSpawnPrefab>& prefabs) {
+Node::Builder PickByWeight(const std::vector<views::CurvedCollectSpawnPrefab>& prefabs) {
   int total = 0;
   for (const auto& entry : prefabs) total += entry.Weight;
   float left = Random::Cosmetic().Range(0.0f, static_cast<float>(total));
@@ -23,7 +23,7 @@ Node::Builder PickByWeight(const std::vector<CurvedCollectSpawnPrefab>& prefabs)
   return {};
 }
 
-Node& MakeFlyer(const CurvedCollectParameters& flight, Node& runner) {
+Node& MakeFlyer(const views::CurvedCollectParameters& flight, Node& runner) {
   if (!flight.SpawnInstance) {
     flight.StartingFrom->SetParent(runner);
     flight.StartingFrom->SetActive(true);
@@ -35,8 +35,8 @@ Node& MakeFlyer(const CurvedCollectParameters& flight, Node& runner) {
 
 }  // namespace
 
-struct CurvedCollectData::State : CurvedCollectParameters {
-  explicit State(CurvedCollectParameters parameters) : CurvedCollectParameters(std::move(parameters)) {}
+struct CurvedCollectData::State : views::CurvedCollectParameters {
+  explicit State(views::CurvedCollectParameters parameters) : views::CurvedCollectParameters(std::move(parameters)) {}
 
   int FlyerCount() const { return SpawnInstance ? std::max(count, 1) : 1; }
 
@@ -82,10 +82,10 @@ struct CurvedCollectData::State : CurvedCollectParameters {
 
 using Flight = CurvedCollectData;
 
-CurvedCollectData::CurvedCollectData(CurvedCollectParameters parameters)
+CurvedCollectData::CurvedCollectData(views::CurvedCollectParameters parameters)
     : _state(std::make_shared<State>(std::move(parameters))) {}
 
-const CurvedCollectParameters& Flight::Settings() const { return *_state; }
+const views::CurvedCollectParameters& Flight::Settings() const { return *_state; }
 
 Flight Flight::SetSelfMove() const { return _state->SpawnInstance = false, *this; }
 Flight Flight::SetMovementCurve(Curve curve) const { return _state->movementCurve = std::move(curve), *this; }
@@ -104,7 +104,7 @@ Flight Flight::SetMultipleMove(Node::Builder prefab, float cooldown, int count) 
   return *this;
 }
 
-Flight Flight::SetMultipleMove(std::vector<CurvedCollectSpawnPrefab> prefabs, float cooldown, int count) const {
+Flight Flight::SetMultipleMove(std::vector<views::CurvedCollectSpawnPrefab> prefabs, float cooldown, int count) const {
   _state->SpawnMultiplePrefabs = true;
   _state->spawnPrefabs = std::move(prefabs);
   return SetMultipleMove(Node::Builder(), cooldown, count);
@@ -116,7 +116,7 @@ Flight Flight::SetSpeedCurve(Curve curve) const {
   return *this;
 }
 
-Flight Flight::SetSizeCurve(Curve curve, SizeCurveType curveType) const {
+Flight Flight::SetSizeCurve(Curve curve, views::SizeCurveType curveType) const {
   _state->SizeCurveEnabled = true;
   _state->sizeCurve = std::move(curve);
   _state->sizeCurveType = curveType;
@@ -194,8 +194,9 @@ Flight CurvedCollect::NewCollect(Handle<Node> start, Handle<Node> target, float 
   return Flight({.StartingFrom = start, .GoingTo = target, .SpawnInstance = false, .MovementDuration = time});
 }
 
-Flight CurvedCollect::Build(CurvedCollectParameters parameters, Action onSingleComplete, Action onSequenceComplete,
-                            FlyerAction onSingleCreate, FlyerAction onSingleMoveStart, FlyerAction onFirstMoveStart) {
+Flight CurvedCollect::Build(views::CurvedCollectParameters parameters, Action onSingleComplete,
+                            Action onSequenceComplete, FlyerAction onSingleCreate, FlyerAction onSingleMoveStart,
+                            FlyerAction onFirstMoveStart) {
   return Flight(std::move(parameters))
       .SetOnSequenceComplete(std::move(onSequenceComplete))
       .SetOnSingleComplete(std::move(onSingleComplete))

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/event.h"
-#include "meta/presentation/curved_collect_parameters.h"
+#include "views/curved_collect_parameters.h"
 
 namespace belay::meta {
 
@@ -14,16 +14,17 @@ using FlyerAction = std::function<void(Node& flyer)>;
 // returns one. A flight with no target, template or duration still lands; one cut off by a scene change does not.
 class CurvedCollectData {
  public:
-  explicit CurvedCollectData(CurvedCollectParameters parameters);
+  explicit CurvedCollectData(views::CurvedCollectParameters parameters);
 
-  const CurvedCollectParameters& Settings() const;
+  const views::CurvedCollectParameters& Settings() const;
 
   CurvedCollectData SetSelfMove() const;
   CurvedCollectData SetMultipleMove(Node::Builder prefab, float cooldown, int count) const;
-  CurvedCollectData SetMultipleMove(std::vector<CurvedCollectSpawnPrefab> prefabs, float cooldown, int count) const;
+  CurvedCollectData SetMultipleMove(std::vector<views::CurvedCollectSpawnPrefab> prefabs, float cooldown,
+                                    int count) const;
   CurvedCollectData SetMovementCurve(Curve curve) const;
   CurvedCollectData SetSpeedCurve(Curve curve) const;
-  CurvedCollectData SetSizeCurve(Curve curve, SizeCurveType curveType) const;
+  CurvedCollectData SetSizeCurve(Curve curve, views::SizeCurveType curveType) const;
   CurvedCollectData SetStartRandom(float value) const;
   CurvedCollectData SetMovementRandom(float value) const;
   CurvedCollectData SetSpawnDelay(float spawnDelay, float spawnDelayRandomness = 0) const;
@@ -58,7 +59,7 @@ class CurvedCollect {
  public:
   // The start node itself flies, unless SetMultipleMove follows.
   static CurvedCollectData NewCollect(Handle<Node> start, Handle<Node> target, float time);
-  static CurvedCollectData Build(CurvedCollectParameters parameters, Action onSingleComplete = {},
+  static CurvedCollectData Build(views::CurvedCollectParameters parameters, Action onSingleComplete = {},
                                  Action onSequenceComplete = {}, FlyerAction onSingleCreate = {},
                                  FlyerAction onSingleMoveStart = {}, FlyerAction onFirstMoveStart = {});
 };

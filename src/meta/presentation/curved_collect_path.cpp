@@ -29,19 +29,19 @@ class Pace {
   std::array<float, kSteps + 1> _arrivals{};
 };
 
-float DurationOf(const CurvedCollectParameters& flight, float distance) {
+float DurationOf(const views::CurvedCollectParameters& flight, float distance) {
   if (flight.ConstantTime) return flight.MovementDuration;
   const float time = flight.MovementVelocity > 0 ? distance / flight.MovementVelocity : flight.MaximumDuration;
   return time < flight.MinimumDuration ? flight.MinimumDuration : std::min(time, flight.MaximumDuration);
 }
 
 // Sizes are reached by scaling, so that all that a flyer carries follows. `fit` is the factor that fits the target.
-float SizeFactor(SizeCurveType type, float t, float curve, float fit) {
+float SizeFactor(views::SizeCurveType type, float t, float curve, float fit) {
   switch (type) {
-    case SizeCurveType::StaticStart: return 1;
-    case SizeCurveType::StaticTarget: return fit;
-    case SizeCurveType::Dependent: return Lerp(1.0f, fit, t) * curve;
-    case SizeCurveType::Independent: return curve;
+    case views::SizeCurveType::StaticStart: return 1;
+    case views::SizeCurveType::StaticTarget: return fit;
+    case views::SizeCurveType::Dependent: return Lerp(1.0f, fit, t) * curve;
+    case views::SizeCurveType::Independent: return curve;
   }
   throw std::out_of_range("sizeCurveType");
 }
@@ -62,7 +62,7 @@ Curve CreateRandomisedAnimationCurve(Curve curve, float startRandom, float movem
   return curve;
 }
 
-Tween GetMovementSequence(const CurvedCollectParameters& flight, Node& flyer, float delay) {
+Tween GetMovementSequence(const views::CurvedCollectParameters& flight, Node& flyer, float delay) {
   Random& random = Random::Cosmetic();
   const Curve curve = CreateRandomisedAnimationCurve(flight.movementCurve, flight.startRandom, flight.movementRandom);
   const Vec2 origin = flight.StartingFrom->CanvasPosition();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/tween.h"
-#include "meta/presentation/curved_collect_parameters.h"
+#include "views/curved_collect_parameters.h"
 
 namespace belay::meta {
 
@@ -9,6 +9,6 @@ namespace belay::meta {
 Curve CreateRandomisedAnimationCurve(Curve curve, float startRandom, float movementRandom);
 
 // Puts the flyer at the start, then takes it over the ring, the delay and the path. The target is read once, now.
-Tween GetMovementSequence(const CurvedCollectParameters& flight, Node& flyer, float delay);
+Tween GetMovementSequence(const views::CurvedCollectParameters& flight, Node& flyer, float delay);
 
 }  // namespace belay::meta

@@ -108,12 +108,12 @@ void RewardScreen::Prepare(const BaseScreenParameters& parameters) {
   slots->DestroyChildren();
   _createdItems.clear();
   SetCollecting(false);
-  const std::optional<CurvedCollectParameters> flight = RewardScreenHelper::TryGetOrigin();
+  const std::optional<views::CurvedCollectParameters> flight = RewardScreenHelper::TryGetOrigin();
   flight ? FlyIn(*flight, rewards) : LayOut(rewards, false);
   if (displaced) displaced->Finish();
 }
 
-void RewardScreen::FlyIn(CurvedCollectParameters flight, const std::vector<RewardData>& rewards) {
+void RewardScreen::FlyIn(views::CurvedCollectParameters flight, const std::vector<RewardData>& rewards) {
   _chest = flight.StartingFrom;
   _chest->SetParent(*origin);
   flight.GoingTo = origin;
@@ -124,7 +124,9 @@ void RewardScreen::FlyIn(CurvedCollectParameters flight, const std::vector<Rewar
     CallAfter(
         show, kOriginSpawnDuration, [this, rewards] { LayOut(rewards, true); }, TimeBase::Real);
   };
-  CurvedCollect::Build(std::move(flight), {}, open).SetSizeCurve(Curve::Constant(1), SizeCurveType::Dependent).Play();
+  CurvedCollect::Build(std::move(flight), {}, open)
+      .SetSizeCurve(Curve::Constant(1), views::SizeCurveType::Dependent)
+      .Play();
 }
 
 void RewardScreen::LayOut(const std::vector<RewardData>& rewards, bool withTransition) {

@@ -25,7 +25,7 @@ class RewardScreen : public BaseScreen {
  private:
   class Handover;
 
-  void FlyIn(CurvedCollectParameters flight, const std::vector<RewardData>& rewards);
+  void FlyIn(views::CurvedCollectParameters flight, const std::vector<RewardData>& rewards);
   void LayOut(const std::vector<RewardData>& rewards, bool withTransition);
   void SetCollecting(bool canCollect);
   void OnCollect();

@@ -9,7 +9,7 @@ namespace {
 
 struct Deposits {
   std::map<RewardScreenType, std::vector<RewardData>> bundles;
-  CurvedCollectParameters origin;
+  views::CurvedCollectParameters origin;
 };
 
 Deposits& State() {
@@ -32,7 +32,7 @@ void RewardScreenHelper::SetRewardData(RewardScreenType type, std::vector<Reward
 }
 
 void RewardScreenHelper::SetRewardData(RewardScreenType type, std::vector<RewardData> rewards, Node& origin,
-                                       CurvedCollectParameters flight) {
+                                       views::CurvedCollectParameters flight) {
   SetRewardData(type, std::move(rewards));
   State().origin = std::move(flight);
   State().origin.StartingFrom = origin;
@@ -48,7 +48,7 @@ std::optional<std::vector<RewardData>> RewardScreenHelper::GetRewardData(RewardS
   return bundle == State().bundles.end() ? std::nullopt : std::optional(bundle->second);
 }
 
-std::optional<CurvedCollectParameters> RewardScreenHelper::TryGetOrigin() {
+std::optional<views::CurvedCollectParameters> RewardScreenHelper::TryGetOrigin() {
   return State().origin.StartingFrom ? std::optional(State().origin) : std::nullopt;
 }
 

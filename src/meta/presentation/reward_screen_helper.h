@@ -5,7 +5,7 @@
 #include "framework/inventory/reward_data.h"
 #include "framework/screens/base_screen.h"
 #include "meta/flow/flow_item.h"
-#include "meta/presentation/curved_collect_parameters.h"
+#include "views/curved_collect_parameters.h"
 
 namespace belay::meta {
 
@@ -27,13 +27,13 @@ class RewardScreenHelper {
   static void SetRewardData(RewardScreenType type, std::vector<RewardData> rewards);
   // The origin, a chest, flies onto the screen first, and the rewards come out of it. It is shared by all types.
   static void SetRewardData(RewardScreenType type, std::vector<RewardData> rewards, Node& origin,
-                            CurvedCollectParameters flight = {});
+                            views::CurvedCollectParameters flight = {});
   // Also forgets the origin.
   static void ResetRewardData(RewardScreenType type);
   static bool RewardDataExists(RewardScreenType type) { return GetRewardData(type).has_value(); }
   static std::optional<std::vector<RewardData>> GetRewardData(RewardScreenType type);
   // The origin's flight; the origin itself is its StartingFrom.
-  static std::optional<CurvedCollectParameters> TryGetOrigin();
+  static std::optional<views::CurvedCollectParameters> TryGetOrigin();
   // Kinds without a rank go last.
   static std::vector<RewardData> OrderRewards(std::vector<RewardData> rewards);
 };

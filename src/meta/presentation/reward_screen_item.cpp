@@ -54,7 +54,7 @@ void RewardScreenItem::Move(std::function<void(int)> onLanded, Action onComplete
   if (!found.target) return node.Destroy(), onComplete();
 
   const CurvedCollectData flight = CurvedCollect::NewCollect(node, found.rect, kFlightSeconds)
-                                       .SetSizeCurve(Curve::Constant(1), SizeCurveType::Dependent)
+                                       .SetSizeCurve(Curve::Constant(1), views::SizeCurveType::Dependent)
                                        .SetSpawnDelay(startDelay)
                                        .SetDestroyOnComplete(true);
   if (rewardData.Type == InventoryItemType::Currency1) {

@@ -4,8 +4,8 @@
 #include "engine/ui/input_field.h"
 #include "framework/screens/base_screen.h"
 #include "framework/ui/vanu_button.h"
-#include "meta/profile/avatar_visual_updater.h"
 #include "meta/profile/profile_helper.h"
+#include "views/avatar_visual_updater.h"
 
 namespace belay::meta {
 
@@ -75,7 +75,7 @@ class AvatarSelectionPanelItem : public Component {
   AvatarSelectionPanelItem(AvatarElementType type, int index) : _elementType(type), _index(index) {}
 
   Handle<VanuButton> button;
-  Handle<AvatarVisualUpdater> avatar;
+  Handle<views::AvatarVisualUpdater> avatar;
   Handle<Node> tickIcon;
 
  protected:

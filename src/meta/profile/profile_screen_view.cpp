@@ -32,7 +32,7 @@ Node& AddChoices(Node& parent, AvatarElementType type) {
     VanuButton& button = AddBlankButton(grid, fmt::format("{}{}", type, i), Vec2(kCell));
     auto& item = button.GetNode().Add<AvatarSelectionPanelItem>(type, i);
     item.button = button;
-    item.avatar = AddAvatar(FaceOf(button), kCell);
+    item.avatar = views::AddAvatar(FaceOf(button), kCell);
     item.tickIcon = AddImage(FaceOf(button), "icons/check", Vec2(96)).GetNode().At(kBottomRight, -24, 24);
     Animate(*item.tickIcon, PopIn(*item.tickIcon));
   }

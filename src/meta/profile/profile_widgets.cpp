@@ -19,7 +19,7 @@ void AvatarTracker::OnCreate() {
 void PlayerNameText::OnEnable() { GetNode().Get<Text>()->SetText(ProfileHelper::GetPlayerName()); }
 
 AvatarTracker& AddPlayerAvatar(Node& parent, float size) {
-  Node& node = AddAvatar(parent, size).GetNode();
+  Node& node = views::AddAvatar(parent, size).GetNode();
   auto& tracker = node.Add<AvatarTracker>();
   tracker.avatarChangeAnimation =
       node.Add<Animator>().Add(Punch(node, 1.15f).At(0, [&tracker] { tracker.UpdateAvatar(); }).Named("Change"));

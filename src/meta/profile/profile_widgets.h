@@ -2,7 +2,7 @@
 
 #include "engine/text/text.h"
 #include "framework/ui/vanu_button.h"
-#include "meta/profile/avatar_visual_updater.h"
+#include "views/avatar_visual_updater.h"
 
 namespace belay::meta {
 
@@ -13,7 +13,7 @@ class AvatarTracker : public Component {
   Handle<Animator> avatarChangeAnimation;
   bool AnimEnabled = true;
 
-  void UpdateAvatar() { GetNode().Get<AvatarVisualUpdater>()->SetUserVisuals(); }
+  void UpdateAvatar() { GetNode().Get<views::AvatarVisualUpdater>()->SetUserVisuals(); }
 
  protected:
   void OnCreate() override;

@@ -12,6 +12,10 @@
 
 namespace belay::meta {
 
+void ShowSettingsScreen(SettingsScreenOpenSource source) {
+  ScreenManager::ShowScreen(ScreenType::SettingsScreen, SettingsScreenParameters(source));
+}
+
 using economy::FailWarningHelper;
 
 void SettingsScreen::PrepareOnce() {

@@ -3,15 +3,9 @@
 #include "engine/text/text.h"
 #include "framework/screens/base_screen.h"
 #include "framework/ui/vanu_button.h"
+#include "meta/settings/settings_screen_parameters.h"
 
 namespace belay::meta {
-
-BELAY_ENUM(SettingsScreenOpenSource, Menu, Gameplay);
-
-struct SettingsScreenParameters : BaseScreenParameters {
-  explicit SettingsScreenParameters(SettingsScreenOpenSource source) : source(source) {}
-  SettingsScreenOpenSource source;
-};
 
 class SettingsScreen : public BaseScreen {
  public:
@@ -47,8 +41,6 @@ class QuitScreen : public BaseScreen {
   void Prepare(const BaseScreenParameters& parameters) override;
 };
 
-// The gear, named "Settings".
-VanuButton& AddSettingsButton(Node& parent, SettingsScreenOpenSource source);
 void BuildSettingsScreen(Node& root);
 void BuildQuitScreen(Node& root);
 

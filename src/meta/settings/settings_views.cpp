@@ -1,5 +1,4 @@
 #include "framework/audio/audio_manager.h"
-#include "framework/screens/screen_manager.h"
 #include "gameplay/controller/quit_try_counter.h"
 #include "meta/settings/settings_screen.h"
 #include "ui_kit/kit.h"
@@ -44,13 +43,6 @@ void AddSwitch(Node& parent, const Switch& entry) {
 }
 
 }  // namespace
-
-VanuButton& AddSettingsButton(Node& parent, SettingsScreenOpenSource source) {
-  VanuButton& button = AddIconButton(parent, "Settings", "icons/gear", Hue::Blue, 140);
-  button.AddListener(
-      button, [source] { ScreenManager::ShowScreen(ScreenType::SettingsScreen, SettingsScreenParameters(source)); });
-  return button;
-}
 
 void BuildSettingsScreen(Node& root) {
   auto& screen = root.Add<SettingsScreen>();

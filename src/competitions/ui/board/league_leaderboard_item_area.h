@@ -5,7 +5,7 @@
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "framework/ui/vanu_button.h"
-#include "meta/profile/avatar_visual_updater.h"
+#include "views/avatar_visual_updater.h"
 
 namespace belay::competitions {
 
@@ -15,7 +15,7 @@ class LeagueLeaderboardItemArea : public Component {
   Handle<Image> background;
   Handle<Text> placeText;
   Handle<Image> medal;
-  Handle<meta::AvatarVisualUpdater> avatar;
+  Handle<views::AvatarVisualUpdater> avatar;
   Handle<Text> nameText;
   Handle<Image> trophyIcon;
   Handle<Text> trophyText;

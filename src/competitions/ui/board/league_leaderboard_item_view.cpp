@@ -23,7 +23,7 @@ void BuildRow(Node& root) {
   row.placeText->GetNode().At(kLeft, 62, kMiddle);
   row.medal = AddImage(body, "trophies/medal_gold", {112, 112});
   row.medal->GetNode().At(kLeft, 62, kMiddle);
-  row.avatar = meta::AddAvatar(body, 104);
+  row.avatar = views::AddAvatar(body, 104);
   row.avatar->GetNode().At(kLeft, 170, kMiddle);
 
   TextStyle nameStyle = Plain(48);

@@ -1,8 +1,8 @@
 #include "competitions/ui/intro/badge_participating.h"
 
 #include "engine/core/random.h"
-#include "meta/profile/avatar_visual_updater.h"
 #include "meta/profile/profile_helper.h"
+#include "views/avatar_visual_updater.h"
 
 namespace belay::competitions {
 namespace {
@@ -68,7 +68,7 @@ void BadgeParticipating::DropBadge(int index, bool isPlayer) {
 }
 
 Node& AddParticipantBadge(Node& parent, int iconIndex, int frameIndex) {
-  meta::AvatarVisualUpdater& avatar = meta::AddAvatar(parent, kBadgeSize);
+  views::AvatarVisualUpdater& avatar = views::AddAvatar(parent, kBadgeSize);
   avatar.SetBotVisuals(iconIndex, frameIndex);
   return avatar.GetNode().Named("Badge");
 }

@@ -57,7 +57,7 @@ std::optional<SuccessBannerOffer> BestBannerOffer() {
 void LeagueLevelSuccessScreen::RegisterToGameEventHub() {
   GameEventHandlers handlers;
   handlers.distribute = [](Parameters& parameters) { LastLevelSuccess() = parameters; };
-  handlers.name = "LeagueLevelSuccessScreen";
+  handlers.name = &kHubName;
   GameEventHubHelper::Register(kForever, GameEventType::LevelSuccess, handlers);
 }
 

@@ -4,6 +4,7 @@
 #include "competitions/ui/success/cargo_gift_box.h"
 #include "competitions/ui/success/league_level_success_screen_parameters.h"
 #include "competitions/ui/success/level_success_rewards_plate.h"
+#include "framework/events/level_event_handler_name.h"
 #include "meta/presentation/curved_collect.h"
 #include "views/multiplier_gage.h"
 
@@ -13,6 +14,8 @@ namespace belay::competitions {
 // raising LevelSuccessFlowComplete; it is left open for the scene to take away.
 class LeagueLevelSuccessScreen : public BaseScreen {
  public:
+  // Its place among the level event handlers.
+  static constexpr LevelEventHandlerName kHubName{"LeagueLevelSuccessScreen"};
   static constexpr int COIN_MULTIPLIER = 2;
   // How high the cheering climbers leap above their place.
   static constexpr float kCheerJumpHeight = 36;

@@ -3,7 +3,7 @@
 #include "engine/text/text.h"
 #include "framework/inventory/reward_data.h"
 
-namespace belay::economy {
+namespace belay::views {
 
 // Writes a reward's amount.
 class ShopTextItem : public Component {
@@ -20,4 +20,4 @@ class ShopTextItem : public Component {
   void UpdateVisualsForSpecialOffer(const RewardData& reward);
 };
 
-}  // namespace belay::economy
+}  // namespace belay::views

@@ -3,9 +3,9 @@
 #include "engine/core/event.h"
 #include "engine/text/text.h"
 #include "engine/ui/slider.h"
-#include "meta/presentation/curved_collect_parameters.h"
+#include "views/curved_collect_parameters.h"
 
-namespace belay::gameplay {
+namespace belay::views {
 
 // A progress bar under the boosters, for live events to fill. It shows only while it holds something.
 class BoosterSlider final : public Component {
@@ -17,7 +17,7 @@ class BoosterSlider final : public Component {
   Handle<Text> sliderText;
   Handle<Slider> slider;
   // A badge that flies from the bar; the event sets its target and its text.
-  meta::CurvedCollectParameters CollectParameters;
+  CurvedCollectParameters CollectParameters;
 
   void UpdateSlider(float ratio);
   void UpdateText(std::string text) { sliderText->SetText(std::move(text)); }
@@ -26,4 +26,4 @@ class BoosterSlider final : public Component {
   void OnCreate() override;
 };
 
-}  // namespace belay::gameplay
+}  // namespace belay::views

@@ -1,10 +1,10 @@
-#include "meta/profile/profiles_bubble.h"
+#include "views/profiles_bubble.h"
 
 #include "engine/core/random.h"
 #include "framework/audio/audio_manager.h"
 #include "ui_kit/kit.h"
 
-namespace belay::meta {
+namespace belay::views {
 
 using namespace ui_kit;
 
@@ -53,4 +53,4 @@ ProfilesBubble& AddProfilesBubble(Node& parent) {
   return bubble;
 }
 
-}  // namespace belay::meta
+}  // namespace belay::views

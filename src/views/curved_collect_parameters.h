@@ -5,7 +5,7 @@
 #include "engine/animation/easing.h"
 #include "engine/scene/node.h"
 
-namespace belay::meta {
+namespace belay::views {
 
 // How a flyer's size follows its path: it keeps its own, takes the target's, goes from one to the other times the
 // size curve, or keeps its own times the size curve.
@@ -63,4 +63,4 @@ struct CurvedCollectParameters {
   Curve spawnSizeCurve = Curve::Constant(1);
 };
 
-}  // namespace belay::meta
+}  // namespace belay::views

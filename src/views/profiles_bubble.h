@@ -4,9 +4,9 @@
 #include "engine/core/routine.h"
 #include "engine/text/text.h"
 #include "engine/ui/slider.h"
-#include "meta/profile/avatar_visual_updater.h"
+#include "views/avatar_visual_updater.h"
 
-namespace belay::meta {
+namespace belay::views {
 
 // A crowd that gathers around the player, face by face, while a counter fills.
 class ProfilesBubble : public Component {
@@ -34,4 +34,4 @@ class ProfilesBubble : public Component {
 // 860 by 640, with the counter at its foot.
 ProfilesBubble& AddProfilesBubble(Node& parent);
 
-}  // namespace belay::meta
+}  // namespace belay::views

@@ -1,6 +1,6 @@
-#include "gameplay/boosters/booster_slider.h"
+#include "views/booster_slider.h"
 
-namespace belay::gameplay {
+namespace belay::views {
 namespace {
 
 constinit Handle<BoosterSlider> current;
@@ -20,4 +20,4 @@ void BoosterSlider::UpdateSlider(float ratio) {
   GetNode().visible = ratio > 0;
 }
 
-}  // namespace belay::gameplay
+}  // namespace belay::views

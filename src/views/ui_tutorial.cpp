@@ -1,8 +1,8 @@
-#include "gameplay/tutorial/ui_tutorial.h"
+#include "views/ui_tutorial.h"
 
 #include "engine/input/input.h"
 
-namespace belay::gameplay {
+namespace belay::views {
 
 void UITutorial::EnableTutorial(Action onClosed, VanuButton* targetButton) {
   if (_targetButton) _targetButton->RemoveListener(this);
@@ -22,4 +22,4 @@ void UITutorial::OnUpdate() {
   if (!_targetButton && Input::WasPointerPressed()) DisableTutorial();
 }
 
-}  // namespace belay::gameplay
+}  // namespace belay::views

@@ -1,8 +1,8 @@
-#include "economy/shop/shop_text_item.h"
+#include "views/shop_text_item.h"
 
 #include "framework/inventory/inventory_helper.h"
 
-namespace belay::economy {
+namespace belay::views {
 
 void ShopTextItem::UpdateVisuals(const RewardData& reward) {
   if (isSkipAdSpecialOffer) return text->SetText(fmt::format("x {}\nTickets", reward.Amount));
@@ -13,4 +13,4 @@ void ShopTextItem::UpdateVisualsForSpecialOffer(const RewardData& reward) {
   text->SetText((isStartingWithX ? "x" : "") + std::to_string(reward.Amount));
 }
 
-}  // namespace belay::economy
+}  // namespace belay::views

@@ -2,9 +2,10 @@
 
 #include "engine/render/image.h"
 
-namespace belay::meta {
+namespace belay::views {
 
-// The player's or an opponent's face in its frame.
+// The player's or an opponent's face in its frame. The pictures come from the hooks `avatarPictures` and
+// `playerAvatar`.
 class AvatarVisualUpdater : public Component {
  public:
   Handle<Image> icon;
@@ -16,4 +17,4 @@ class AvatarVisualUpdater : public Component {
 
 AvatarVisualUpdater& AddAvatar(Node& parent, float size);
 
-}  // namespace belay::meta
+}  // namespace belay::views

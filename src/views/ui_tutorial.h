@@ -2,7 +2,7 @@
 
 #include "framework/ui/vanu_button.h"
 
-namespace belay::gameplay {
+namespace belay::views {
 
 // An overlay on a screen that stays until the next press anywhere, or until a given button is clicked.
 class UITutorial : public Component {
@@ -19,4 +19,4 @@ class UITutorial : public Component {
   Handle<VanuButton> _targetButton;
 };
 
-}  // namespace belay::gameplay
+}  // namespace belay::views
