@@ -60,8 +60,8 @@ void RopeLayering::Add(Stretch& stretch, const Piece& first, const Piece& second
 const std::vector<uint32_t>& RopeLayering::Order(std::span<const Piece> pieces) {
   // A board at rest keeps its order.
   if (std::ranges::equal(pieces, _lastPieces)) return _order;
-  _lastPieces.assign(pieces.begin(), pieces.end());
   const size_t count = pieces.size();
+  FindChangedStrands(pieces);
   // Deepest first, which decides wherever no crossing does.
   _byHeight.resize(count);
   std::iota(_byHeight.begin(), _byHeight.end(), 0);
@@ -85,9 +85,49 @@ const std::vector<uint32_t>& RopeLayering::Order(std::span<const Piece> pieces) 
     Decide(pieces, std::span(_overlaps).subspan(begin, end - begin));
     begin = end;
   }
+  KeepUnchangedPairs();
   _lastDecisions.swap(_decisions);
+  _lastEdges.assign(_edges.begin(), _edges.end());
+  _lastPieces.assign(pieces.begin(), pieces.end());
+  _lastStrandStart.swap(_strandStart);
   SortByLayers(count);
   return _order;
+}
+
+// A strand is unchanged where each of its pieces is as it was, bit for bit. The pieces come strand by strand.
+void RopeLayering::FindChangedStrands(std::span<const Piece> pieces) {
+  const int strands = pieces.empty() ? 0 : pieces.back().strand + 1;
+  _strandStart.assign(static_cast<size_t>(strands) + 1, 0);
+  for (const Piece& piece : pieces) ++_strandStart[static_cast<size_t>(piece.strand) + 1];
+  std::partial_sum(_strandStart.begin(), _strandStart.end(), _strandStart.begin());
+  _isChanged.assign(static_cast<size_t>(strands), true);
+  const auto ofStrand = [](auto all, const std::vector<uint32_t>& start, size_t strand) {
+    return all.subspan(start[strand], start[strand + 1] - start[strand]);
+  };
+  for (size_t strand = 0; strand < _isChanged.size() && strand + 1 < _lastStrandStart.size(); ++strand) {
+    _isChanged[strand] = !std::ranges::equal(ofStrand(pieces, _strandStart, strand),
+                                             ofStrand(std::span<const Piece>(_lastPieces), _lastStrandStart, strand));
+  }
+}
+
+// The pairs of unchanged strands lie as they did, which also keeps the memory of their near ties.
+void RopeLayering::KeepUnchangedPairs() {
+  const auto isKept = [&](int first, int second) {
+    const auto isSame = [&](int strand) {
+      return static_cast<size_t>(strand) < _isChanged.size() && !_isChanged[strand];
+    };
+    return isSame(first) && isSame(second);
+  };
+  for (const Decision& decision : _lastDecisions) {
+    if (isKept(decision.firstStrand, decision.secondStrand)) _decisions.push_back(decision);
+  }
+  const auto now = [&](uint32_t piece) {
+    const auto strand = static_cast<size_t>(_lastPieces[piece].strand);
+    return _strandStart[strand] + (piece - _lastStrandStart[strand]);
+  };
+  for (const auto& [under, over] : _lastEdges) {
+    if (isKept(_lastPieces[under].strand, _lastPieces[over].strand)) _edges.emplace_back(now(under), now(over));
+  }
 }
 
 // Each piece goes into the squares of a grid that its bounds cover, and meets only the others in them. A pair that
@@ -126,6 +166,8 @@ void RopeLayering::FindOverlaps(std::span<const Piece> pieces) {
       const Bounds& a = _bounds[_inSquares[i]];
       for (uint32_t j = i + 1; j < _squareStart[at + 1]; ++j) {
         const Bounds& b = _bounds[_inSquares[j]];
+        // The overlaps of two unchanged strands are kept from the last order.
+        if (!_isChanged[a.strand] && !_isChanged[b.strand]) continue;
         if (b.box.min.x > a.box.max.x || a.box.min.x > b.box.max.x || b.box.min.y > a.box.max.y ||
             a.box.min.y > b.box.max.y) {
           continue;

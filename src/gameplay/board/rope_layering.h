@@ -85,6 +85,8 @@ class RopeLayering {
   };
 
   static void Add(Stretch& stretch, const Piece& first, const Piece& second);
+  void FindChangedStrands(std::span<const Piece> pieces);
+  void KeepUnchangedPairs();
   void FindOverlaps(std::span<const Piece> pieces);
   // For the overlaps of one pair of strands, which rope lies on top at each.
   void Decide(std::span<const Piece> pieces, std::span<const Overlap> overlaps);
@@ -96,6 +98,11 @@ class RopeLayering {
   std::vector<uint32_t> _byHeight;
   std::vector<uint32_t> _rank;
   std::vector<Piece> _lastPieces;
+  // Where each strand's pieces begin, with the end of the last.
+  std::vector<uint32_t> _strandStart;
+  std::vector<uint32_t> _lastStrandStart;
+  // Per strand, whether any of its pieces differs from the last order's.
+  std::vector<bool> _isChanged;
   std::vector<Bounds> _bounds;
   // Per square of the grid, where its pieces start in those listed square by square.
   std::vector<uint32_t> _squareStart;
@@ -123,6 +130,7 @@ class RopeLayering {
   std::vector<Decision> _lastDecisions;
   // Each an edge from the piece beneath to the piece over it.
   std::vector<std::pair<uint32_t, uint32_t>> _edges;
+  std::vector<std::pair<uint32_t, uint32_t>> _lastEdges;
   std::vector<uint32_t> _edgeStart;
   std::vector<uint32_t> _edgeEnds;
   // How far each list of a square or of a piece is filled, while it is filled.

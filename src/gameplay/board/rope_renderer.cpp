@@ -60,34 +60,112 @@ float DistanceToSegment(Vec2 point, Vec3 from, Vec3 to) {
 }  // namespace
 
 void RopeRenderer::Draw(DrawList& list, const NodeView& view) {
-  _pieces.clear();
-  int strand = 0;
+  const bool isRedrawn = UpdatePictures();
+  if (isRedrawn) LayerPieces();
+
+  _ends.clear();
   for (const RopeV2* rope : _ropes->Ropes()) {
-    const RopeShape shape = rope->Shape();
-    const size_t split = _ropes->solver.TornElement(rope->SimRope()).value_or(shape.size() - 1) + 1;
-    for (RopeShape part : {shape.first(split), shape.subspan(split)}) {
-      if (part.size() < 2) continue;
-      Smooth(part);
-      const size_t first = _pieces.size();
-      CutIntoPieces(*rope, {.sprite = rope->Texture(), .color = rope->TensionTint()});
-      for (size_t i = first; i < _pieces.size(); ++i) _pieces[i].strand = strand;
-      ++strand;
+    for (RopeEnd which : {RopeEnd::First, RopeEnd::Last}) {
+      const Movable& end = rope->End(which);
+      _ends.push_back({&end, end.Position(), end.isInputAllowed, end.climber->GetNode().IsActive()});
     }
   }
-  LayerPieces();
-
-  for (const RopeV2* rope : _ropes->Ropes()) {
-    for (RopeEnd end : {RopeEnd::First, RopeEnd::Last}) FindPiecesAcross(rope->End(end));
+  if (isRedrawn || _ends != _lastEnds) {
+    for (Piece& piece : _pieces) piece.across = nullptr;
+    for (const EndState& end : _ends) FindPiecesAcross(*end.end);
+    FillLayers();
+    _lastEnds.swap(_ends);
   }
+
+  _paints.clear();
+  for (const RopeV2* rope : _ropes->Ropes())
+    _paints.push_back({.sprite = rope->Texture(), .color = rope->TensionTint()});
   _view = view;
   _drawnFrame = Time::FrameCount();
-  DrawPieces(list, nullptr);
+  if (!_layers.empty()) DrawLayer(list, _layers.front());
 }
 
 void RopeRenderer::DrawAcross(const Movable& end, DrawList& list) const {
   if (_drawnFrame != Time::FrameCount()) return;
+  const auto layer = std::ranges::find(_layers, &end, &Layer::across);
+  if (layer == _layers.end()) return;
   list.SetView(_view);
-  DrawPieces(list, &end);
+  DrawLayer(list, *layer);
+}
+
+// Makes anew the picture of each rope that has moved, and gathers all pieces, strand by strand, in the ropes' order.
+bool RopeRenderer::UpdatePictures() {
+  const std::vector<RopeV2*> ropes = _ropes->Ropes();
+  const bool isSettled = _ropes->solver.IsAsleep();
+  bool isRedrawn = ropes.size() != _lastPictures.size();
+  _pictures.clear();
+  _pictures.resize(ropes.size());
+  for (size_t i = 0; i < ropes.size(); ++i) {
+    const RopeV2& rope = *ropes[i];
+    const auto kept = std::ranges::find_if(_lastPictures, [&](const RopePicture& picture) {
+      return picture.rope == &rope && picture.simRope == rope.SimRope();
+    });
+    if (kept != _lastPictures.end()) std::swap(_pictures[i], *kept);
+    if (kept != _lastPictures.end() && kept - _lastPictures.begin() != static_cast<std::ptrdiff_t>(i)) isRedrawn = true;
+    if (!StillShows(_pictures[i], rope, isSettled)) {
+      Picture(rope, _pictures[i]);
+      isRedrawn = true;
+    }
+  }
+  _lastPictures.swap(_pictures);
+  if (!isRedrawn) return false;
+
+  _pieces.clear();
+  int strand = 0;
+  for (uint32_t i = 0; i < _lastPictures.size(); ++i) {
+    for (Piece piece : _lastPictures[i].pieces) {
+      piece.picture = i;
+      piece.strand += strand;
+      _pieces.push_back(piece);
+    }
+    strand += _lastPictures[i].strands;
+  }
+  return true;
+}
+
+// A moving board may show a rope as it was while it moves no further than this; a settled board shows every rope
+// drawn from its particles exactly as they lie.
+constexpr float kStill = 0.02f;
+
+bool RopeRenderer::StillShows(const RopePicture& picture, const RopeV2& rope, bool isSettled) const {
+  const RopeShape shape = rope.Shape();
+  if (picture.rope != &rope || picture.simRope != rope.SimRope() || picture.particles.size() != shape.size() ||
+      picture.torn != _ropes->solver.TornElement(rope.SimRope())) {
+    return false;
+  }
+  if (isSettled) return std::ranges::equal(shape, picture.particles);
+  for (size_t i = 0; i < shape.size(); ++i) {
+    const Vec3 moved = shape[i] - picture.particles[i];
+    if (glm::dot(moved, moved) >= kStill * kStill) return false;
+  }
+  return true;
+}
+
+void RopeRenderer::Picture(const RopeV2& rope, RopePicture& picture) {
+  const RopeShape shape = rope.Shape();
+  picture.rope = &rope;
+  picture.simRope = rope.SimRope();
+  picture.particles.assign(shape.begin(), shape.end());
+  picture.torn = _ropes->solver.TornElement(rope.SimRope());
+  picture.pieces.clear();
+  picture.strands = 0;
+  const size_t split = picture.torn.value_or(static_cast<int>(shape.size()) - 1) + 1;
+  for (RopeShape part : {shape.first(split), shape.subspan(split)}) {
+    if (part.size() < 2) continue;
+    Smooth(part);
+    const size_t first = picture.pieces.size();
+    CutIntoPieces(picture.pieces);
+    for (size_t i = first; i < picture.pieces.size(); ++i) {
+      picture.pieces[i].rope = &rope;
+      picture.pieces[i].strand = picture.strands;
+    }
+    ++picture.strands;
+  }
 }
 
 std::vector<std::vector<RopeRenderer::Stretch>> RopeRenderer::Stretches() const {
@@ -153,8 +231,8 @@ void RopeRenderer::RoundTightBends() {
   }
 }
 
-void RopeRenderer::CutIntoPieces(const RopeV2& rope, const Paint& paint) {
-  const size_t first = _pieces.size();
+void RopeRenderer::CutIntoPieces(std::vector<Piece>& pieces) {
+  const size_t first = pieces.size();
   // The turn of the curve at each of its points.
   _bends.assign(_curve.size(), INFINITY);
   for (size_t i = 1; i + 1 < _curve.size(); ++i) _bends[i] = BendRadius(_curve[i - 1], _curve[i], _curve[i + 1]);
@@ -168,7 +246,7 @@ void RopeRenderer::CutIntoPieces(const RopeV2& rope, const Paint& paint) {
       const Vec2 normal = Normal(start.center, point);
       start.across = normal;
       const Rib end{point, normal, {}, bend};
-      _pieces.push_back({start, end, startTurn, at, paint, &rope, 0, static_cast<int>(_pieces.size() - first)});
+      pieces.push_back({start, end, startTurn, at, nullptr, 0, 0, static_cast<int>(pieces.size() - first)});
       start = end;
     }
     startTurn = at < 1 ? at : 0;
@@ -199,18 +277,18 @@ void RopeRenderer::CutIntoPieces(const RopeV2& rope, const Paint& paint) {
   }
 
   // Neighbours share their rib, so that no gap opens in a bend.
-  for (size_t i = first + 1; i < _pieces.size(); ++i) {
-    const Vec2 sum = _pieces[i - 1].to.across + _pieces[i].from.across;
-    if (glm::length(sum) > 0.1f) _pieces[i - 1].to.across = _pieces[i].from.across = glm::normalize(sum);
+  for (size_t i = first + 1; i < pieces.size(); ++i) {
+    const Vec2 sum = pieces[i - 1].to.across + pieces[i].from.across;
+    if (glm::length(sum) > 0.1f) pieces[i - 1].to.across = pieces[i].from.across = glm::normalize(sum);
   }
-  SetWidths(first);
+  SetWidths(pieces, first);
 }
 
 // Where the rope still bends more tightly than its picture is wide, as next to a pinned end, the inside of the bend
 // would fold over itself and show as a spike. There the inner edge keeps within the bend instead.
-void RopeRenderer::SetWidths(size_t first) {
-  for (size_t i = first; i < _pieces.size(); ++i) {
-    for (Rib* rib : {&_pieces[i].from, &_pieces[i].to}) {
+void RopeRenderer::SetWidths(std::vector<Piece>& pieces, size_t first) {
+  for (size_t i = first; i < pieces.size(); ++i) {
+    for (Rib* rib : {&pieces[i].from, &pieces[i].to}) {
       rib->halfWidth = kHalfWidthWithHalo * (1 + kGrowth * (RopeSolver::kRestingZ - rib->center.z));
       rib->reach = Vec2(rib->halfWidth);
       // The normal points left of the way along, so a left turn has its inside there.
@@ -218,12 +296,12 @@ void RopeRenderer::SetWidths(size_t first) {
       inner = std::min(inner, kInnerShare * std::abs(rib->bend));
     }
   }
-  Unfold(first);
-  SetShadowHeights(first);
+  Unfold(pieces, first);
+  SetShadowHeights(pieces, first);
 }
 
 Vec2 RopeRenderer::Corner(const Rib& rib, float side, Vec2 shiftPerHeight) {
-  return Vec2(rib.center) + rib.across * side * (side < 0 ? rib.reach.x : rib.reach.y) - shiftPerHeight * rib.shade;
+  return Vec2(rib.center) + rib.across * side * (side < 0 ? rib.reach.x : rib.reach.y) - shiftPerHeight * rib.shadowZ;
 }
 
 // Whether the piece's picture, shifted that far per unit of height, keeps the way round of its middle.
@@ -239,18 +317,18 @@ bool RopeRenderer::KeepsItsWayRound(const Piece& piece, Vec2 shiftPerHeight) {
 // The shadow falls further from a higher rope. Where a short piece in a bend also climbs, its shadow would shift
 // between its ends by more than the piece is long, and fold over itself, showing as dark specks. There the heights that
 // its shadow is drawn at are drawn together until it does not.
-void RopeRenderer::SetShadowHeights(size_t first) {
-  for (size_t i = first; i < _pieces.size(); ++i) {
-    for (Rib* rib : {&_pieces[i].from, &_pieces[i].to}) rib->shade = rib->center.z;
+void RopeRenderer::SetShadowHeights(std::vector<Piece>& pieces, size_t first) {
+  for (size_t i = first; i < pieces.size(); ++i) {
+    for (Rib* rib : {&pieces[i].from, &pieces[i].to}) rib->shadowZ = rib->center.z;
   }
   for (int pass = 0; pass < kMaxShadowPasses; ++pass) {
     bool isFlat = true;
-    for (size_t i = first; i < _pieces.size(); ++i) {
-      Piece& piece = _pieces[i];
+    for (size_t i = first; i < pieces.size(); ++i) {
+      Piece& piece = pieces[i];
       if (KeepsItsWayRound(piece, kShadowFall)) continue;
-      piece.from.shade = piece.to.shade = (piece.from.shade + piece.to.shade) / 2;
-      if (i > first) _pieces[i - 1].to.shade = piece.from.shade;
-      if (i + 1 < _pieces.size()) _pieces[i + 1].from.shade = piece.to.shade;
+      piece.from.shadowZ = piece.to.shadowZ = (piece.from.shadowZ + piece.to.shadowZ) / 2;
+      if (i > first) pieces[i - 1].to.shadowZ = piece.from.shadowZ;
+      if (i + 1 < pieces.size()) pieces[i + 1].from.shadowZ = piece.to.shadowZ;
       isFlat = false;
     }
     if (isFlat) return;
@@ -260,11 +338,11 @@ void RopeRenderer::SetShadowHeights(size_t first) {
 // A short piece in a tight bend may turn faster than the bend it was cut at, so that its inner edge runs backwards and
 // the piece folds over itself: its halo and its shadow then show twice there, as dark specks. The halo on that side is
 // narrowed until its edge runs forwards, and the neighbours keep sharing their ribs.
-void RopeRenderer::Unfold(size_t first) {
+void RopeRenderer::Unfold(std::vector<Piece>& pieces, size_t first) {
   for (int pass = 0; pass < kMaxUnfoldingPasses; ++pass) {
     bool isFlat = true;
-    for (size_t i = first; i < _pieces.size(); ++i) {
-      Piece& piece = _pieces[i];
+    for (size_t i = first; i < pieces.size(); ++i) {
+      Piece& piece = pieces[i];
       const Vec2 along = Vec2(piece.to.center - piece.from.center);
       const float length = glm::dot(along, along);
       for (const float side : {-1.0f, 1.0f}) {
@@ -287,8 +365,8 @@ void RopeRenderer::Unfold(size_t first) {
         from = to = widest;
         isFlat = false;
       }
-      if (i > first) _pieces[i - 1].to.reach = piece.from.reach;
-      if (i + 1 < _pieces.size()) _pieces[i + 1].from.reach = piece.to.reach;
+      if (i > first) pieces[i - 1].to.reach = piece.from.reach;
+      if (i + 1 < pieces.size()) pieces[i + 1].from.reach = piece.to.reach;
     }
     if (isFlat) return;
   }
@@ -308,23 +386,23 @@ void RopeRenderer::FindPiecesAcross(const Movable& end) {
                     DistanceToSegment(middle(below), _pieces[top].from.center, _pieces[top].to.center)) < kCrossing;
   };
 
+  const RopeV2* own = end.rope.Get();
   _near.clear();
   for (size_t i = 0; i < _pieces.size(); ++i) {
     if (near.Contains(middle(i))) _near.push_back(i);
   }
   std::vector<bool> taken(_near.size());
   for (size_t a = 0; a < _near.size(); ++a) {
-    if (_pieces[_near[a]].rope == end.rope.Get()) continue;
+    if (_pieces[_near[a]].rope == own) continue;
     for (size_t b = 0; b < _near.size() && !taken[a]; ++b) {
-      taken[a] =
-          _pieces[_near[b]].rope == end.rope.Get() && covered.Contains(middle(_near[b])) && over(_near[a], _near[b]);
+      taken[a] = _pieces[_near[b]].rope == own && covered.Contains(middle(_near[b])) && over(_near[a], _near[b]);
     }
   }
   // A rope that is drawn over the figure is drawn so wherever it covers the figure, and so is what lies over it.
   for (bool grew = true; grew;) {
     grew = false;
     for (size_t a = 0; a < _near.size(); ++a) {
-      if (taken[a] || _pieces[_near[a]].rope == end.rope.Get()) continue;
+      if (taken[a] || _pieces[_near[a]].rope == own) continue;
       for (size_t b = 0; b < _near.size() && !taken[a]; ++b) {
         if (!taken[b]) continue;
         const Piece& piece = _pieces[_near[a]];
@@ -344,25 +422,34 @@ void RopeRenderer::FindPiecesAcross(const Movable& end) {
   }
 }
 
-void RopeRenderer::DrawPieces(DrawList& list, const Movable* across) const {
-  const auto draw = [&list](const Piece& piece, const Paint& paint, Vec2 shiftPerHeight) {
-    constexpr uint32_t kIndices[] = {0, 1, 2, 1, 3, 2};
+// Sorts the layered pieces by the figure they lie across, each with the corners it is drawn at.
+void RopeRenderer::FillLayers() {
+  for (Layer& layer : _layers) layer.shadows.clear(), layer.ropes.clear();
+  if (_layers.empty()) _layers.push_back({nullptr, {}, {}});
+  _layers.resize(1);
+  for (const EndState& end : _ends) _layers.push_back({end.end, {}, {}});
+  const auto quad = [](const Piece& piece, Vec2 shiftPerHeight) {
     // A narrowed side leaves out the edge of the picture rather than squeezing it.
     const auto corner = [&](const Rib& rib, float turns, float side) {
       const float reach = side < 0 ? rib.reach.x : rib.reach.y;
       return MeshVertex{Corner(rib, side, shiftPerHeight), {(1 + turns) / 3, (1 + side * reach / rib.halfWidth) / 2}};
     };
-    const MeshVertex corners[] = {corner(piece.from, piece.fromTurn, -1), corner(piece.from, piece.fromTurn, 1),
-                                  corner(piece.to, piece.toTurn, -1), corner(piece.to, piece.toTurn, 1)};
-    list.AddMesh(corners, kIndices, paint);
+    return Quad{{corner(piece.from, piece.fromTurn, -1), corner(piece.from, piece.fromTurn, 1),
+                 corner(piece.to, piece.toTurn, -1), corner(piece.to, piece.toTurn, 1)},
+                piece.picture};
   };
+  for (const Piece& piece : _pieces) {
+    Layer& layer = *std::ranges::find(_layers, piece.across, &Layer::across);
+    layer.shadows.push_back(quad(piece, kShadowFall));
+    layer.ropes.push_back(quad(piece, {0, 0}));
+  }
+}
+
+void RopeRenderer::DrawLayer(DrawList& list, const Layer& layer) const {
+  constexpr uint32_t kIndices[] = {0, 1, 2, 1, 3, 2};
   const Paint shadow{.sprite = LoadSprite("board/rope_shadow"), .color = kShadow};
-  for (const Piece& piece : _pieces) {
-    if (piece.across == across) draw(piece, shadow, kShadowFall);
-  }
-  for (const Piece& piece : _pieces) {
-    if (piece.across == across) draw(piece, piece.paint, {0, 0});
-  }
+  for (const Quad& quad : layer.shadows) list.AddMesh(quad.corners, kIndices, shadow);
+  for (const Quad& quad : layer.ropes) list.AddMesh(quad.corners, kIndices, _paints[quad.picture]);
 }
 
 void RopesAcross::Draw(DrawList& list, const NodeView&) {

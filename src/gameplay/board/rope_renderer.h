@@ -41,8 +41,8 @@ class RopeRenderer : public Graphic {
     Vec2 reach{1};
     float bend = INFINITY;
     float halfWidth = 1;
-    // The height that its shadow falls from.
-    float shade = 0;
+    // The height above the wall, as the solver gives it, that its shadow is drawn from.
+    float shadowZ = 0;
   };
   // A length of the rope within one turn of its twist, from and to those shares of the turn.
   struct Piece {
@@ -50,34 +50,79 @@ class RopeRenderer : public Graphic {
     Rib to;
     float fromTurn;
     float toTurn;
-    Paint paint;
     const RopeV2* rope;
+    // Of the ropes' pictures, in the order of the board's ropes.
+    uint32_t picture;
     int strand;
     int along;
     // The end whose figure this lies across, if any.
     const Movable* across = nullptr;
   };
+  // What one rope drew, kept while nothing that it was drawn from changes.
+  struct RopePicture {
+    const RopeV2* rope = nullptr;
+    RopeId simRope{};
+    std::vector<Vec3> particles;
+    std::optional<int> torn;
+    // Along each of its strands in turn, numbered from 0 within the rope.
+    std::vector<Piece> pieces;
+    int strands = 0;
+  };
+  // What an end's figure does to the drawing of the ropes across it.
+  struct EndState {
+    const Movable* end;
+    Vec3 position;
+    bool isInputAllowed;
+    bool showsClimber;
 
+    bool operator==(const EndState&) const = default;
+  };
+  // The four corners of a piece, or of its shadow, as they go to the draw list.
+  struct Quad {
+    std::array<MeshVertex, 4> corners;
+    uint32_t picture;
+  };
+  // The pieces drawn over one end's figure, or over none, in the order of drawing.
+  struct Layer {
+    const Movable* across;
+    std::vector<Quad> shadows;
+    std::vector<Quad> ropes;
+  };
+
+  // Whether any rope's picture was made anew.
+  bool UpdatePictures();
+  bool StillShows(const RopePicture& picture, const RopeV2& rope, bool isSettled) const;
+  void Picture(const RopeV2& rope, RopePicture& picture);
   void LayerPieces();
   void Smooth(RopeShape particles);
   void RoundTightBends();
-  void CutIntoPieces(const RopeV2& rope, const Paint& paint);
-  void SetWidths(size_t first);
-  void Unfold(size_t first);
-  void SetShadowHeights(size_t first);
+  void CutIntoPieces(std::vector<Piece>& pieces);
+  void SetWidths(std::vector<Piece>& pieces, size_t first);
+  void Unfold(std::vector<Piece>& pieces, size_t first);
+  void SetShadowHeights(std::vector<Piece>& pieces, size_t first);
   static Vec2 Corner(const Rib& rib, float side, Vec2 shiftPerHeight);
   static bool KeepsItsWayRound(const Piece& piece, Vec2 shiftPerHeight);
   void FindPiecesAcross(const Movable& end);
-  void DrawPieces(DrawList& list, const Movable* across) const;
+  void FillLayers();
+  void DrawLayer(DrawList& list, const Layer& layer) const;
 
   Handle<RopeCenter> _ropes;
   std::vector<Vec3> _curve;
   std::vector<float> _bends;
+  std::vector<RopePicture> _pictures;
+  std::vector<RopePicture> _lastPictures;
+  std::vector<EndState> _ends;
+  std::vector<EndState> _lastEnds;
+  // Of all ropes, in the order of drawing once layered.
   std::vector<Piece> _pieces;
   std::vector<size_t> _near;
   RopeLayering _layering;
   std::vector<RopeLayering::Piece> _layered;
   std::vector<Piece> _layeredPieces;
+  std::vector<Layer> _layers;
+  std::vector<Paint> _paints;
+  std::vector<uint32_t> _indices;
+  std::vector<MeshVertex> _corners;
   NodeView _view{};
   int64_t _drawnFrame = -1;
 };
