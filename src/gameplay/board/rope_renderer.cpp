@@ -34,9 +34,10 @@ const float kFacetCosine = std::cos(3.0f * std::numbers::pi_v<float> / 180);
 constexpr float kShortestPiece = 0.05f;
 // Closer than this as seen from above, two ropes can only lie one over the other.
 constexpr float kCrossing = 2 * RopeSolver::kRadius * 0.9f;
-// What a figure covers of the board, from its end.
-constexpr Rect kClimberFigure{{-1.4f, -1.8f}, {1.4f, 2.8f}};
-constexpr Rect kFlagFigure{{-1.3f, -1.3f}, {3.0f, 3.6f}};
+
+// A moving board may show a rope as it was while it moves no further than this, well under a pixel. A settled board
+// shows every rope drawn from its particles exactly as they lie.
+constexpr float kStill = 0.02f;
 
 Vec2 Normal(Vec3 from, Vec3 to) {
   const Vec2 along = to - from;
@@ -71,7 +72,11 @@ void RopeRenderer::Draw(DrawList& list, const NodeView& view) {
     }
   }
   if (isRedrawn || _ends != _lastEnds) {
-    for (Piece& piece : _pieces) piece.across = nullptr;
+    _middles.clear();
+    for (Piece& piece : _pieces) {
+      piece.across = nullptr;
+      _middles.push_back(Vec2(piece.from.center + piece.to.center) / 2.0f);
+    }
     for (const EndState& end : _ends) FindPiecesAcross(*end.end);
     FillLayers();
     _lastEnds.swap(_ends);
@@ -85,7 +90,7 @@ void RopeRenderer::Draw(DrawList& list, const NodeView& view) {
   if (!_layers.empty()) DrawLayer(list, _layers.front());
 }
 
-void RopeRenderer::DrawAcross(const Movable& end, DrawList& list) const {
+void RopeRenderer::DrawAcross(const Movable& end, DrawList& list) {
   if (_drawnFrame != Time::FrameCount()) return;
   const auto layer = std::ranges::find(_layers, &end, &Layer::across);
   if (layer == _layers.end()) return;
@@ -107,7 +112,8 @@ bool RopeRenderer::UpdatePictures() {
     });
     if (kept != _lastPictures.end()) std::swap(_pictures[i], *kept);
     if (kept != _lastPictures.end() && kept - _lastPictures.begin() != static_cast<std::ptrdiff_t>(i)) isRedrawn = true;
-    if (!StillShows(_pictures[i], rope, isSettled)) {
+    const Fit fit = FitOf(_pictures[i], rope);
+    if (fit == Fit::Loose || (fit == Fit::Close && isSettled)) {
       Picture(rope, _pictures[i]);
       isRedrawn = true;
     }
@@ -128,22 +134,19 @@ bool RopeRenderer::UpdatePictures() {
   return true;
 }
 
-// A moving board may show a rope as it was while it moves no further than this; a settled board shows every rope
-// drawn from its particles exactly as they lie.
-constexpr float kStill = 0.02f;
-
-bool RopeRenderer::StillShows(const RopePicture& picture, const RopeV2& rope, bool isSettled) const {
+RopeRenderer::Fit RopeRenderer::FitOf(const RopePicture& picture, const RopeV2& rope) const {
   const RopeShape shape = rope.Shape();
   if (picture.rope != &rope || picture.simRope != rope.SimRope() || picture.particles.size() != shape.size() ||
       picture.torn != _ropes->solver.TornElement(rope.SimRope())) {
-    return false;
+    return Fit::Loose;
   }
-  if (isSettled) return std::ranges::equal(shape, picture.particles);
+  bool isExact = true;
   for (size_t i = 0; i < shape.size(); ++i) {
     const Vec3 moved = shape[i] - picture.particles[i];
-    if (glm::dot(moved, moved) >= kStill * kStill) return false;
+    if (glm::dot(moved, moved) >= kStill * kStill) return Fit::Loose;
+    isExact = isExact && shape[i] == picture.particles[i];
   }
-  return true;
+  return isExact ? Fit::Exact : Fit::Close;
 }
 
 void RopeRenderer::Picture(const RopeV2& rope, RopePicture& picture) {
@@ -297,38 +300,39 @@ void RopeRenderer::SetWidths(std::vector<Piece>& pieces, size_t first) {
     }
   }
   Unfold(pieces, first);
-  SetShadowHeights(pieces, first);
+  SetShadowDepths(pieces, first);
 }
 
-Vec2 RopeRenderer::Corner(const Rib& rib, float side, Vec2 shiftPerHeight) {
-  return Vec2(rib.center) + rib.across * side * (side < 0 ? rib.reach.x : rib.reach.y) - shiftPerHeight * rib.shadowZ;
+Vec2 RopeRenderer::Corner(const Rib& rib, float side, Vec2 shiftPerDepth) {
+  return Vec2(rib.center) + rib.across * side * (side < 0 ? rib.reach.x : rib.reach.y) -
+         shiftPerDepth * rib.shadowDepth;
 }
 
-// Whether the piece's picture, shifted that far per unit of height, keeps the way round of its middle.
-bool RopeRenderer::KeepsItsWayRound(const Piece& piece, Vec2 shiftPerHeight) {
+// Whether the piece's picture, shifted that far per unit of depth, keeps the way round of its middle.
+bool RopeRenderer::KeepsItsWayRound(const Piece& piece, Vec2 shiftPerDepth) {
   const auto turn = [](Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
-  const Vec2 corners[] = {Corner(piece.from, -1, shiftPerHeight), Corner(piece.from, 1, shiftPerHeight),
-                          Corner(piece.to, -1, shiftPerHeight), Corner(piece.to, 1, shiftPerHeight)};
+  const Vec2 corners[] = {Corner(piece.from, -1, shiftPerDepth), Corner(piece.from, 1, shiftPerDepth),
+                          Corner(piece.to, -1, shiftPerDepth), Corner(piece.to, 1, shiftPerDepth)};
   const Vec2 middle[] = {Corner(piece.from, -1, {0, 0}), Corner(piece.from, 1, {0, 0}), Corner(piece.to, 0, {0, 0})};
   const float way = turn(middle[0], middle[1], middle[2]);
   return turn(corners[0], corners[1], corners[2]) * way > 0 && turn(corners[1], corners[3], corners[2]) * way > 0;
 }
 
 // The shadow falls further from a higher rope. Where a short piece in a bend also climbs, its shadow would shift
-// between its ends by more than the piece is long, and fold over itself, showing as dark specks. There the heights that
+// between its ends by more than the piece is long, and fold over itself, showing as dark specks. There the depths that
 // its shadow is drawn at are drawn together until it does not.
-void RopeRenderer::SetShadowHeights(std::vector<Piece>& pieces, size_t first) {
+void RopeRenderer::SetShadowDepths(std::vector<Piece>& pieces, size_t first) {
   for (size_t i = first; i < pieces.size(); ++i) {
-    for (Rib* rib : {&pieces[i].from, &pieces[i].to}) rib->shadowZ = rib->center.z;
+    for (Rib* rib : {&pieces[i].from, &pieces[i].to}) rib->shadowDepth = rib->center.z;
   }
   for (int pass = 0; pass < kMaxShadowPasses; ++pass) {
     bool isFlat = true;
     for (size_t i = first; i < pieces.size(); ++i) {
       Piece& piece = pieces[i];
       if (KeepsItsWayRound(piece, kShadowFall)) continue;
-      piece.from.shadowZ = piece.to.shadowZ = (piece.from.shadowZ + piece.to.shadowZ) / 2;
-      if (i > first) pieces[i - 1].to.shadowZ = piece.from.shadowZ;
-      if (i + 1 < pieces.size()) pieces[i + 1].from.shadowZ = piece.to.shadowZ;
+      piece.from.shadowDepth = piece.to.shadowDepth = (piece.from.shadowDepth + piece.to.shadowDepth) / 2;
+      if (i > first) pieces[i - 1].to.shadowDepth = piece.from.shadowDepth;
+      if (i + 1 < pieces.size()) pieces[i + 1].from.shadowDepth = piece.to.shadowDepth;
       isFlat = false;
     }
     if (isFlat) return;
@@ -376,26 +380,38 @@ void RopeRenderer::Unfold(std::vector<Piece>& pieces, size_t first) {
 void RopeRenderer::FindPiecesAcross(const Movable& end) {
   const Vec3 pin = end.Position();
   if (pin.z < -0.01f || !end.isInputAllowed) return;
-  const Rect figure = end.climber->GetNode().IsActive() ? kClimberFigure : kFlagFigure;
+  const Rect figure = end.climber->GetNode().IsActive() ? ClimberV2::kCovers : FlagV2::kCovers;
   const Rect covered{Vec2(pin) + figure.min - kHalfWidth, Vec2(pin) + figure.max + kHalfWidth};
   const Rect near = covered.Grown(Vec2(2 * kHalfWidth));
-  const auto middle = [this](size_t i) { return Vec2(_pieces[i].from.center + _pieces[i].to.center) / 2.0f; };
-  const auto over = [&](size_t top, size_t below) {
-    return top > below && _pieces[top].strand != _pieces[below].strand &&
-           std::min(DistanceToSegment(middle(top), _pieces[below].from.center, _pieces[below].to.center),
-                    DistanceToSegment(middle(below), _pieces[top].from.center, _pieces[top].to.center)) < kCrossing;
-  };
-
+  const auto middle = [this](size_t i) { return _middles[i]; };
   const RopeV2* own = end.rope.Get();
   _near.clear();
+  bool meetsAnother = false;
   for (size_t i = 0; i < _pieces.size(); ++i) {
-    if (near.Contains(middle(i))) _near.push_back(i);
+    if (!near.Contains(middle(i))) continue;
+    _near.push_back(i);
+    meetsAnother = meetsAnother || _pieces[i].rope != own;
   }
+  if (!meetsAnother) return;
+  // Of two near pieces, whether the first lies over the second; worked out once, when first asked.
+  _over.assign(_near.size() * _near.size(), -1);
+  const auto over = [&](size_t a, size_t b) {
+    int8_t& known = _over[a * _near.size() + b];
+    if (known < 0) {
+      const size_t top = _near[a];
+      const size_t below = _near[b];
+      known = top > below && _pieces[top].strand != _pieces[below].strand &&
+              std::min(DistanceToSegment(middle(top), _pieces[below].from.center, _pieces[below].to.center),
+                       DistanceToSegment(middle(below), _pieces[top].from.center, _pieces[top].to.center)) < kCrossing;
+    }
+    return known == 1;
+  };
+
   std::vector<bool> taken(_near.size());
   for (size_t a = 0; a < _near.size(); ++a) {
     if (_pieces[_near[a]].rope == own) continue;
     for (size_t b = 0; b < _near.size() && !taken[a]; ++b) {
-      taken[a] = _pieces[_near[b]].rope == own && covered.Contains(middle(_near[b])) && over(_near[a], _near[b]);
+      taken[a] = _pieces[_near[b]].rope == own && covered.Contains(middle(_near[b])) && over(a, b);
     }
   }
   // A rope that is drawn over the figure is drawn so wherever it covers the figure, and so is what lies over it.
@@ -409,30 +425,32 @@ void RopeRenderer::FindPiecesAcross(const Movable& end) {
         const bool sameStrand = piece.strand == _pieces[_near[b]].strand;
         const bool touches = glm::distance(Vec2(piece.from.center), Vec2(_pieces[_near[b]].to.center)) < 1e-3f ||
                              glm::distance(Vec2(piece.to.center), Vec2(_pieces[_near[b]].from.center)) < 1e-3f;
-        taken[a] = sameStrand ? touches && covered.Contains(middle(_near[a])) : over(_near[a], _near[b]);
+        taken[a] = sameStrand ? touches && covered.Contains(middle(_near[a])) : over(a, b);
       }
       grew = grew || taken[a];
     }
   }
 
-  // Of two ends, the one drawn later draws what lies across both.
   for (size_t a = 0; a < _near.size(); ++a) {
     const Movable*& across = _pieces[_near[a]].across;
-    if (taken[a] && (!across || across->Position().y >= pin.y)) across = &end;
+    if (taken[a] && (!across || DrawsAfter(end, *across))) across = &end;
   }
 }
 
 // Sorts the layered pieces by the figure they lie across, each with the corners it is drawn at.
 void RopeRenderer::FillLayers() {
-  for (Layer& layer : _layers) layer.shadows.clear(), layer.ropes.clear();
-  if (_layers.empty()) _layers.push_back({nullptr, {}, {}});
   _layers.resize(1);
-  for (const EndState& end : _ends) _layers.push_back({end.end, {}, {}});
-  const auto quad = [](const Piece& piece, Vec2 shiftPerHeight) {
+  for (const EndState& end : _ends) _layers.push_back({.across = end.end});
+  for (Layer& layer : _layers) {
+    layer.shadows.clear();
+    layer.ropes.clear();
+    layer.isDrawn = false;
+  }
+  const auto quad = [](const Piece& piece, Vec2 shiftPerDepth) {
     // A narrowed side leaves out the edge of the picture rather than squeezing it.
     const auto corner = [&](const Rib& rib, float turns, float side) {
       const float reach = side < 0 ? rib.reach.x : rib.reach.y;
-      return MeshVertex{Corner(rib, side, shiftPerHeight), {(1 + turns) / 3, (1 + side * reach / rib.halfWidth) / 2}};
+      return MeshVertex{Corner(rib, side, shiftPerDepth), {(1 + turns) / 3, (1 + side * reach / rib.halfWidth) / 2}};
     };
     return Quad{{corner(piece.from, piece.fromTurn, -1), corner(piece.from, piece.fromTurn, 1),
                  corner(piece.to, piece.toTurn, -1), corner(piece.to, piece.toTurn, 1)},
@@ -445,16 +463,28 @@ void RopeRenderer::FillLayers() {
   }
 }
 
-void RopeRenderer::DrawLayer(DrawList& list, const Layer& layer) const {
-  constexpr uint32_t kIndices[] = {0, 1, 2, 1, 3, 2};
-  const Paint shadow{.sprite = LoadSprite("board/rope_shadow"), .color = kShadow};
-  for (const Quad& quad : layer.shadows) list.AddMesh(quad.corners, kIndices, shadow);
-  for (const Quad& quad : layer.ropes) list.AddMesh(quad.corners, kIndices, _paints[quad.picture]);
+// A settled board gives the draw list what it gave it before.
+void RopeRenderer::DrawLayer(DrawList& list, Layer& layer) {
+  if (!layer.isDrawn || layer.toScreen != _view.toScreen || layer.clip != _view.clip || layer.alpha != _view.alpha ||
+      layer.paints != _paints) {
+    constexpr uint32_t kIndices[] = {0, 1, 2, 1, 3, 2};
+    const Paint shadow{.sprite = LoadSprite("board/rope_shadow"), .color = kShadow};
+    layer.drawn.Clear();
+    layer.drawn.SetView(_view);
+    for (const Quad& quad : layer.shadows) layer.drawn.AddMesh(quad.corners, kIndices, shadow);
+    for (const Quad& quad : layer.ropes) layer.drawn.AddMesh(quad.corners, kIndices, _paints[quad.picture]);
+    layer.isDrawn = true;
+    layer.toScreen = _view.toScreen;
+    layer.clip = _view.clip;
+    layer.alpha = _view.alpha;
+    layer.paints = _paints;
+  }
+  list.Append(layer.drawn);
 }
 
 void RopesAcross::Draw(DrawList& list, const NodeView&) {
   if (RopeCenter::instance) {
-    if (const auto* renderer = RopeCenter::instance->GetNode().Get<RopeRenderer>()) renderer->DrawAcross(*_end, list);
+    if (auto* renderer = RopeCenter::instance->GetNode().Get<RopeRenderer>()) renderer->DrawAcross(*_end, list);
   }
 }
 

@@ -20,7 +20,7 @@ class RopeRenderer : public Graphic {
 
   void Draw(DrawList& list, const NodeView& view) override;
   // The pieces that lie across that end, drawn in this frame after its figure.
-  void DrawAcross(const Movable& end, DrawList& list) const;
+  void DrawAcross(const Movable& end, DrawList& list);
 
   // One length of the drawn centre line, from the far end of its rope, for as long as it is drawn.
   struct Stretch {
@@ -29,7 +29,7 @@ class RopeRenderer : public Graphic {
     // How far to each side the rope reaches at the start of the stretch, its halo included.
     Vec2 reach;
   };
-  // Per rope strand, in the order of drawing the last frame.
+  // As drawn the last frame: per rope strand, in the ropes' order, its stretches along it from its far end.
   std::vector<std::vector<Stretch>> Stretches() const;
 
  private:
@@ -41,8 +41,8 @@ class RopeRenderer : public Graphic {
     Vec2 reach{1};
     float bend = INFINITY;
     float halfWidth = 1;
-    // The height above the wall, as the solver gives it, that its shadow is drawn from.
-    float shadowZ = 0;
+    // The depth that its shadow falls from: the centre's z, smaller on a higher rope, evened out in tight bends.
+    float shadowDepth = 0;
   };
   // A length of the rope within one turn of its twist, from and to those shares of the turn.
   struct Piece {
@@ -82,16 +82,25 @@ class RopeRenderer : public Graphic {
     std::array<MeshVertex, 4> corners;
     uint32_t picture;
   };
-  // The pieces drawn over one end's figure, or over none, in the order of drawing.
+  // The pieces drawn over one end's figure, or over none, in the order of drawing; and what they gave the draw list,
+  // in the view and paints that it was given in.
   struct Layer {
     const Movable* across;
     std::vector<Quad> shadows;
     std::vector<Quad> ropes;
+    DrawList drawn;
+    bool isDrawn = false;
+    Affine toScreen;
+    Rect clip;
+    float alpha = 1;
+    std::vector<Paint> paints;
   };
 
   // Whether any rope's picture was made anew.
   bool UpdatePictures();
-  bool StillShows(const RopePicture& picture, const RopeV2& rope, bool isSettled) const;
+  // How near the rope lies to its picture: as drawn, within kStill of it, or further or otherwise changed.
+  enum class Fit { Exact, Close, Loose };
+  Fit FitOf(const RopePicture& picture, const RopeV2& rope) const;
   void Picture(const RopeV2& rope, RopePicture& picture);
   void LayerPieces();
   void Smooth(RopeShape particles);
@@ -99,12 +108,12 @@ class RopeRenderer : public Graphic {
   void CutIntoPieces(std::vector<Piece>& pieces);
   void SetWidths(std::vector<Piece>& pieces, size_t first);
   void Unfold(std::vector<Piece>& pieces, size_t first);
-  void SetShadowHeights(std::vector<Piece>& pieces, size_t first);
-  static Vec2 Corner(const Rib& rib, float side, Vec2 shiftPerHeight);
-  static bool KeepsItsWayRound(const Piece& piece, Vec2 shiftPerHeight);
+  void SetShadowDepths(std::vector<Piece>& pieces, size_t first);
+  static Vec2 Corner(const Rib& rib, float side, Vec2 shiftPerDepth);
+  static bool KeepsItsWayRound(const Piece& piece, Vec2 shiftPerDepth);
   void FindPiecesAcross(const Movable& end);
   void FillLayers();
-  void DrawLayer(DrawList& list, const Layer& layer) const;
+  void DrawLayer(DrawList& list, Layer& layer);
 
   Handle<RopeCenter> _ropes;
   std::vector<Vec3> _curve;
@@ -115,7 +124,10 @@ class RopeRenderer : public Graphic {
   std::vector<EndState> _lastEnds;
   // Of all ropes, in the order of drawing once layered.
   std::vector<Piece> _pieces;
+  // Per piece, the middle of its centre line; and for the pieces near an end, which lies over which.
+  std::vector<Vec2> _middles;
   std::vector<size_t> _near;
+  std::vector<int8_t> _over;
   RopeLayering _layering;
   std::vector<RopeLayering::Piece> _layered;
   std::vector<Piece> _layeredPieces;
