@@ -223,11 +223,18 @@ void RopeRenderer::Smooth(RopeShape particles) {
 // Where a rope is hooked, its particles turn sharply. Easing each point of a tight bend towards its neighbours widens
 // the bend bit by bit, and leaves the rest of the curve as it was.
 void RopeRenderer::RoundTightBends() {
+  // A point found round is looked at again only once it or a neighbour has moved.
+  _unsure.assign(_curve.size(), true);
   for (int pass = 0; pass < kMaxRoundingPasses; ++pass) {
     bool isRound = true;
     for (size_t i = 1; i + 1 < _curve.size(); ++i) {
-      if (std::abs(BendRadius(_curve[i - 1], _curve[i], _curve[i + 1])) >= kMinBendRadius) continue;
+      if (!_unsure[i]) continue;
+      if (std::abs(BendRadius(_curve[i - 1], _curve[i], _curve[i + 1])) >= kMinBendRadius) {
+        _unsure[i] = false;
+        continue;
+      }
       _curve[i] = Lerp(_curve[i], (_curve[i - 1] + _curve[i + 1]) / 2.0f, 0.5f);
+      _unsure[i - 1] = _unsure[i] = _unsure[i + 1] = true;
       isRound = false;
     }
     if (isRound) return;
