@@ -296,6 +296,39 @@ TEST(Board, ARopeThatLiesAcrossAnEndIsDrawnOverItsFigure) {
   });
 }
 
+// The rope over a crossing casts its shadow on the rope beneath: that one's own picture is drawn again, darkened, there
+// and nowhere else.
+TEST(Board, ARopeOverACrossingDarkensTheRopeBeneathBesideItAndNowhereElse) {
+  // Blue lies across red, a layer above it.
+  std::vector<RopeElementData> ropes = {Rope({0, 3}, {4, 3}, 0), Rope({2, 6}, {2, 0}, 1)};
+  ropes[1].materialType = MaterialType::Blue;
+  OnBoard(ropes, [](Driver& game) {
+    game.Wait(1);
+    const DrawList& list = Renderer::BuildFrame();
+    const Affine toPixels = Camera::Main().WorldToScreen() * RopeCenter::instance->GetNode().LocalToGlobal();
+    const float pixelsPerUnit = std::sqrt(std::abs(toPixels.Determinant()));
+    const Vec2 crossing = toPixels.Point(CellOffset({2, 3}));
+    const auto isOf = [&](const DrawList::Vertex& vertex, const RopeV2& rope) {
+      const Sprite& sprite = *rope.Texture();
+      const Rect uv{glm::min(sprite.uv.min, sprite.uv.max), glm::max(sprite.uv.min, sprite.uv.max)};
+      return list.Pages()[vertex.page] == sprite.page && uv.Grown(Vec2(1e-4f)).Contains(vertex.uv);
+    };
+    const RopeV2& beneath = *RopeCenter::instance->Ropes()[0];
+    const RopeV2& over = *RopeCenter::instance->Ropes()[1];
+    int darkened = 0;
+    for (const DrawList::Vertex& vertex : list.Vertices()) {
+      // A rope's own picture is drawn white, but for the tint of its strain, which darkens no colour before another.
+      const bool isDark = vertex.color[0] < vertex.color[2] && vertex.color[3] > 0;
+      if (!isDark) continue;
+      EXPECT_FALSE(isOf(vertex, over)) << "the rope on top is darkened";
+      if (!isOf(vertex, beneath)) continue;
+      ++darkened;
+      EXPECT_LT(glm::distance(vertex.position, crossing), 2.5f * pixelsPerUnit) << "darkened away from the crossing";
+    }
+    EXPECT_GT(darkened, 4);
+  });
+}
+
 // Where ropes hook one another, their particles turn sharply.
 class HookedLevels : public testing::TestWithParam<int> {};
 

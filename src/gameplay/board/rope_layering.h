@@ -29,6 +29,9 @@ class RopeLayering {
   // Indices into the pieces, which come strand by strand. A pair of strands whose pieces are all as they were in the
   // last order keeps its crossings as they were, so only what moved is layered again.
   const std::vector<uint32_t>& Order(std::span<const Piece> pieces);
+  // Of the last order, each pair of overlapping pieces of two strands, or far apart along one: the piece beneath, then
+  // the piece over it.
+  const std::vector<std::pair<uint32_t, uint32_t>>& Edges() const { return _edges; }
 
  private:
   // Two pieces that overlap as seen from above: the first of the lower strand, or earlier along the same one.

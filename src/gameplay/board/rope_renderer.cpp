@@ -18,6 +18,10 @@ constexpr float kFaceShare = 54.0f / 112;
 constexpr float kGrowth = 0.04f;
 constexpr Vec2 kShadowFall{0.16f, -0.42f};
 constexpr Color kShadow = Color::Hex(0x22305c, 0.2f);
+// The shadow that a rope casts on a rope beneath it: as dark as this up to that far beyond its outline, then fading out
+// over as far again.
+constexpr Color kCrossingShadow = Color::Hex(0x22305c, 0.7f);
+constexpr float kShadeFade = 0.4f;
 constexpr int kSmoothingPasses = 2;
 // The tightest bend drawn. Ropes hooked on one another bend tighter between particles, which would show as corners.
 constexpr float kMinBendRadius = 0.9f;
@@ -195,9 +199,35 @@ void RopeRenderer::LayerPieces() {
     _layered.push_back({piece.from.center, piece.to.center, reach, reach * kFaceShare, piece.strand, at + length / 2});
     at += length;
   }
+  const std::vector<uint32_t>& order = _layering.Order(_layered);
+  DarkenCrossings(order);
   _layeredPieces.clear();
-  for (uint32_t i : _layering.Order(_layered)) _layeredPieces.push_back(_pieces[i]);
+  for (uint32_t i : order) _layeredPieces.push_back(_pieces[i]);
   _pieces.swap(_layeredPieces);
+}
+
+// Where a rope passes over another, its shadow falls on the one beneath: nearer to it than to the wall, so less far
+// aside. It darkens the ribs of the pieces beneath, and so fades along them.
+void RopeRenderer::DarkenCrossings(std::span<const uint32_t> order) {
+  _drawnAt.resize(order.size());
+  for (uint32_t at = 0; at < order.size(); ++at) _drawnAt[order[at]] = at;
+  for (Piece& piece : _pieces) piece.from.darkening = piece.to.darkening = 0;
+  for (const auto& [under, over] : _layering.Edges()) {
+    // Where three ropes lie each over the next, one is drawn beneath what it lies over.
+    if (_drawnAt[over] < _drawnAt[under]) continue;
+    const Piece& above = _pieces[over];
+    const float aboveDepth = (above.from.center.z + above.to.center.z) / 2;
+    for (Rib* rib : {&_pieces[under].from, &_pieces[under].to}) {
+      const Vec3 fall(kShadowFall * std::max(rib->center.z - aboveDepth, 0.0f), 0);
+      const float distance = DistanceToSegment(Vec2(rib->center), above.from.center + fall, above.to.center + fall);
+      rib->darkening = std::max(rib->darkening, Clamp01((kHalfWidth + 2 * kShadeFade - distance) / kShadeFade));
+    }
+  }
+  for (size_t i = 1; i < _pieces.size(); ++i) {
+    if (_pieces[i].strand != _pieces[i - 1].strand) continue;
+    const float shared = std::max(_pieces[i - 1].to.darkening, _pieces[i].from.darkening);
+    _pieces[i - 1].to.darkening = _pieces[i].from.darkening = shared;
+  }
 }
 
 // Rounds the chain's corners off by cutting them, widens the bends that are still too tight, and cuts the corners once
@@ -467,6 +497,13 @@ void RopeRenderer::FillLayers() {
     Layer& layer = *std::ranges::find(_layers, piece.across, &Layer::across);
     layer.shadows.push_back(quad(piece, kShadowFall));
     layer.ropes.push_back(quad(piece, {0, 0}));
+    if (piece.from.darkening == 0 && piece.to.darkening == 0) continue;
+    Quad darkened = layer.ropes.back();
+    darkened.isDarkening = true;
+    for (int corner = 0; corner < 4; ++corner) {
+      darkened.corners[corner].color = kWhite.WithAlpha(corner < 2 ? piece.from.darkening : piece.to.darkening);
+    }
+    layer.ropes.push_back(darkened);
   }
 }
 
@@ -479,7 +516,11 @@ void RopeRenderer::DrawLayer(DrawList& list, Layer& layer) {
     layer.drawn.Clear();
     layer.drawn.SetView(_view);
     for (const Quad& quad : layer.shadows) layer.drawn.AddMesh(quad.corners, kIndices, shadow);
-    for (const Quad& quad : layer.ropes) layer.drawn.AddMesh(quad.corners, kIndices, _paints[quad.picture]);
+    for (const Quad& quad : layer.ropes) {
+      const Paint& paint = _paints[quad.picture];
+      layer.drawn.AddMesh(quad.corners, kIndices,
+                          quad.isDarkening ? Paint{.sprite = paint.sprite, .color = kCrossingShadow} : paint);
+    }
     layer.isDrawn = true;
     layer.toScreen = _view.toScreen;
     layer.clip = _view.clip;

@@ -43,6 +43,8 @@ class RopeRenderer : public Graphic {
     float halfWidth = 1;
     // The depth that its shadow falls from: the centre's z, smaller on a higher rope, evened out in tight bends.
     float shadowDepth = 0;
+    // How dark the shadow of a rope passing over it falls here, from 0 to 1.
+    float darkening = 0;
   };
   // A length of the rope within one turn of its twist, from and to those shares of the turn.
   struct Piece {
@@ -81,6 +83,8 @@ class RopeRenderer : public Graphic {
   struct Quad {
     std::array<MeshVertex, 4> corners;
     uint32_t picture;
+    // The shadow of a rope over the piece, in its own picture darkened, rather than the piece.
+    bool isDarkening = false;
   };
   // The pieces drawn over one end's figure, or over none, in the order of drawing; and what they gave the draw list,
   // in the view and paints that it was given in.
@@ -103,6 +107,7 @@ class RopeRenderer : public Graphic {
   Fit FitOf(const RopePicture& picture, const RopeV2& rope) const;
   void Picture(const RopeV2& rope, RopePicture& picture);
   void LayerPieces();
+  void DarkenCrossings(std::span<const uint32_t> order);
   void Smooth(RopeShape particles);
   void RoundTightBends();
   void CutIntoPieces(std::vector<Piece>& pieces);
@@ -132,6 +137,8 @@ class RopeRenderer : public Graphic {
   RopeLayering _layering;
   std::vector<RopeLayering::Piece> _layered;
   std::vector<Piece> _layeredPieces;
+  // Per piece, where it comes in the order of drawing.
+  std::vector<uint32_t> _drawnAt;
   std::vector<Layer> _layers;
   std::vector<Paint> _paints;
   std::vector<uint32_t> _indices;
