@@ -124,14 +124,24 @@ void RopeLayering::KeepUnchangedPairs() {
 // Each piece goes into the squares of a grid that its bounds cover, and meets only the others in them. A pair that
 // shares several squares is taken in the one where their bounds begin to overlap.
 void RopeLayering::FindOverlaps(std::span<const Piece> pieces) {
+  const auto boxOf = [](const Piece& piece) {
+    return Rect{glm::min(Vec2(piece.from), Vec2(piece.to)) - piece.reach,
+                glm::max(Vec2(piece.from), Vec2(piece.to)) + piece.reach};
+  };
+  // An unchanged piece away from every changed one meets none of them.
+  Rect changed{Vec2(INFINITY), Vec2(-INFINITY)};
+  for (const Piece& piece : pieces) {
+    if (_isChanged[piece.strand])
+      changed = {glm::min(changed.min, boxOf(piece).min), glm::max(changed.max, boxOf(piece).max)};
+  }
   _bounds.clear();
   Rect all{Vec2(INFINITY), Vec2(-INFINITY)};
   for (uint32_t i = 0; i < pieces.size(); ++i) {
     const Piece& piece = pieces[i];
-    const Vec2 low = glm::min(Vec2(piece.from), Vec2(piece.to)) - piece.reach;
-    const Vec2 high = glm::max(Vec2(piece.from), Vec2(piece.to)) + piece.reach;
-    _bounds.push_back({{low, high}, piece.from, piece.to, piece.reach, piece.at, piece.strand, i});
-    all = {glm::min(all.min, low), glm::max(all.max, high)};
+    const Rect box = boxOf(piece);
+    if (!_isChanged[piece.strand] && box.Intersection(changed).IsEmpty()) continue;
+    _bounds.push_back({box, piece.from, piece.to, piece.reach, piece.at, piece.strand, i});
+    all = {glm::min(all.min, box.min), glm::max(all.max, box.max)};
   }
   _overlaps.clear();
   if (_bounds.empty()) return;

@@ -81,7 +81,9 @@ void RopeRenderer::Draw(DrawList& list, const NodeView& view) {
       piece.across = nullptr;
       _middles.push_back(Vec2(piece.from.center + piece.to.center) / 2.0f);
     }
-    for (const EndState& end : _ends) FindPiecesAcross(*end.end);
+    _across.clear();
+    for (const EndState& end : _ends) FindPiecesAcross(end);
+    _lastAcross.swap(_across);
     FillLayers();
     _lastEnds.swap(_ends);
   }
@@ -130,6 +132,7 @@ bool RopeRenderer::UpdatePictures() {
   for (uint32_t i = 0; i < _lastPictures.size(); ++i) {
     for (Piece piece : _lastPictures[i].pieces) {
       piece.picture = i;
+      piece.made = _lastPictures[i].made;
       piece.strand += strand;
       _pieces.push_back(piece);
     }
@@ -159,6 +162,7 @@ void RopeRenderer::Picture(const RopeV2& rope, RopePicture& picture) {
   picture.simRope = rope.SimRope();
   picture.particles.assign(shape.begin(), shape.end());
   picture.torn = _ropes->solver.TornElement(rope.SimRope());
+  picture.made = ++_picturesMade;
   picture.pieces.clear();
   picture.strands = 0;
   const size_t split = picture.torn.value_or(static_cast<int>(shape.size()) - 1) + 1;
@@ -286,7 +290,11 @@ void RopeRenderer::CutIntoPieces(std::vector<Piece>& pieces) {
       const Vec2 normal = Normal(start.center, point);
       start.across = normal;
       const Rib end{point, normal, {}, bend};
-      pieces.push_back({start, end, startTurn, at, nullptr, 0, 0, static_cast<int>(pieces.size() - first)});
+      pieces.push_back({.from = start,
+                        .to = end,
+                        .fromTurn = startTurn,
+                        .toTurn = at,
+                        .along = static_cast<int>(pieces.size() - first)});
       start = end;
     }
     startTurn = at < 1 ? at : 0;
@@ -413,23 +421,10 @@ void RopeRenderer::Unfold(std::vector<Piece>& pieces, size_t first) {
   }
 }
 
-// The ropes that lie over the end's own rope where the figure stands, and those that lie over them there in turn.
-void RopeRenderer::FindPiecesAcross(const Movable& end) {
-  const Vec3 pin = end.Position();
-  if (pin.z < -0.01f || !end.isInputAllowed) return;
-  const Rect figure = end.climber->GetNode().IsActive() ? ClimberV2::kCovers : FlagV2::kCovers;
-  const Rect covered{Vec2(pin) + figure.min - kHalfWidth, Vec2(pin) + figure.max + kHalfWidth};
-  const Rect near = covered.Grown(Vec2(2 * kHalfWidth));
+// Of the pieces near an end, those that lie over its own rope where its figure covers the board, and those that lie
+// over them there in turn.
+std::vector<bool> RopeRenderer::FindTaken(const RopeV2* own, const Rect& covered) {
   const auto middle = [this](size_t i) { return _middles[i]; };
-  const RopeV2* own = end.rope.Get();
-  _near.clear();
-  bool meetsAnother = false;
-  for (size_t i = 0; i < _pieces.size(); ++i) {
-    if (!near.Contains(middle(i))) continue;
-    _near.push_back(i);
-    meetsAnother = meetsAnother || _pieces[i].rope != own;
-  }
-  if (!meetsAnother) return;
   // Of two near pieces, whether the first lies over the second; worked out once, when first asked.
   _over.assign(_near.size() * _near.size(), -1);
   const auto over = [&](size_t a, size_t b) {
@@ -467,7 +462,36 @@ void RopeRenderer::FindPiecesAcross(const Movable& end) {
       grew = grew || taken[a];
     }
   }
+  return taken;
+}
 
+// Gives the end the pieces to draw over its figure: found again only when the end or the pieces near it have changed.
+void RopeRenderer::FindPiecesAcross(const EndState& state) {
+  const Movable& end = *state.end;
+  const Vec3 pin = end.Position();
+  if (pin.z < -0.01f || !end.isInputAllowed) return;
+  const Rect figure = end.climber->GetNode().IsActive() ? ClimberV2::kCovers : FlagV2::kCovers;
+  const Rect covered{Vec2(pin) + figure.min - kHalfWidth, Vec2(pin) + figure.max + kHalfWidth};
+  const Rect near = covered.Grown(Vec2(2 * kHalfWidth));
+  const auto middle = [this](size_t i) { return _middles[i]; };
+  const RopeV2* own = end.rope.Get();
+  _near.clear();
+  bool meetsAnother = false;
+  for (size_t i = 0; i < _pieces.size(); ++i) {
+    if (!near.Contains(middle(i))) continue;
+    _near.push_back(i);
+    meetsAnother = meetsAnother || _pieces[i].rope != own;
+  }
+  if (!meetsAnother) return;
+  Across& found = _across.emplace_back(state);
+  for (size_t i : _near) found.near.push_back({_pieces[i].made, _pieces[i].strand, _pieces[i].along});
+  const auto last = std::ranges::find(_lastAcross, state.end, [](const Across& across) { return across.end.end; });
+  if (last != _lastAcross.end() && last->end == state && last->near == found.near) {
+    found.taken = last->taken;
+  } else {
+    found.taken = FindTaken(own, covered);
+  }
+  const std::vector<bool>& taken = found.taken;
   for (size_t a = 0; a < _near.size(); ++a) {
     const Movable*& across = _pieces[_near[a]].across;
     if (taken[a] && (!across || DrawsAfter(end, *across))) across = &end;

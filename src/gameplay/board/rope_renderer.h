@@ -52,11 +52,12 @@ class RopeRenderer : public Graphic {
     Rib to;
     float fromTurn;
     float toTurn;
-    const RopeV2* rope;
-    // Of the ropes' pictures, in the order of the board's ropes.
-    uint32_t picture;
-    int strand;
-    int along;
+    const RopeV2* rope = nullptr;
+    // Of the ropes' pictures, in the order of the board's ropes, and which making of it.
+    uint32_t picture = 0;
+    uint64_t made = 0;
+    int strand = 0;
+    int along = 0;
     // The end whose figure this lies across, if any.
     const Movable* across = nullptr;
   };
@@ -66,6 +67,8 @@ class RopeRenderer : public Graphic {
     RopeId simRope{};
     std::vector<Vec3> particles;
     std::optional<int> torn;
+    // Counted over all pictures made.
+    uint64_t made = 0;
     // Along each of its strands in turn, numbered from 0 within the rope.
     std::vector<Piece> pieces;
     int strands = 0;
@@ -116,7 +119,8 @@ class RopeRenderer : public Graphic {
   void SetShadowDepths(std::vector<Piece>& pieces, size_t first);
   static Vec2 Corner(const Rib& rib, float side, Vec2 shiftPerDepth);
   static bool KeepsItsWayRound(const Piece& piece, Vec2 shiftPerDepth);
-  void FindPiecesAcross(const Movable& end);
+  void FindPiecesAcross(const EndState& end);
+  std::vector<bool> FindTaken(const RopeV2* own, const Rect& covered);
   void FillLayers();
   void DrawLayer(DrawList& list, Layer& layer);
 
@@ -134,6 +138,24 @@ class RopeRenderer : public Graphic {
   std::vector<Vec2> _middles;
   std::vector<size_t> _near;
   std::vector<int8_t> _over;
+  // A piece as an end found it near: by its picture's making and its place along its strand.
+  struct Mark {
+    uint64_t made;
+    int strand;
+    int along;
+
+    bool operator==(const Mark&) const = default;
+  };
+  // Of each end, the pieces near it in the order of drawing, and which of them it found across it. The same pieces in
+  // the same order lie across it as before.
+  struct Across {
+    EndState end;
+    std::vector<Mark> near;
+    std::vector<bool> taken;
+  };
+  std::vector<Across> _across;
+  std::vector<Across> _lastAcross;
+  uint64_t _picturesMade = 0;
   RopeLayering _layering;
   std::vector<RopeLayering::Piece> _layered;
   std::vector<Piece> _layeredPieces;
