@@ -6,8 +6,19 @@ cd "$(dirname "$0")/.."
 
 tools/install_packages.sh
 cmake --preset release >/dev/null
-cmake --build --preset release --target belay belay-drive belay-bench-game >/dev/null
+cmake --build --preset release --target belay belay-drive belay-bench belay-bench-game >/dev/null
 build/bin/belay-bench-game
+
+# The ropes' drawing, apart from their step, against the whole frame built over a board of many crossings.
+build/bin/belay-bench --benchmark_filter='Crossed' --benchmark_format=csv 2>/dev/null | awk -F, '
+  /^"DrawCrossed/ { split($1, name, /[":\/]/); ms[name[2], name[4]] = $4 }
+  END {
+    for (carried = 0; carried <= 1; ++carried) {
+      frame = ms["DrawCrossedBoard", carried]; ropes = ms["DrawCrossedRopes", carried]
+      printf "%-26s%.3f ms of a %.3f ms frame built (%.0f%%)\n", carried ? "Ropes drawn, end carried" : "Ropes drawn, at rest",
+        ropes, frame, 100 * ropes / frame
+    }
+  }'
 
 work=$(mktemp -d)
 pids=()

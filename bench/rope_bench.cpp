@@ -12,7 +12,11 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/rope/rope_solver.h"
+#include "engine/scene/view_list.h"
 #include "framework/version/version_helper.h"
+#include "gameplay/board/movable.h"
+#include "gameplay/board/rope_center.h"
+#include "gameplay/board/rope_renderer.h"
 
 namespace belay {
 namespace {
@@ -46,9 +50,9 @@ void StepRopes(benchmark::State& state) {
 
 BENCHMARK(StepRopes)->Arg(12)->Arg(24)->Arg(48)->Unit(benchmark::kMillisecond);
 
-// A whole frame built over a level of many crossings, ropes and all: at rest, and with an end carried to and fro. The
-// game it starts stays until the end, so this comes after the interface's figure.
-void DrawCrossedBoard(benchmark::State& state) {
+// A level of many crossings, entered once. The game it starts stays until the end, so these come after the interface's
+// figure.
+driver::Driver& CrossedBoard() {
   static const std::unique_ptr<driver::Driver> game = [] {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "belay-bench-board";
     std::filesystem::remove_all(folder);
@@ -59,25 +63,61 @@ void DrawCrossedBoard(benchmark::State& state) {
     started->Wait(1.5f);
     return started;
   }();
+  return *game;
+}
+
+// Over that board at rest, or with an end carried to and fro: each iteration times `measure` after a frame.
+template <typename Measure>
+void OverCrossedBoard(benchmark::State& state, const Measure& measure) {
+  driver::Driver& game = CrossedBoard();
   const bool isCarried = state.range(0) != 0;
   const Vec2 grip = driver::EndPoint(0);
-  if (isCarried) game->Down(grip);
+  if (isCarried) game.Down(grip);
   int frame = 0;
   for (auto _ : state) {
     if (isCarried) {
       state.PauseTiming();
-      game->Move(grip + Vec2(120 * std::sin(static_cast<float>(++frame) * 0.05f), -80));
+      game.Move(grip + Vec2(120 * std::sin(static_cast<float>(++frame) * 0.05f), -80));
       state.ResumeTiming();
     }
-    benchmark::DoNotOptimize(Renderer::BuildFrame().Indices().data());
+    measure(state);
   }
+  // Back into its own slot, so that the board stays as it was for the next.
   if (isCarried) {
-    game->Up();
-    game->Wait(3);
+    game.Move(grip);
+    game.Up();
+    game.Wait(3);
   }
+}
+
+// A whole frame built, ropes and all.
+void DrawCrossedBoard(benchmark::State& state) {
+  OverCrossedBoard(state, [](benchmark::State&) { benchmark::DoNotOptimize(Renderer::BuildFrame().Indices().data()); });
   state.counters["triangles"] = static_cast<double>(Renderer::BuildFrame().Indices().size() / 3);
 }
 BENCHMARK(DrawCrossedBoard)->ArgName("carried")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Of such a frame, the ropes' drawing alone, apart from their step: over the board, and over the figures that they lie
+// across.
+void DrawCrossedRopes(benchmark::State& state) {
+  static DrawList list;
+  OverCrossedBoard(state, [](benchmark::State& timing) {
+    timing.PauseTiming();
+    Node& ropes = gameplay::RopeCenter::instance->GetNode();
+    std::vector<NodeView> views;
+    CollectViews(views);
+    const auto view = std::ranges::find(views, &ropes, &NodeView::node);
+    list.Clear();
+    timing.ResumeTiming();
+    auto& renderer = *ropes.Get<gameplay::RopeRenderer>();
+    renderer.Draw(list, *view);
+    for (const gameplay::RopeV2* rope : gameplay::RopeCenter::instance->Ropes()) {
+      for (RopeEnd end : {RopeEnd::First, RopeEnd::Last}) renderer.DrawAcross(rope->End(end), list);
+    }
+    benchmark::DoNotOptimize(list.Indices().data());
+  });
+}
+BENCHMARK(DrawCrossedRopes)->ArgName("carried")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace belay

@@ -11,6 +11,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/view_list.h"
 #include "framework/content/content_loader.h"
 #include "framework/events/game_event_hub.h"
 #include "framework/inventory/inventory_helper.h"
@@ -295,6 +296,39 @@ TEST(Board, ARopeThatLiesAcrossAnEndIsDrawnOverItsFigure) {
   });
 }
 
+// The rope over a crossing casts its shadow on the rope beneath: that one's own picture is drawn again, darkened, there
+// and nowhere else.
+TEST(Board, ARopeOverACrossingDarkensTheRopeBeneathBesideItAndNowhereElse) {
+  // Blue lies across red, a layer above it.
+  std::vector<RopeElementData> ropes = {Rope({0, 3}, {4, 3}, 0), Rope({2, 6}, {2, 0}, 1)};
+  ropes[1].materialType = MaterialType::Blue;
+  OnBoard(ropes, [](Driver& game) {
+    game.Wait(1);
+    const DrawList& list = Renderer::BuildFrame();
+    const Affine toPixels = Camera::Main().WorldToScreen() * RopeCenter::instance->GetNode().LocalToGlobal();
+    const float pixelsPerUnit = std::sqrt(std::abs(toPixels.Determinant()));
+    const Vec2 crossing = toPixels.Point(CellOffset({2, 3}));
+    const auto isOf = [&](const DrawList::Vertex& vertex, const RopeV2& rope) {
+      const Sprite& sprite = *rope.Texture();
+      const Rect uv{glm::min(sprite.uv.min, sprite.uv.max), glm::max(sprite.uv.min, sprite.uv.max)};
+      return list.Pages()[vertex.page] == sprite.page && uv.Grown(Vec2(1e-4f)).Contains(vertex.uv);
+    };
+    const RopeV2& beneath = *RopeCenter::instance->Ropes()[0];
+    const RopeV2& over = *RopeCenter::instance->Ropes()[1];
+    int darkened = 0;
+    for (const DrawList::Vertex& vertex : list.Vertices()) {
+      // A rope's own picture is drawn white, but for the tint of its strain, which darkens no colour before another.
+      const bool isDark = vertex.color[0] < vertex.color[2] && vertex.color[3] > 0;
+      if (!isDark) continue;
+      EXPECT_FALSE(isOf(vertex, over)) << "the rope on top is darkened";
+      if (!isOf(vertex, beneath)) continue;
+      ++darkened;
+      EXPECT_LT(glm::distance(vertex.position, crossing), 2.5f * pixelsPerUnit) << "darkened away from the crossing";
+    }
+    EXPECT_GT(darkened, 4);
+  });
+}
+
 // Where ropes hook one another, their particles turn sharply.
 class HookedLevels : public testing::TestWithParam<int> {};
 
@@ -448,6 +482,54 @@ TEST_P(CrossedLevels, ShowOneRopeWhollyOnTopAcrossEachCrossing) {
       game.Wait(0.2f);
       Renderer::BuildFrame();
       EXPECT_EQ(drawn(), before);
+    }
+  });
+}
+
+// What the renderer draws of the ropes, over the board and over every figure.
+std::vector<DrawList::Vertex> RopesDrawnBy(RopeRenderer& renderer) {
+  std::vector<NodeView> views;
+  CollectViews(views);
+  const auto view = std::ranges::find(views, &RopeCenter::instance->GetNode(), &NodeView::node);
+  DrawList list;
+  renderer.Draw(list, *view);
+  for (const RopeV2* rope : RopeCenter::instance->Ropes()) {
+    for (RopeEnd end : {RopeEnd::First, RopeEnd::Last}) renderer.DrawAcross(rope->End(end), list);
+  }
+  return list.Vertices();
+}
+
+// The ropes' pictures are kept while they hold still, so a board drawn through every frame of a carry and its drop ends
+// drawn as one drawn afresh once it has settled.
+TEST(Board, ABoardDrawnThroughACarrySettlesIntoThePictureOfOneDrawnAfresh) {
+  LevelScenario(60).LaunchIntoLevel([](Driver& game) {
+    game.Wait(1);
+    Renderer::BuildFrame();
+    // The level's first move, over several ropes.
+    const Vec2 grip = EndPoint(2);
+    const Vec2 drop = SlotPoint({5, 1});
+    game.Down(grip);
+    for (int frame = 1; frame <= 40; ++frame) {
+      game.Move(Lerp(grip, drop, static_cast<float>(frame) / 40));
+      Renderer::BuildFrame();
+    }
+    game.Up();
+    for (int frame = 0; frame < 600 && !RopeCenter::instance->solver.IsAsleep(); ++frame) {
+      game.Wait(1 / 60.0f);
+      Renderer::BuildFrame();
+    }
+    ASSERT_TRUE(RopeCenter::instance->solver.IsAsleep());
+
+    auto& kept = *RopeCenter::instance->GetNode().Get<RopeRenderer>();
+    auto& fresh = Scenes::Root().AddChild("FreshRopes").Add<RopeRenderer>(*RopeCenter::instance);
+    const std::vector<DrawList::Vertex> once = RopesDrawnBy(fresh);
+    const std::vector<DrawList::Vertex> throughout = RopesDrawnBy(kept);
+    ASSERT_EQ(throughout.size(), once.size());
+    ASSERT_GT(once.size(), 1000u);
+    for (size_t i = 0; i < once.size(); ++i) {
+      ASSERT_EQ(throughout[i].position, once[i].position) << "corner " << i;
+      ASSERT_EQ(throughout[i].uv, once[i].uv) << "corner " << i;
+      ASSERT_EQ(throughout[i].color, once[i].color) << "corner " << i;
     }
   });
 }

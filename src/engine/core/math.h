@@ -74,6 +74,8 @@ struct Affine {
   Affine Inverse() const;
   // The upright box around the transformed rectangle.
   Rect Bounds(const Rect& rect) const;
+
+  bool operator==(const Affine&) const = default;
 };
 
 struct Color {

@@ -64,11 +64,24 @@ Vertex DrawList::Shade(const Paint& paint, Color color) const {
           .saturation = ToByte(paint.saturation)};
 }
 
-uint8_t DrawList::UsePage(const Paint& paint) {
-  if (!paint.sprite) return 0;
-  const size_t index = std::ranges::find(_pages, paint.sprite->page) - _pages.begin();
-  if (index == _pages.size()) _pages.push_back(paint.sprite->page);
+uint8_t DrawList::UsePage(const Paint& paint) { return paint.sprite ? UsePage(paint.sprite->page) : 0; }
+
+uint8_t DrawList::UsePage(const Page* page) {
+  const size_t index = std::ranges::find(_pages, page) - _pages.begin();
+  if (index == _pages.size()) _pages.push_back(page);
   return static_cast<uint8_t>(index);
+}
+
+void DrawList::Append(const DrawList& drawn) {
+  // A plain colour's vertices name page 0, whichever it is.
+  std::array<uint8_t, 256> pages{};
+  for (size_t i = 0; i < drawn._pages.size(); ++i) pages[i] = UsePage(drawn._pages[i]);
+  const size_t first = _vertices.size();
+  _vertices.insert(_vertices.end(), drawn._vertices.begin(), drawn._vertices.end());
+  for (size_t i = first; i < _vertices.size(); ++i) _vertices[i].page = pages[_vertices[i].page];
+  const size_t firstIndex = _indices.size();
+  _indices.insert(_indices.end(), drawn._indices.begin(), drawn._indices.end());
+  for (size_t i = firstIndex; i < _indices.size(); ++i) _indices[i] += static_cast<uint32_t>(first);
 }
 
 void DrawList::AddFan(std::span<const Vertex> corners) {

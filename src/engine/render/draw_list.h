@@ -24,6 +24,8 @@ struct Paint {
   bool additive = false;
   // Makes the sprite a distance field: a pixel is covered by its alpha * x + y.
   Vec2 fieldEdge{0};
+
+  bool operator==(const Paint&) const = default;
 };
 
 struct MeshVertex {
@@ -56,6 +58,9 @@ class DrawList {
   // Three indices to a triangle, in either winding. Edges are hard: smooth ones come from the sprite or the colours.
   void AddMesh(std::span<const MeshVertex> vertices, std::span<const uint32_t> indices, const Paint& paint);
 
+  // Adds what another list holds as it stands, already in pixels and clipped: a picture drawn once and shown again.
+  void Append(const DrawList& drawn);
+
   // Goes on in that view. The renderer calls this before each graphic; a graphic may, with a changed copy of its own.
   void SetView(const NodeView& view);
   // How many pixels a unit of the current view covers.
@@ -71,6 +76,7 @@ class DrawList {
   // All of a vertex but its place and its page.
   Vertex Shade(const Paint& paint, Color color) const;
   uint8_t UsePage(const Paint& paint);
+  uint8_t UsePage(const Page* page);
   template <size_t Corners>
   void AddConvex(std::array<Vertex, Corners> corners, const Paint& paint);
   void AddFan(std::span<const Vertex> corners);

@@ -12,6 +12,9 @@ namespace belay::gameplay {
 // The climber on a rope's end. Its states are "Idle", "ScaleUpPicked", "FlytoDs", "Dissapear" and "LevelFail".
 class ClimberV2 : public Component {
  public:
+  // What the figure covers of the board, from its end.
+  static constexpr Rect kCovers{{-1.4f, -1.8f}, {1.4f, 2.8f}};
+
   Handle<Animator> animator;
   Handle<Image> body;
   Handle<Image> head;
@@ -29,6 +32,9 @@ class ClimberV2 : public Component {
 
 class FlagV2 : public Component {
  public:
+  // What the figure covers of the board, from its end.
+  static constexpr Rect kCovers{{-1.3f, -1.3f}, {3.0f, 3.6f}};
+
   Handle<Image> cloth;
   Handle<Image> ring;
   MaterialType materialType{};

@@ -120,10 +120,11 @@ Tween Movable::MoveTo(Vec3 target, float speed) {
   return _move = TweenFloat(this, 0, 1, glm::distance(from, target) / speed, place).SetEase(Ease::Linear);
 }
 
-// Lower ends stand before higher ones, and a lifted end before them all.
-void Movable::OnLateUpdate() {
-  GetNode().SortedAt(SortingLayer::Default, GetNode().z < 0 ? 2000 : 1000 - RoundToInt(GetNode().GlobalPosition().y));
-}
+int Movable::FigureOrder() const { return GetNode().z < 0 ? 2000 : 1000 - RoundToInt(GetNode().GlobalPosition().y); }
+
+bool DrawsAfter(const Movable& end, const Movable& other) { return end.FigureOrder() >= other.FigureOrder(); }
+
+void Movable::OnLateUpdate() { GetNode().SortedAt(SortingLayer::Default, FigureOrder()); }
 
 Vec3 Movable::PointerInWorld() const { return {Camera::Main().ScreenToWorld(Input::PointerPosition()), 0}; }
 

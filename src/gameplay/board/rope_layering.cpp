@@ -9,10 +9,6 @@
 namespace belay::gameplay {
 namespace {
 
-// Ropes whose mean heights over a crossing differ by less than this lie as they did there before.
-constexpr float kTie = 0.25f;
-// How far a crossing may move from one order to the next and still be the same one.
-constexpr float kSamePlace = 1.0f;
 // The side of a square of the grid that finds overlapping pieces: about the width of a rope with its halo.
 constexpr float kSquare = 2.0f;
 // Parts of one strand at least this far apart along it may lie across one another; nearer ones only touch in a bend.
@@ -46,28 +42,28 @@ float SquaredSegmentDistance(Vec2 a0, Vec2 a1, Vec2 b0, Vec2 b1) {
                    SquaredDistanceToSegment(b0, a0, a1), SquaredDistanceToSegment(b1, a0, a1)});
 }
 
-float Height(const RopeLayering::Piece& piece) { return (piece.from.z + piece.to.z) / 2; }
+// Smaller on a higher piece: a lifted rope's z falls below the resting rope's.
+float Depth(const RopeLayering::Piece& piece) { return (piece.from.z + piece.to.z) / 2; }
 
 }  // namespace
 
 void RopeLayering::Add(Stretch& stretch, const Piece& first, const Piece& second) {
-  stretch.firstHeights += Height(first);
-  stretch.secondHeights += Height(second);
-  stretch.places += Vec2(first.from + first.to + second.from + second.to) / 4.0f;
+  stretch.firstDepths += Depth(first);
+  stretch.secondDepths += Depth(second);
   ++stretch.count;
 }
 
 const std::vector<uint32_t>& RopeLayering::Order(std::span<const Piece> pieces) {
   // A board at rest keeps its order.
   if (std::ranges::equal(pieces, _lastPieces)) return _order;
-  _lastPieces.assign(pieces.begin(), pieces.end());
   const size_t count = pieces.size();
-  // Deepest first, which decides wherever no crossing does.
-  _byHeight.resize(count);
-  std::iota(_byHeight.begin(), _byHeight.end(), 0);
-  std::ranges::stable_sort(_byHeight, std::greater(), [&](uint32_t i) { return Height(pieces[i]); });
+  FindChangedStrands(pieces);
+  // Deepest first, so by falling depth, which decides wherever no crossing does.
+  _byDepth.resize(count);
+  std::iota(_byDepth.begin(), _byDepth.end(), 0);
+  std::ranges::stable_sort(_byDepth, std::greater(), [&](uint32_t i) { return Depth(pieces[i]); });
   _rank.resize(count);
-  for (uint32_t rank = 0; rank < count; ++rank) _rank[_byHeight[rank]] = rank;
+  for (uint32_t rank = 0; rank < count; ++rank) _rank[_byDepth[rank]] = rank;
 
   FindOverlaps(pieces);
   std::ranges::sort(_overlaps, {}, &Overlap::strands);
@@ -78,29 +74,74 @@ const std::vector<uint32_t>& RopeLayering::Order(std::span<const Piece> pieces) 
   _ways.assign(2 * count, 0);
   _nearest.assign(2 * count, INFINITY);
   _edges.clear();
-  _decisions.clear();
   for (size_t begin = 0; begin < _overlaps.size();) {
     size_t end = begin + 1;
     while (end < _overlaps.size() && _overlaps[end].strands == _overlaps[begin].strands) ++end;
     Decide(pieces, std::span(_overlaps).subspan(begin, end - begin));
     begin = end;
   }
-  _lastDecisions.swap(_decisions);
+  KeepUnchangedPairs();
+  _lastEdges.assign(_edges.begin(), _edges.end());
+  _lastPieces.assign(pieces.begin(), pieces.end());
+  _lastStrandStart.swap(_strandStart);
   SortByLayers(count);
   return _order;
+}
+
+// A strand is unchanged where each of its pieces is as it was, bit for bit. The pieces come strand by strand.
+void RopeLayering::FindChangedStrands(std::span<const Piece> pieces) {
+  const int strands = pieces.empty() ? 0 : pieces.back().strand + 1;
+  _strandStart.assign(static_cast<size_t>(strands) + 1, 0);
+  for (const Piece& piece : pieces) ++_strandStart[static_cast<size_t>(piece.strand) + 1];
+  std::partial_sum(_strandStart.begin(), _strandStart.end(), _strandStart.begin());
+  _isChanged.assign(static_cast<size_t>(strands), true);
+  const auto ofStrand = [](auto all, const std::vector<uint32_t>& start, size_t strand) {
+    return all.subspan(start[strand], start[strand + 1] - start[strand]);
+  };
+  for (size_t strand = 0; strand < _isChanged.size() && strand + 1 < _lastStrandStart.size(); ++strand) {
+    _isChanged[strand] = !std::ranges::equal(ofStrand(pieces, _strandStart, strand),
+                                             ofStrand(std::span<const Piece>(_lastPieces), _lastStrandStart, strand));
+  }
+}
+
+// The pairs of unchanged strands lie as they did.
+void RopeLayering::KeepUnchangedPairs() {
+  const auto isKept = [&](int first, int second) {
+    const auto isSame = [&](int strand) {
+      return static_cast<size_t>(strand) < _isChanged.size() && !_isChanged[strand];
+    };
+    return isSame(first) && isSame(second);
+  };
+  const auto now = [&](uint32_t piece) {
+    const auto strand = static_cast<size_t>(_lastPieces[piece].strand);
+    return _strandStart[strand] + (piece - _lastStrandStart[strand]);
+  };
+  for (const auto& [under, over] : _lastEdges) {
+    if (isKept(_lastPieces[under].strand, _lastPieces[over].strand)) _edges.emplace_back(now(under), now(over));
+  }
 }
 
 // Each piece goes into the squares of a grid that its bounds cover, and meets only the others in them. A pair that
 // shares several squares is taken in the one where their bounds begin to overlap.
 void RopeLayering::FindOverlaps(std::span<const Piece> pieces) {
+  const auto boxOf = [](const Piece& piece) {
+    return Rect{glm::min(Vec2(piece.from), Vec2(piece.to)) - piece.reach,
+                glm::max(Vec2(piece.from), Vec2(piece.to)) + piece.reach};
+  };
+  // An unchanged piece away from every changed one meets none of them.
+  Rect changed{Vec2(INFINITY), Vec2(-INFINITY)};
+  for (const Piece& piece : pieces) {
+    if (_isChanged[piece.strand])
+      changed = {glm::min(changed.min, boxOf(piece).min), glm::max(changed.max, boxOf(piece).max)};
+  }
   _bounds.clear();
   Rect all{Vec2(INFINITY), Vec2(-INFINITY)};
   for (uint32_t i = 0; i < pieces.size(); ++i) {
     const Piece& piece = pieces[i];
-    const Vec2 low = glm::min(Vec2(piece.from), Vec2(piece.to)) - piece.reach;
-    const Vec2 high = glm::max(Vec2(piece.from), Vec2(piece.to)) + piece.reach;
-    _bounds.push_back({{low, high}, piece.from, piece.to, piece.reach, piece.at, piece.strand, i});
-    all = {glm::min(all.min, low), glm::max(all.max, high)};
+    const Rect box = boxOf(piece);
+    if (!_isChanged[piece.strand] && box.Intersection(changed).IsEmpty()) continue;
+    _bounds.push_back({box, piece.from, piece.to, piece.reach, piece.at, piece.strand, i});
+    all = {glm::min(all.min, box.min), glm::max(all.max, box.max)};
   }
   _overlaps.clear();
   if (_bounds.empty()) return;
@@ -121,10 +162,23 @@ void RopeLayering::FindOverlaps(std::span<const Piece> pieces) {
   for (uint32_t i = 0; i < _bounds.size(); ++i)
     eachSquare(_bounds[i], [&](size_t at) { _inSquares[_filled[at]++] = i; });
 
+  // The overlaps of two unchanged strands are kept from the last order, so an unchanged piece meets only the changed
+  // pieces after it in its square: the next of them is listed at each place in the square.
+  _nextChanged.resize(_inSquares.size());
   for (size_t at = 0; at + 1 < _squareStart.size(); ++at) {
-    for (uint32_t i = _squareStart[at]; i < _squareStart[at + 1]; ++i) {
+    uint32_t next = _squareStart[at + 1];
+    for (uint32_t i = next; i-- > _squareStart[at];) {
+      if (_isChanged[_bounds[_inSquares[i]].strand]) next = i;
+      _nextChanged[i] = next;
+    }
+  }
+  for (size_t at = 0; at + 1 < _squareStart.size(); ++at) {
+    const uint32_t end = _squareStart[at + 1];
+    const auto nextChanged = [&](uint32_t from) { return from < end ? _nextChanged[from] : end; };
+    for (uint32_t i = _squareStart[at]; i < end; ++i) {
       const Bounds& a = _bounds[_inSquares[i]];
-      for (uint32_t j = i + 1; j < _squareStart[at + 1]; ++j) {
+      const bool meetsAll = _isChanged[a.strand];
+      for (uint32_t j = meetsAll ? i + 1 : nextChanged(i + 1); j < end; j = meetsAll ? j + 1 : nextChanged(j + 1)) {
         const Bounds& b = _bounds[_inSquares[j]];
         if (b.box.min.x > a.box.max.x || a.box.min.x > b.box.max.x || b.box.min.y > a.box.max.y ||
             a.box.min.y > b.box.max.y) {
@@ -175,8 +229,7 @@ void RopeLayering::Decide(std::span<const Piece> pieces, std::span<const Overlap
     const auto atOf = [](const Piece& piece, float share) {
       return piece.at + (share - 0.5f) * glm::distance(Vec2(piece.from), Vec2(piece.to));
     };
-    _crossings.push_back(
-        {componentOf(overlap), atOf(a, along.x), atOf(b, along.y), Lerp(Vec2(a.from), Vec2(a.to), along.x)});
+    _crossings.push_back({componentOf(overlap), atOf(a, along.x), atOf(b, along.y)});
   }
   std::ranges::sort(_crossings, {},
                     [](const Crossing& crossing) { return std::pair(crossing.component, crossing.atFirst); });
@@ -231,16 +284,7 @@ void RopeLayering::Decide(std::span<const Piece> pieces, std::span<const Overlap
     _stretchOf.push_back(zone);
   }
 
-  const int firstStrand = pieces[overlaps.front().first].strand;
-  const int secondStrand = pieces[overlaps.front().second].strand;
-  const auto decide = [&](Stretch& stretch, Vec2 point) {
-    stretch.point = point;
-    stretch.firstOnTop = FirstOnTop(firstStrand, secondStrand, stretch);
-  };
-  for (size_t i = 0; i < _stretches.size(); ++i) {
-    Stretch& stretch = _stretches[i];
-    decide(stretch, i < _crossings.size() ? _crossings[i].point : stretch.places / static_cast<float>(stretch.count));
-  }
+  for (Stretch& stretch : _stretches) stretch.firstOnTop = FirstOnTop(stretch);
 
   // A piece that the other strand would lie over at one crossing and under at the next, where their faces overlap,
   // would show a seam where it changes, as where a rope is hooked round another more tightly than they are drawn wide.
@@ -264,19 +308,13 @@ void RopeLayering::Decide(std::span<const Piece> pieces, std::span<const Overlap
     _stretchOf[i] = whole;
   }
   for (int whole : _mixed) {
-    if (whole > 0) decide(_stretches[whole], _stretches[whole].places / static_cast<float>(_stretches[whole].count));
+    if (whole > 0) _stretches[whole].firstOnTop = FirstOnTop(_stretches[whole]);
   }
 
-  _used.assign(_stretches.size(), false);
   for (size_t i = 0; i < overlaps.size(); ++i) {
-    const Stretch& stretch = _stretches[_stretchOf[i]];
+    const bool firstOnTop = _stretches[_stretchOf[i]].firstOnTop;
     const Overlap& overlap = overlaps[i];
-    _edges.emplace_back(stretch.firstOnTop ? overlap.second : overlap.first,
-                        stretch.firstOnTop ? overlap.first : overlap.second);
-    if (!_used[_stretchOf[i]]) {
-      _used[_stretchOf[i]] = true;
-      _decisions.push_back({firstStrand, secondStrand, stretch.point, stretch.firstOnTop});
-    }
+    _edges.emplace_back(firstOnTop ? overlap.second : overlap.first, firstOnTop ? overlap.first : overlap.second);
   }
   // Unmarked for the next pair of strands. Every root is one of these pieces.
   for (const Overlap& overlap : overlaps) {
@@ -321,19 +359,9 @@ void RopeLayering::ZoneMeetings(std::span<const Meeting> meetings, size_t crossi
   }
 }
 
-// Up is towards smaller heights.
-bool RopeLayering::FirstOnTop(int firstStrand, int secondStrand, const Stretch& stretch) const {
-  if (stretch.count == 0) return true;
-  const double difference = (stretch.secondHeights - stretch.firstHeights) / stretch.count;
-  if (std::abs(difference) < kTie) {
-    for (const Decision& last : _lastDecisions) {
-      if (last.firstStrand == firstStrand && last.secondStrand == secondStrand &&
-          glm::distance(last.point, stretch.point) < kSamePlace) {
-        return last.firstOnTop;
-      }
-    }
-  }
-  return difference > 0;
+// The first lies on top where its mean depth over the stretch is the smaller.
+bool RopeLayering::FirstOnTop(const Stretch& stretch) {
+  return stretch.count == 0 || stretch.secondDepths > stretch.firstDepths;
 }
 
 // Every piece after those it lies over, and otherwise deepest first. Where three ropes lie each over the next round a
@@ -361,11 +389,11 @@ void RopeLayering::SortByLayers(size_t count) {
   _order.clear();
   for (size_t deepestLeft = 0; _order.size() < count;) {
     if (_ready.empty()) {
-      while (_placed[_byHeight[deepestLeft]]) ++deepestLeft;
+      while (_placed[_byDepth[deepestLeft]]) ++deepestLeft;
       _ready.push_back(static_cast<uint32_t>(deepestLeft));
     }
     std::ranges::pop_heap(_ready, std::greater());
-    const uint32_t piece = _byHeight[_ready.back()];
+    const uint32_t piece = _byDepth[_ready.back()];
     _ready.pop_back();
     if (_placed[piece]) continue;
     _placed[piece] = true;

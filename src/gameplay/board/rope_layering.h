@@ -26,9 +26,12 @@ class RopeLayering {
     bool operator==(const Piece&) const = default;
   };
 
-  // Indices into the pieces. Where the heights at a crossing are too close to tell, it keeps the rope on top that was
-  // on top there in the last order, so that the picture does not flicker.
+  // Indices into the pieces, which come strand by strand. A pair of strands whose pieces are all as they were in the
+  // last order keeps its crossings as they were, so only what moved is layered again.
   const std::vector<uint32_t>& Order(std::span<const Piece> pieces);
+  // Of the last order, each pair of overlapping pieces of two strands, or far apart along one: the piece beneath, then
+  // the piece over it.
+  const std::vector<std::pair<uint32_t, uint32_t>>& Edges() const { return _edges; }
 
  private:
   // Two pieces that overlap as seen from above: the first of the lower strand, or earlier along the same one.
@@ -66,40 +69,40 @@ class RopeLayering {
     int component;
     float atFirst;
     float atSecond;
-    Vec2 point;
   };
   // Of one crossing and the overlaps nearest to it.
   struct Stretch {
-    double firstHeights = 0;
-    double secondHeights = 0;
-    Vec2 places{0};
+    double firstDepths = 0;
+    double secondDepths = 0;
     int count = 0;
-    Vec2 point{0};
     bool firstOnTop = true;
-  };
-  struct Decision {
-    int firstStrand;
-    int secondStrand;
-    Vec2 point;
-    bool firstOnTop;
   };
 
   static void Add(Stretch& stretch, const Piece& first, const Piece& second);
+  void FindChangedStrands(std::span<const Piece> pieces);
+  void KeepUnchangedPairs();
   void FindOverlaps(std::span<const Piece> pieces);
   // For the overlaps of one pair of strands, which rope lies on top at each.
   void Decide(std::span<const Piece> pieces, std::span<const Overlap> overlaps);
   void ZoneMeetings(std::span<const Meeting> meetings, size_t crossings, size_t crossingsEnd);
-  bool FirstOnTop(int firstStrand, int secondStrand, const Stretch& stretch) const;
+  static bool FirstOnTop(const Stretch& stretch);
   uint32_t Find(uint32_t piece);
   void SortByLayers(size_t count);
 
-  std::vector<uint32_t> _byHeight;
+  std::vector<uint32_t> _byDepth;
   std::vector<uint32_t> _rank;
   std::vector<Piece> _lastPieces;
+  // Where each strand's pieces begin, with the end of the last.
+  std::vector<uint32_t> _strandStart;
+  std::vector<uint32_t> _lastStrandStart;
+  // Per strand, whether any of its pieces differs from the last order's.
+  std::vector<bool> _isChanged;
   std::vector<Bounds> _bounds;
   // Per square of the grid, where its pieces start in those listed square by square.
   std::vector<uint32_t> _squareStart;
   std::vector<uint32_t> _inSquares;
+  // Of each place in those lists, the first place at or after it in its square that holds a changed piece.
+  std::vector<uint32_t> _nextChanged;
   std::vector<Overlap> _overlaps;
   std::vector<uint32_t> _parent;
   std::vector<int> _componentOf;
@@ -117,12 +120,10 @@ class RopeLayering {
   std::vector<uint8_t> _ways;
   // Per component, the stretch that takes all of it in when it would show a seam.
   std::vector<int> _mixed;
-  std::vector<bool> _used;
   std::vector<Stretch> _stretches;
-  std::vector<Decision> _decisions;
-  std::vector<Decision> _lastDecisions;
   // Each an edge from the piece beneath to the piece over it.
   std::vector<std::pair<uint32_t, uint32_t>> _edges;
+  std::vector<std::pair<uint32_t, uint32_t>> _lastEdges;
   std::vector<uint32_t> _edgeStart;
   std::vector<uint32_t> _edgeEnds;
   // How far each list of a square or of a piece is filled, while it is filled.

@@ -18,6 +18,10 @@ constexpr float kFaceShare = 54.0f / 112;
 constexpr float kGrowth = 0.04f;
 constexpr Vec2 kShadowFall{0.16f, -0.42f};
 constexpr Color kShadow = Color::Hex(0x22305c, 0.2f);
+// The shadow that a rope casts on a rope beneath it: as dark as this up to that far beyond its outline, then fading out
+// over as far again.
+constexpr Color kCrossingShadow = Color::Hex(0x22305c, 0.7f);
+constexpr float kShadeFade = 0.4f;
 constexpr int kSmoothingPasses = 2;
 // The tightest bend drawn. Ropes hooked on one another bend tighter between particles, which would show as corners.
 constexpr float kMinBendRadius = 0.9f;
@@ -34,9 +38,10 @@ const float kFacetCosine = std::cos(3.0f * std::numbers::pi_v<float> / 180);
 constexpr float kShortestPiece = 0.05f;
 // Closer than this as seen from above, two ropes can only lie one over the other.
 constexpr float kCrossing = 2 * RopeSolver::kRadius * 0.9f;
-// What a figure covers of the board, from its end.
-constexpr Rect kClimberFigure{{-1.4f, -1.8f}, {1.4f, 2.8f}};
-constexpr Rect kFlagFigure{{-1.3f, -1.3f}, {3.0f, 3.6f}};
+
+// A moving board may show a rope as it was while it moves no further than this, well under a pixel. A settled board
+// shows every rope drawn from its particles exactly as they lie.
+constexpr float kStill = 0.02f;
 
 Vec2 Normal(Vec3 from, Vec3 to) {
   const Vec2 along = to - from;
@@ -60,34 +65,118 @@ float DistanceToSegment(Vec2 point, Vec3 from, Vec3 to) {
 }  // namespace
 
 void RopeRenderer::Draw(DrawList& list, const NodeView& view) {
-  _pieces.clear();
-  int strand = 0;
+  const bool isRedrawn = UpdatePictures();
+  if (isRedrawn) LayerPieces();
+
+  _ends.clear();
   for (const RopeV2* rope : _ropes->Ropes()) {
-    const RopeShape shape = rope->Shape();
-    const size_t split = _ropes->solver.TornElement(rope->SimRope()).value_or(shape.size() - 1) + 1;
-    for (RopeShape part : {shape.first(split), shape.subspan(split)}) {
-      if (part.size() < 2) continue;
-      Smooth(part);
-      const size_t first = _pieces.size();
-      CutIntoPieces(*rope, {.sprite = rope->Texture(), .color = rope->TensionTint()});
-      for (size_t i = first; i < _pieces.size(); ++i) _pieces[i].strand = strand;
-      ++strand;
+    for (RopeEnd which : {RopeEnd::First, RopeEnd::Last}) {
+      const Movable& end = rope->End(which);
+      _ends.push_back({&end, end.Position(), end.isInputAllowed, end.climber->GetNode().IsActive()});
     }
   }
-  LayerPieces();
-
-  for (const RopeV2* rope : _ropes->Ropes()) {
-    for (RopeEnd end : {RopeEnd::First, RopeEnd::Last}) FindPiecesAcross(rope->End(end));
+  if (isRedrawn || _ends != _lastEnds) {
+    _middles.clear();
+    for (Piece& piece : _pieces) {
+      piece.across = nullptr;
+      _middles.push_back(Vec2(piece.from.center + piece.to.center) / 2.0f);
+    }
+    _across.clear();
+    for (const EndState& end : _ends) FindPiecesAcross(end);
+    _lastAcross.swap(_across);
+    FillLayers();
+    _lastEnds.swap(_ends);
   }
+
+  _paints.clear();
+  for (const RopeV2* rope : _ropes->Ropes())
+    _paints.push_back({.sprite = rope->Texture(), .color = rope->TensionTint()});
   _view = view;
   _drawnFrame = Time::FrameCount();
-  DrawPieces(list, nullptr);
+  if (!_layers.empty()) DrawLayer(list, _layers.front());
 }
 
-void RopeRenderer::DrawAcross(const Movable& end, DrawList& list) const {
+void RopeRenderer::DrawAcross(const Movable& end, DrawList& list) {
   if (_drawnFrame != Time::FrameCount()) return;
+  const auto layer = std::ranges::find(_layers, &end, &Layer::across);
+  if (layer == _layers.end()) return;
   list.SetView(_view);
-  DrawPieces(list, &end);
+  DrawLayer(list, *layer);
+}
+
+// Makes anew the picture of each rope that has moved, and gathers all pieces, strand by strand, in the ropes' order.
+bool RopeRenderer::UpdatePictures() {
+  const std::vector<RopeV2*> ropes = _ropes->Ropes();
+  const bool isSettled = _ropes->solver.IsAsleep();
+  bool isRedrawn = ropes.size() != _lastPictures.size();
+  _pictures.clear();
+  _pictures.resize(ropes.size());
+  for (size_t i = 0; i < ropes.size(); ++i) {
+    const RopeV2& rope = *ropes[i];
+    const auto kept = std::ranges::find_if(_lastPictures, [&](const RopePicture& picture) {
+      return picture.rope == &rope && picture.simRope == rope.SimRope();
+    });
+    if (kept != _lastPictures.end()) std::swap(_pictures[i], *kept);
+    if (kept != _lastPictures.end() && kept - _lastPictures.begin() != static_cast<std::ptrdiff_t>(i)) isRedrawn = true;
+    const Fit fit = FitOf(_pictures[i], rope);
+    if (fit == Fit::Loose || (fit == Fit::Close && isSettled)) {
+      Picture(rope, _pictures[i]);
+      isRedrawn = true;
+    }
+  }
+  _lastPictures.swap(_pictures);
+  if (!isRedrawn) return false;
+
+  _pieces.clear();
+  int strand = 0;
+  for (uint32_t i = 0; i < _lastPictures.size(); ++i) {
+    for (Piece piece : _lastPictures[i].pieces) {
+      piece.picture = i;
+      piece.made = _lastPictures[i].made;
+      piece.strand += strand;
+      _pieces.push_back(piece);
+    }
+    strand += _lastPictures[i].strands;
+  }
+  return true;
+}
+
+RopeRenderer::Fit RopeRenderer::FitOf(const RopePicture& picture, const RopeV2& rope) const {
+  const RopeShape shape = rope.Shape();
+  if (picture.rope != &rope || picture.simRope != rope.SimRope() || picture.particles.size() != shape.size() ||
+      picture.torn != _ropes->solver.TornElement(rope.SimRope())) {
+    return Fit::Loose;
+  }
+  bool isExact = true;
+  for (size_t i = 0; i < shape.size(); ++i) {
+    const Vec3 moved = shape[i] - picture.particles[i];
+    if (glm::dot(moved, moved) >= kStill * kStill) return Fit::Loose;
+    isExact = isExact && shape[i] == picture.particles[i];
+  }
+  return isExact ? Fit::Exact : Fit::Close;
+}
+
+void RopeRenderer::Picture(const RopeV2& rope, RopePicture& picture) {
+  const RopeShape shape = rope.Shape();
+  picture.rope = &rope;
+  picture.simRope = rope.SimRope();
+  picture.particles.assign(shape.begin(), shape.end());
+  picture.torn = _ropes->solver.TornElement(rope.SimRope());
+  picture.made = ++_picturesMade;
+  picture.pieces.clear();
+  picture.strands = 0;
+  const size_t split = picture.torn.value_or(static_cast<int>(shape.size()) - 1) + 1;
+  for (RopeShape part : {shape.first(split), shape.subspan(split)}) {
+    if (part.size() < 2) continue;
+    Smooth(part);
+    const size_t first = picture.pieces.size();
+    CutIntoPieces(picture.pieces);
+    for (size_t i = first; i < picture.pieces.size(); ++i) {
+      picture.pieces[i].rope = &rope;
+      picture.pieces[i].strand = picture.strands;
+    }
+    ++picture.strands;
+  }
 }
 
 std::vector<std::vector<RopeRenderer::Stretch>> RopeRenderer::Stretches() const {
@@ -114,9 +203,35 @@ void RopeRenderer::LayerPieces() {
     _layered.push_back({piece.from.center, piece.to.center, reach, reach * kFaceShare, piece.strand, at + length / 2});
     at += length;
   }
+  const std::vector<uint32_t>& order = _layering.Order(_layered);
+  DarkenCrossings(order);
   _layeredPieces.clear();
-  for (uint32_t i : _layering.Order(_layered)) _layeredPieces.push_back(_pieces[i]);
+  for (uint32_t i : order) _layeredPieces.push_back(_pieces[i]);
   _pieces.swap(_layeredPieces);
+}
+
+// Where a rope passes over another, its shadow falls on the one beneath: nearer to it than to the wall, so less far
+// aside. It darkens the ribs of the pieces beneath, and so fades along them.
+void RopeRenderer::DarkenCrossings(std::span<const uint32_t> order) {
+  _drawnAt.resize(order.size());
+  for (uint32_t at = 0; at < order.size(); ++at) _drawnAt[order[at]] = at;
+  for (Piece& piece : _pieces) piece.from.darkening = piece.to.darkening = 0;
+  for (const auto& [under, over] : _layering.Edges()) {
+    // Where three ropes lie each over the next, one is drawn beneath what it lies over.
+    if (_drawnAt[over] < _drawnAt[under]) continue;
+    const Piece& above = _pieces[over];
+    const float aboveDepth = (above.from.center.z + above.to.center.z) / 2;
+    for (Rib* rib : {&_pieces[under].from, &_pieces[under].to}) {
+      const Vec3 fall(kShadowFall * std::max(rib->center.z - aboveDepth, 0.0f), 0);
+      const float distance = DistanceToSegment(Vec2(rib->center), above.from.center + fall, above.to.center + fall);
+      rib->darkening = std::max(rib->darkening, Clamp01((kHalfWidth + 2 * kShadeFade - distance) / kShadeFade));
+    }
+  }
+  for (size_t i = 1; i < _pieces.size(); ++i) {
+    if (_pieces[i].strand != _pieces[i - 1].strand) continue;
+    const float shared = std::max(_pieces[i - 1].to.darkening, _pieces[i].from.darkening);
+    _pieces[i - 1].to.darkening = _pieces[i].from.darkening = shared;
+  }
 }
 
 // Rounds the chain's corners off by cutting them, widens the bends that are still too tight, and cuts the corners once
@@ -142,19 +257,26 @@ void RopeRenderer::Smooth(RopeShape particles) {
 // Where a rope is hooked, its particles turn sharply. Easing each point of a tight bend towards its neighbours widens
 // the bend bit by bit, and leaves the rest of the curve as it was.
 void RopeRenderer::RoundTightBends() {
+  // A point found round is looked at again only once it or a neighbour has moved.
+  _unsure.assign(_curve.size(), true);
   for (int pass = 0; pass < kMaxRoundingPasses; ++pass) {
     bool isRound = true;
     for (size_t i = 1; i + 1 < _curve.size(); ++i) {
-      if (std::abs(BendRadius(_curve[i - 1], _curve[i], _curve[i + 1])) >= kMinBendRadius) continue;
+      if (!_unsure[i]) continue;
+      if (std::abs(BendRadius(_curve[i - 1], _curve[i], _curve[i + 1])) >= kMinBendRadius) {
+        _unsure[i] = false;
+        continue;
+      }
       _curve[i] = Lerp(_curve[i], (_curve[i - 1] + _curve[i + 1]) / 2.0f, 0.5f);
+      _unsure[i - 1] = _unsure[i] = _unsure[i + 1] = true;
       isRound = false;
     }
     if (isRound) return;
   }
 }
 
-void RopeRenderer::CutIntoPieces(const RopeV2& rope, const Paint& paint) {
-  const size_t first = _pieces.size();
+void RopeRenderer::CutIntoPieces(std::vector<Piece>& pieces) {
+  const size_t first = pieces.size();
   // The turn of the curve at each of its points.
   _bends.assign(_curve.size(), INFINITY);
   for (size_t i = 1; i + 1 < _curve.size(); ++i) _bends[i] = BendRadius(_curve[i - 1], _curve[i], _curve[i + 1]);
@@ -168,7 +290,11 @@ void RopeRenderer::CutIntoPieces(const RopeV2& rope, const Paint& paint) {
       const Vec2 normal = Normal(start.center, point);
       start.across = normal;
       const Rib end{point, normal, {}, bend};
-      _pieces.push_back({start, end, startTurn, at, paint, &rope, 0, static_cast<int>(_pieces.size() - first)});
+      pieces.push_back({.from = start,
+                        .to = end,
+                        .fromTurn = startTurn,
+                        .toTurn = at,
+                        .along = static_cast<int>(pieces.size() - first)});
       start = end;
     }
     startTurn = at < 1 ? at : 0;
@@ -199,18 +325,18 @@ void RopeRenderer::CutIntoPieces(const RopeV2& rope, const Paint& paint) {
   }
 
   // Neighbours share their rib, so that no gap opens in a bend.
-  for (size_t i = first + 1; i < _pieces.size(); ++i) {
-    const Vec2 sum = _pieces[i - 1].to.across + _pieces[i].from.across;
-    if (glm::length(sum) > 0.1f) _pieces[i - 1].to.across = _pieces[i].from.across = glm::normalize(sum);
+  for (size_t i = first + 1; i < pieces.size(); ++i) {
+    const Vec2 sum = pieces[i - 1].to.across + pieces[i].from.across;
+    if (glm::length(sum) > 0.1f) pieces[i - 1].to.across = pieces[i].from.across = glm::normalize(sum);
   }
-  SetWidths(first);
+  SetWidths(pieces, first);
 }
 
 // Where the rope still bends more tightly than its picture is wide, as next to a pinned end, the inside of the bend
 // would fold over itself and show as a spike. There the inner edge keeps within the bend instead.
-void RopeRenderer::SetWidths(size_t first) {
-  for (size_t i = first; i < _pieces.size(); ++i) {
-    for (Rib* rib : {&_pieces[i].from, &_pieces[i].to}) {
+void RopeRenderer::SetWidths(std::vector<Piece>& pieces, size_t first) {
+  for (size_t i = first; i < pieces.size(); ++i) {
+    for (Rib* rib : {&pieces[i].from, &pieces[i].to}) {
       rib->halfWidth = kHalfWidthWithHalo * (1 + kGrowth * (RopeSolver::kRestingZ - rib->center.z));
       rib->reach = Vec2(rib->halfWidth);
       // The normal points left of the way along, so a left turn has its inside there.
@@ -218,39 +344,40 @@ void RopeRenderer::SetWidths(size_t first) {
       inner = std::min(inner, kInnerShare * std::abs(rib->bend));
     }
   }
-  Unfold(first);
-  SetShadowHeights(first);
+  Unfold(pieces, first);
+  SetShadowDepths(pieces, first);
 }
 
-Vec2 RopeRenderer::Corner(const Rib& rib, float side, Vec2 shiftPerHeight) {
-  return Vec2(rib.center) + rib.across * side * (side < 0 ? rib.reach.x : rib.reach.y) - shiftPerHeight * rib.shade;
+Vec2 RopeRenderer::Corner(const Rib& rib, float side, Vec2 shiftPerDepth) {
+  return Vec2(rib.center) + rib.across * side * (side < 0 ? rib.reach.x : rib.reach.y) -
+         shiftPerDepth * rib.shadowDepth;
 }
 
-// Whether the piece's picture, shifted that far per unit of height, keeps the way round of its middle.
-bool RopeRenderer::KeepsItsWayRound(const Piece& piece, Vec2 shiftPerHeight) {
+// Whether the piece's picture, shifted that far per unit of depth, keeps the way round of its middle.
+bool RopeRenderer::KeepsItsWayRound(const Piece& piece, Vec2 shiftPerDepth) {
   const auto turn = [](Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
-  const Vec2 corners[] = {Corner(piece.from, -1, shiftPerHeight), Corner(piece.from, 1, shiftPerHeight),
-                          Corner(piece.to, -1, shiftPerHeight), Corner(piece.to, 1, shiftPerHeight)};
+  const Vec2 corners[] = {Corner(piece.from, -1, shiftPerDepth), Corner(piece.from, 1, shiftPerDepth),
+                          Corner(piece.to, -1, shiftPerDepth), Corner(piece.to, 1, shiftPerDepth)};
   const Vec2 middle[] = {Corner(piece.from, -1, {0, 0}), Corner(piece.from, 1, {0, 0}), Corner(piece.to, 0, {0, 0})};
   const float way = turn(middle[0], middle[1], middle[2]);
   return turn(corners[0], corners[1], corners[2]) * way > 0 && turn(corners[1], corners[3], corners[2]) * way > 0;
 }
 
 // The shadow falls further from a higher rope. Where a short piece in a bend also climbs, its shadow would shift
-// between its ends by more than the piece is long, and fold over itself, showing as dark specks. There the heights that
+// between its ends by more than the piece is long, and fold over itself, showing as dark specks. There the depths that
 // its shadow is drawn at are drawn together until it does not.
-void RopeRenderer::SetShadowHeights(size_t first) {
-  for (size_t i = first; i < _pieces.size(); ++i) {
-    for (Rib* rib : {&_pieces[i].from, &_pieces[i].to}) rib->shade = rib->center.z;
+void RopeRenderer::SetShadowDepths(std::vector<Piece>& pieces, size_t first) {
+  for (size_t i = first; i < pieces.size(); ++i) {
+    for (Rib* rib : {&pieces[i].from, &pieces[i].to}) rib->shadowDepth = rib->center.z;
   }
   for (int pass = 0; pass < kMaxShadowPasses; ++pass) {
     bool isFlat = true;
-    for (size_t i = first; i < _pieces.size(); ++i) {
-      Piece& piece = _pieces[i];
+    for (size_t i = first; i < pieces.size(); ++i) {
+      Piece& piece = pieces[i];
       if (KeepsItsWayRound(piece, kShadowFall)) continue;
-      piece.from.shade = piece.to.shade = (piece.from.shade + piece.to.shade) / 2;
-      if (i > first) _pieces[i - 1].to.shade = piece.from.shade;
-      if (i + 1 < _pieces.size()) _pieces[i + 1].from.shade = piece.to.shade;
+      piece.from.shadowDepth = piece.to.shadowDepth = (piece.from.shadowDepth + piece.to.shadowDepth) / 2;
+      if (i > first) pieces[i - 1].to.shadowDepth = piece.from.shadowDepth;
+      if (i + 1 < pieces.size()) pieces[i + 1].from.shadowDepth = piece.to.shadowDepth;
       isFlat = false;
     }
     if (isFlat) return;
@@ -260,11 +387,11 @@ void RopeRenderer::SetShadowHeights(size_t first) {
 // A short piece in a tight bend may turn faster than the bend it was cut at, so that its inner edge runs backwards and
 // the piece folds over itself: its halo and its shadow then show twice there, as dark specks. The halo on that side is
 // narrowed until its edge runs forwards, and the neighbours keep sharing their ribs.
-void RopeRenderer::Unfold(size_t first) {
+void RopeRenderer::Unfold(std::vector<Piece>& pieces, size_t first) {
   for (int pass = 0; pass < kMaxUnfoldingPasses; ++pass) {
     bool isFlat = true;
-    for (size_t i = first; i < _pieces.size(); ++i) {
-      Piece& piece = _pieces[i];
+    for (size_t i = first; i < pieces.size(); ++i) {
+      Piece& piece = pieces[i];
       const Vec2 along = Vec2(piece.to.center - piece.from.center);
       const float length = glm::dot(along, along);
       for (const float side : {-1.0f, 1.0f}) {
@@ -287,87 +414,149 @@ void RopeRenderer::Unfold(size_t first) {
         from = to = widest;
         isFlat = false;
       }
-      if (i > first) _pieces[i - 1].to.reach = piece.from.reach;
-      if (i + 1 < _pieces.size()) _pieces[i + 1].from.reach = piece.to.reach;
+      if (i > first) pieces[i - 1].to.reach = piece.from.reach;
+      if (i + 1 < pieces.size()) pieces[i + 1].from.reach = piece.to.reach;
     }
     if (isFlat) return;
   }
 }
 
-// The ropes that lie over the end's own rope where the figure stands, and those that lie over them there in turn.
-void RopeRenderer::FindPiecesAcross(const Movable& end) {
-  const Vec3 pin = end.Position();
-  if (pin.z < -0.01f || !end.isInputAllowed) return;
-  const Rect figure = end.climber->GetNode().IsActive() ? kClimberFigure : kFlagFigure;
-  const Rect covered{Vec2(pin) + figure.min - kHalfWidth, Vec2(pin) + figure.max + kHalfWidth};
-  const Rect near = covered.Grown(Vec2(2 * kHalfWidth));
-  const auto middle = [this](size_t i) { return Vec2(_pieces[i].from.center + _pieces[i].to.center) / 2.0f; };
-  const auto over = [&](size_t top, size_t below) {
-    return top > below && _pieces[top].strand != _pieces[below].strand &&
-           std::min(DistanceToSegment(middle(top), _pieces[below].from.center, _pieces[below].to.center),
-                    DistanceToSegment(middle(below), _pieces[top].from.center, _pieces[top].to.center)) < kCrossing;
+// Of the pieces near an end, those that lie over its own rope where its figure covers the board, and those that lie
+// over them there in turn.
+std::vector<bool> RopeRenderer::FindTaken(const RopeV2* own, const Rect& covered) {
+  const auto middle = [this](size_t i) { return _middles[i]; };
+  // Of two near pieces, whether the first lies over the second; worked out once, when first asked.
+  _over.assign(_near.size() * _near.size(), -1);
+  const auto over = [&](size_t a, size_t b) {
+    int8_t& known = _over[a * _near.size() + b];
+    if (known < 0) {
+      const size_t top = _near[a];
+      const size_t below = _near[b];
+      known = top > below && _pieces[top].strand != _pieces[below].strand &&
+              std::min(DistanceToSegment(middle(top), _pieces[below].from.center, _pieces[below].to.center),
+                       DistanceToSegment(middle(below), _pieces[top].from.center, _pieces[top].to.center)) < kCrossing;
+    }
+    return known == 1;
   };
 
-  _near.clear();
-  for (size_t i = 0; i < _pieces.size(); ++i) {
-    if (near.Contains(middle(i))) _near.push_back(i);
-  }
   std::vector<bool> taken(_near.size());
   for (size_t a = 0; a < _near.size(); ++a) {
-    if (_pieces[_near[a]].rope == end.rope.Get()) continue;
+    if (_pieces[_near[a]].rope == own) continue;
     for (size_t b = 0; b < _near.size() && !taken[a]; ++b) {
-      taken[a] =
-          _pieces[_near[b]].rope == end.rope.Get() && covered.Contains(middle(_near[b])) && over(_near[a], _near[b]);
+      taken[a] = _pieces[_near[b]].rope == own && covered.Contains(middle(_near[b])) && over(a, b);
     }
   }
   // A rope that is drawn over the figure is drawn so wherever it covers the figure, and so is what lies over it.
   for (bool grew = true; grew;) {
     grew = false;
     for (size_t a = 0; a < _near.size(); ++a) {
-      if (taken[a] || _pieces[_near[a]].rope == end.rope.Get()) continue;
+      if (taken[a] || _pieces[_near[a]].rope == own) continue;
       for (size_t b = 0; b < _near.size() && !taken[a]; ++b) {
         if (!taken[b]) continue;
         const Piece& piece = _pieces[_near[a]];
         const bool sameStrand = piece.strand == _pieces[_near[b]].strand;
         const bool touches = glm::distance(Vec2(piece.from.center), Vec2(_pieces[_near[b]].to.center)) < 1e-3f ||
                              glm::distance(Vec2(piece.to.center), Vec2(_pieces[_near[b]].from.center)) < 1e-3f;
-        taken[a] = sameStrand ? touches && covered.Contains(middle(_near[a])) : over(_near[a], _near[b]);
+        taken[a] = sameStrand ? touches && covered.Contains(middle(_near[a])) : over(a, b);
       }
       grew = grew || taken[a];
     }
   }
+  return taken;
+}
 
-  // Of two ends, the one drawn later draws what lies across both.
+// Gives the end the pieces to draw over its figure: found again only when the end or the pieces near it have changed.
+void RopeRenderer::FindPiecesAcross(const EndState& state) {
+  const Movable& end = *state.end;
+  const Vec3 pin = end.Position();
+  if (pin.z < -0.01f || !end.isInputAllowed) return;
+  const Rect figure = end.climber->GetNode().IsActive() ? ClimberV2::kCovers : FlagV2::kCovers;
+  const Rect covered{Vec2(pin) + figure.min - kHalfWidth, Vec2(pin) + figure.max + kHalfWidth};
+  const Rect near = covered.Grown(Vec2(2 * kHalfWidth));
+  const auto middle = [this](size_t i) { return _middles[i]; };
+  const RopeV2* own = end.rope.Get();
+  _near.clear();
+  bool meetsAnother = false;
+  for (size_t i = 0; i < _pieces.size(); ++i) {
+    if (!near.Contains(middle(i))) continue;
+    _near.push_back(i);
+    meetsAnother = meetsAnother || _pieces[i].rope != own;
+  }
+  if (!meetsAnother) return;
+  Across& found = _across.emplace_back(state);
+  for (size_t i : _near) found.near.push_back({_pieces[i].made, _pieces[i].strand, _pieces[i].along});
+  const auto last = std::ranges::find(_lastAcross, state.end, [](const Across& across) { return across.end.end; });
+  if (last != _lastAcross.end() && last->end == state && last->near == found.near) {
+    found.taken = last->taken;
+  } else {
+    found.taken = FindTaken(own, covered);
+  }
+  const std::vector<bool>& taken = found.taken;
   for (size_t a = 0; a < _near.size(); ++a) {
     const Movable*& across = _pieces[_near[a]].across;
-    if (taken[a] && (!across || across->Position().y >= pin.y)) across = &end;
+    if (taken[a] && (!across || DrawsAfter(end, *across))) across = &end;
   }
 }
 
-void RopeRenderer::DrawPieces(DrawList& list, const Movable* across) const {
-  const auto draw = [&list](const Piece& piece, const Paint& paint, Vec2 shiftPerHeight) {
-    constexpr uint32_t kIndices[] = {0, 1, 2, 1, 3, 2};
+// Sorts the layered pieces by the figure they lie across, each with the corners it is drawn at.
+void RopeRenderer::FillLayers() {
+  _layers.resize(1);
+  for (const EndState& end : _ends) _layers.push_back({.across = end.end});
+  for (Layer& layer : _layers) {
+    layer.shadows.clear();
+    layer.ropes.clear();
+    layer.isDrawn = false;
+  }
+  const auto quad = [](const Piece& piece, Vec2 shiftPerDepth) {
     // A narrowed side leaves out the edge of the picture rather than squeezing it.
     const auto corner = [&](const Rib& rib, float turns, float side) {
       const float reach = side < 0 ? rib.reach.x : rib.reach.y;
-      return MeshVertex{Corner(rib, side, shiftPerHeight), {(1 + turns) / 3, (1 + side * reach / rib.halfWidth) / 2}};
+      return MeshVertex{Corner(rib, side, shiftPerDepth), {(1 + turns) / 3, (1 + side * reach / rib.halfWidth) / 2}};
     };
-    const MeshVertex corners[] = {corner(piece.from, piece.fromTurn, -1), corner(piece.from, piece.fromTurn, 1),
-                                  corner(piece.to, piece.toTurn, -1), corner(piece.to, piece.toTurn, 1)};
-    list.AddMesh(corners, kIndices, paint);
+    return Quad{{corner(piece.from, piece.fromTurn, -1), corner(piece.from, piece.fromTurn, 1),
+                 corner(piece.to, piece.toTurn, -1), corner(piece.to, piece.toTurn, 1)},
+                piece.picture};
   };
-  const Paint shadow{.sprite = LoadSprite("board/rope_shadow"), .color = kShadow};
   for (const Piece& piece : _pieces) {
-    if (piece.across == across) draw(piece, shadow, kShadowFall);
+    Layer& layer = *std::ranges::find(_layers, piece.across, &Layer::across);
+    layer.shadows.push_back(quad(piece, kShadowFall));
+    layer.ropes.push_back(quad(piece, {0, 0}));
+    if (piece.from.darkening == 0 && piece.to.darkening == 0) continue;
+    Quad darkened = layer.ropes.back();
+    darkened.isDarkening = true;
+    for (int corner = 0; corner < 4; ++corner) {
+      darkened.corners[corner].color = kWhite.WithAlpha(corner < 2 ? piece.from.darkening : piece.to.darkening);
+    }
+    layer.ropes.push_back(darkened);
   }
-  for (const Piece& piece : _pieces) {
-    if (piece.across == across) draw(piece, piece.paint, {0, 0});
+}
+
+// A settled board gives the draw list what it gave it before.
+void RopeRenderer::DrawLayer(DrawList& list, Layer& layer) {
+  if (!layer.isDrawn || layer.toScreen != _view.toScreen || layer.clip != _view.clip || layer.alpha != _view.alpha ||
+      layer.paints != _paints) {
+    constexpr uint32_t kIndices[] = {0, 1, 2, 1, 3, 2};
+    const Paint shadow{.sprite = LoadSprite("board/rope_shadow"), .color = kShadow};
+    layer.drawn.Clear();
+    layer.drawn.SetView(_view);
+    for (const Quad& quad : layer.shadows) layer.drawn.AddMesh(quad.corners, kIndices, shadow);
+    for (const Quad& quad : layer.ropes) {
+      const Paint& paint = _paints[quad.picture];
+      layer.drawn.AddMesh(quad.corners, kIndices,
+                          quad.isDarkening ? Paint{.sprite = paint.sprite, .color = kCrossingShadow} : paint);
+    }
+    layer.isDrawn = true;
+    layer.toScreen = _view.toScreen;
+    layer.clip = _view.clip;
+    layer.alpha = _view.alpha;
+    layer.paints = _paints;
   }
+  list.Append(layer.drawn);
 }
 
 void RopesAcross::Draw(DrawList& list, const NodeView&) {
   if (RopeCenter::instance) {
-    if (const auto* renderer = RopeCenter::instance->GetNode().Get<RopeRenderer>()) renderer->DrawAcross(*_end, list);
+    if (auto* renderer = RopeCenter::instance->GetNode().Get<RopeRenderer>()) renderer->DrawAcross(*_end, list);
   }
 }
 

@@ -20,7 +20,7 @@ class RopeRenderer : public Graphic {
 
   void Draw(DrawList& list, const NodeView& view) override;
   // The pieces that lie across that end, drawn in this frame after its figure.
-  void DrawAcross(const Movable& end, DrawList& list) const;
+  void DrawAcross(const Movable& end, DrawList& list);
 
   // One length of the drawn centre line, from the far end of its rope, for as long as it is drawn.
   struct Stretch {
@@ -29,7 +29,7 @@ class RopeRenderer : public Graphic {
     // How far to each side the rope reaches at the start of the stretch, its halo included.
     Vec2 reach;
   };
-  // Per rope strand, in the order of drawing the last frame.
+  // As drawn the last frame: per rope strand, in the ropes' order, its stretches along it from its far end.
   std::vector<std::vector<Stretch>> Stretches() const;
 
  private:
@@ -41,8 +41,10 @@ class RopeRenderer : public Graphic {
     Vec2 reach{1};
     float bend = INFINITY;
     float halfWidth = 1;
-    // The height that its shadow falls from.
-    float shade = 0;
+    // The depth that its shadow falls from: the centre's z, smaller on a higher rope, evened out in tight bends.
+    float shadowDepth = 0;
+    // How dark the shadow of a rope passing over it falls here, from 0 to 1.
+    float darkening = 0;
   };
   // A length of the rope within one turn of its twist, from and to those shares of the turn.
   struct Piece {
@@ -50,34 +52,119 @@ class RopeRenderer : public Graphic {
     Rib to;
     float fromTurn;
     float toTurn;
-    Paint paint;
-    const RopeV2* rope;
-    int strand;
-    int along;
+    const RopeV2* rope = nullptr;
+    // Of the ropes' pictures, in the order of the board's ropes, and which making of it.
+    uint32_t picture = 0;
+    uint64_t made = 0;
+    int strand = 0;
+    int along = 0;
     // The end whose figure this lies across, if any.
     const Movable* across = nullptr;
   };
+  // What one rope drew, kept while nothing that it was drawn from changes.
+  struct RopePicture {
+    const RopeV2* rope = nullptr;
+    RopeId simRope{};
+    std::vector<Vec3> particles;
+    std::optional<int> torn;
+    // Counted over all pictures made.
+    uint64_t made = 0;
+    // Along each of its strands in turn, numbered from 0 within the rope.
+    std::vector<Piece> pieces;
+    int strands = 0;
+  };
+  // What an end's figure does to the drawing of the ropes across it.
+  struct EndState {
+    const Movable* end;
+    Vec3 position;
+    bool isInputAllowed;
+    bool showsClimber;
 
+    bool operator==(const EndState&) const = default;
+  };
+  // The four corners of a piece, or of its shadow, as they go to the draw list.
+  struct Quad {
+    std::array<MeshVertex, 4> corners;
+    uint32_t picture;
+    // The shadow of a rope over the piece, in its own picture darkened, rather than the piece.
+    bool isDarkening = false;
+  };
+  // The pieces drawn over one end's figure, or over none, in the order of drawing; and what they gave the draw list,
+  // in the view and paints that it was given in.
+  struct Layer {
+    const Movable* across;
+    std::vector<Quad> shadows;
+    std::vector<Quad> ropes;
+    DrawList drawn;
+    bool isDrawn = false;
+    Affine toScreen;
+    Rect clip;
+    float alpha = 1;
+    std::vector<Paint> paints;
+  };
+
+  // Whether any rope's picture was made anew.
+  bool UpdatePictures();
+  // How near the rope lies to its picture: as drawn, within kStill of it, or further or otherwise changed.
+  enum class Fit { Exact, Close, Loose };
+  Fit FitOf(const RopePicture& picture, const RopeV2& rope) const;
+  void Picture(const RopeV2& rope, RopePicture& picture);
   void LayerPieces();
+  void DarkenCrossings(std::span<const uint32_t> order);
   void Smooth(RopeShape particles);
   void RoundTightBends();
-  void CutIntoPieces(const RopeV2& rope, const Paint& paint);
-  void SetWidths(size_t first);
-  void Unfold(size_t first);
-  void SetShadowHeights(size_t first);
-  static Vec2 Corner(const Rib& rib, float side, Vec2 shiftPerHeight);
-  static bool KeepsItsWayRound(const Piece& piece, Vec2 shiftPerHeight);
-  void FindPiecesAcross(const Movable& end);
-  void DrawPieces(DrawList& list, const Movable* across) const;
+  void CutIntoPieces(std::vector<Piece>& pieces);
+  void SetWidths(std::vector<Piece>& pieces, size_t first);
+  void Unfold(std::vector<Piece>& pieces, size_t first);
+  void SetShadowDepths(std::vector<Piece>& pieces, size_t first);
+  static Vec2 Corner(const Rib& rib, float side, Vec2 shiftPerDepth);
+  static bool KeepsItsWayRound(const Piece& piece, Vec2 shiftPerDepth);
+  void FindPiecesAcross(const EndState& end);
+  std::vector<bool> FindTaken(const RopeV2* own, const Rect& covered);
+  void FillLayers();
+  void DrawLayer(DrawList& list, Layer& layer);
 
   Handle<RopeCenter> _ropes;
   std::vector<Vec3> _curve;
   std::vector<float> _bends;
+  std::vector<bool> _unsure;
+  std::vector<RopePicture> _pictures;
+  std::vector<RopePicture> _lastPictures;
+  std::vector<EndState> _ends;
+  std::vector<EndState> _lastEnds;
+  // Of all ropes, in the order of drawing once layered.
   std::vector<Piece> _pieces;
+  // Per piece, the middle of its centre line; and for the pieces near an end, which lies over which.
+  std::vector<Vec2> _middles;
   std::vector<size_t> _near;
+  std::vector<int8_t> _over;
+  // A piece as an end found it near: by its picture's making and its place along its strand.
+  struct Mark {
+    uint64_t made;
+    int strand;
+    int along;
+
+    bool operator==(const Mark&) const = default;
+  };
+  // Of each end, the pieces near it in the order of drawing, and which of them it found across it. The same pieces in
+  // the same order lie across it as before.
+  struct Across {
+    EndState end;
+    std::vector<Mark> near;
+    std::vector<bool> taken;
+  };
+  std::vector<Across> _across;
+  std::vector<Across> _lastAcross;
+  uint64_t _picturesMade = 0;
   RopeLayering _layering;
   std::vector<RopeLayering::Piece> _layered;
   std::vector<Piece> _layeredPieces;
+  // Per piece, where it comes in the order of drawing.
+  std::vector<uint32_t> _drawnAt;
+  std::vector<Layer> _layers;
+  std::vector<Paint> _paints;
+  std::vector<uint32_t> _indices;
+  std::vector<MeshVertex> _corners;
   NodeView _view{};
   int64_t _drawnFrame = -1;
 };
