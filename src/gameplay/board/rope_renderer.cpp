@@ -1,5 +1,7 @@
 #include "gameplay/board/rope_renderer.h"
 
+#include <numeric>
+
 #include "engine/core/time.h"
 #include "engine/render/sprite.h"
 #include "gameplay/board/movable.h"
@@ -77,6 +79,9 @@ void RopeRenderer::Draw(DrawList& list, const NodeView& view) {
       piece.across = nullptr;
       _middles.push_back(Vec2(piece.from.center + piece.to.center) / 2.0f);
     }
+    _byX.resize(_pieces.size());
+    std::iota(_byX.begin(), _byX.end(), 0);
+    std::ranges::sort(_byX, {}, [this](uint32_t i) { return _middles[i].x; });
     for (const EndState& end : _ends) FindPiecesAcross(*end.end);
     FillLayers();
     _lastEnds.swap(_ends);
@@ -392,55 +397,57 @@ void RopeRenderer::FindPiecesAcross(const Movable& end) {
   const Rect near = covered.Grown(Vec2(2 * kHalfWidth));
   const auto middle = [this](size_t i) { return _middles[i]; };
   const RopeV2* own = end.rope.Get();
+  // Only the pieces whose middles lie within the near box's width, in their order of drawing.
   _near.clear();
   bool meetsAnother = false;
-  for (size_t i = 0; i < _pieces.size(); ++i) {
-    if (!near.Contains(middle(i))) continue;
-    _near.push_back(i);
-    meetsAnother = meetsAnother || _pieces[i].rope != own;
+  const auto firstInside = std::ranges::lower_bound(_byX, near.min.x, {}, [&](uint32_t i) { return middle(i).x; });
+  for (auto i = firstInside; i != _byX.end() && middle(*i).x <= near.max.x; ++i) {
+    if (!near.Contains(middle(*i))) continue;
+    _near.push_back(*i);
+    meetsAnother = meetsAnother || _pieces[*i].rope != own;
   }
   if (!meetsAnother) return;
-  // Of two near pieces, whether the first lies over the second; worked out once, when first asked.
-  _over.assign(_near.size() * _near.size(), -1);
+  std::ranges::sort(_near);
+  // Of two near pieces, whether the first lies over the second.
   const auto over = [&](size_t a, size_t b) {
-    int8_t& known = _over[a * _near.size() + b];
-    if (known < 0) {
-      const size_t top = _near[a];
-      const size_t below = _near[b];
-      known = top > below && _pieces[top].strand != _pieces[below].strand &&
-              std::min(DistanceToSegment(middle(top), _pieces[below].from.center, _pieces[below].to.center),
-                       DistanceToSegment(middle(below), _pieces[top].from.center, _pieces[top].to.center)) < kCrossing;
-    }
-    return known == 1;
+    const size_t top = _near[a];
+    const size_t below = _near[b];
+    return top > below && _pieces[top].strand != _pieces[below].strand &&
+           std::min(DistanceToSegment(middle(top), _pieces[below].from.center, _pieces[below].to.center),
+                    DistanceToSegment(middle(below), _pieces[top].from.center, _pieces[top].to.center)) < kCrossing;
   };
 
-  std::vector<bool> taken(_near.size());
+  _taken.assign(_near.size(), false);
+  _reached.clear();
   for (size_t a = 0; a < _near.size(); ++a) {
     if (_pieces[_near[a]].rope == own) continue;
-    for (size_t b = 0; b < _near.size() && !taken[a]; ++b) {
-      taken[a] = _pieces[_near[b]].rope == own && covered.Contains(middle(_near[b])) && over(a, b);
+    for (size_t b = 0; b < _near.size() && !_taken[a]; ++b) {
+      _taken[a] = _pieces[_near[b]].rope == own && covered.Contains(middle(_near[b])) && over(a, b);
     }
+    if (_taken[a]) _reached.push_back(a);
   }
-  // A rope that is drawn over the figure is drawn so wherever it covers the figure, and so is what lies over it.
-  for (bool grew = true; grew;) {
-    grew = false;
+  // A rope that is drawn over the figure is drawn so wherever it covers the figure, and so is what lies over it: each
+  // piece taken takes in turn those that it leads to.
+  while (!_reached.empty()) {
+    const size_t b = _reached.back();
+    _reached.pop_back();
+    const Piece& taken = _pieces[_near[b]];
     for (size_t a = 0; a < _near.size(); ++a) {
-      if (taken[a] || _pieces[_near[a]].rope == own) continue;
-      for (size_t b = 0; b < _near.size() && !taken[a]; ++b) {
-        if (!taken[b]) continue;
-        const Piece& piece = _pieces[_near[a]];
-        const bool sameStrand = piece.strand == _pieces[_near[b]].strand;
-        const bool touches = glm::distance(Vec2(piece.from.center), Vec2(_pieces[_near[b]].to.center)) < 1e-3f ||
-                             glm::distance(Vec2(piece.to.center), Vec2(_pieces[_near[b]].from.center)) < 1e-3f;
-        taken[a] = sameStrand ? touches && covered.Contains(middle(_near[a])) : over(a, b);
+      if (_taken[a] || _pieces[_near[a]].rope == own) continue;
+      const Piece& piece = _pieces[_near[a]];
+      const bool sameStrand = piece.strand == taken.strand;
+      const bool touches = glm::distance(Vec2(piece.from.center), Vec2(taken.to.center)) < 1e-3f ||
+                           glm::distance(Vec2(piece.to.center), Vec2(taken.from.center)) < 1e-3f;
+      if (sameStrand ? touches && covered.Contains(middle(_near[a])) : over(a, b)) {
+        _taken[a] = true;
+        _reached.push_back(a);
       }
-      grew = grew || taken[a];
     }
   }
 
   for (size_t a = 0; a < _near.size(); ++a) {
     const Movable*& across = _pieces[_near[a]].across;
-    if (taken[a] && (!across || DrawsAfter(end, *across))) across = &end;
+    if (_taken[a] && (!across || DrawsAfter(end, *across))) across = &end;
   }
 }
 
