@@ -408,22 +408,28 @@ void RopeRenderer::FindPiecesAcross(const Movable& end) {
   }
   if (!meetsAnother) return;
   std::ranges::sort(_near);
-  // Of two near pieces, whether the first lies over the second.
+  // Of two near pieces, whether the first lies over the second. No piece is longer than a turn, so middles further
+  // apart than that beyond a crossing are of pieces that do not cross.
   const auto over = [&](size_t a, size_t b) {
     const size_t top = _near[a];
     const size_t below = _near[b];
+    const Vec2 apart = middle(top) - middle(below);
     return top > below && _pieces[top].strand != _pieces[below].strand &&
+           glm::dot(apart, apart) < (kCrossing + kTurnLength) * (kCrossing + kTurnLength) &&
            std::min(DistanceToSegment(middle(top), _pieces[below].from.center, _pieces[below].to.center),
                     DistanceToSegment(middle(below), _pieces[top].from.center, _pieces[top].to.center)) < kCrossing;
   };
 
+  // First those that lie over the end's own rope where it covers the figure.
+  _ownCovered.clear();
+  for (size_t b = 0; b < _near.size(); ++b) {
+    if (_pieces[_near[b]].rope == own && covered.Contains(middle(_near[b]))) _ownCovered.push_back(b);
+  }
   _taken.assign(_near.size(), false);
   _reached.clear();
   for (size_t a = 0; a < _near.size(); ++a) {
     if (_pieces[_near[a]].rope == own) continue;
-    for (size_t b = 0; b < _near.size() && !_taken[a]; ++b) {
-      _taken[a] = _pieces[_near[b]].rope == own && covered.Contains(middle(_near[b])) && over(a, b);
-    }
+    _taken[a] = std::ranges::any_of(_ownCovered, [&](size_t b) { return over(a, b); });
     if (_taken[a]) _reached.push_back(a);
   }
   // A rope that is drawn over the figure is drawn so wherever it covers the figure, and so is what lies over it: each

@@ -126,10 +126,12 @@ class RopeRenderer : public Graphic {
   // Of all ropes, in the order of drawing once layered.
   std::vector<Piece> _pieces;
   // Per piece, the middle of its centre line, and the pieces by the x of their middles; of the pieces near an end,
-  // those drawn over its figure, and those of them whose neighbours are still to be looked at.
+  // those of its own rope over its figure, those drawn over the figure, and those of them whose neighbours are still
+  // to be looked at.
   std::vector<Vec2> _middles;
   std::vector<uint32_t> _byX;
   std::vector<size_t> _near;
+  std::vector<size_t> _ownCovered;
   std::vector<bool> _taken;
   std::vector<size_t> _reached;
   RopeLayering _layering;
