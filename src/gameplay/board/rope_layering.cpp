@@ -32,7 +32,9 @@ std::optional<Vec2> Intersection(Vec2 a0, Vec2 a1, Vec2 b0, Vec2 b1) {
 float SquaredDistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
   const Vec2 along = to - from;
   const float length = glm::dot(along, along);
-  const float share = length > 1e-12f ? std::clamp(glm::dot(point - from, along) / length, 0.0f, 1.0f) : 0.0f;
+  // Divided only between the ends, which gives what clamping the quotient would.
+  const float onto = glm::dot(point - from, along);
+  const float share = length <= 1e-12f || onto <= 0 ? 0.0f : onto >= length ? 1.0f : onto / length;
   const Vec2 gap = from + share * along - point;
   return glm::dot(gap, gap);
 }
