@@ -1,7 +1,5 @@
 #include "gameplay/board/rope_renderer.h"
 
-#include <numeric>
-
 #include "engine/core/time.h"
 #include "engine/render/sprite.h"
 #include "gameplay/board/movable.h"
@@ -79,9 +77,9 @@ void RopeRenderer::Draw(DrawList& list, const NodeView& view) {
       piece.across = nullptr;
       _middles.push_back(Vec2(piece.from.center + piece.to.center) / 2.0f);
     }
-    _byX.resize(_pieces.size());
-    std::iota(_byX.begin(), _byX.end(), 0);
-    std::ranges::sort(_byX, {}, [this](uint32_t i) { return _middles[i].x; });
+    _byX.clear();
+    for (uint32_t i = 0; i < _middles.size(); ++i) _byX.emplace_back(_middles[i].x, i);
+    std::ranges::sort(_byX);
     for (const EndState& end : _ends) FindPiecesAcross(*end.end);
     FillLayers();
     _lastEnds.swap(_ends);
@@ -400,11 +398,11 @@ void RopeRenderer::FindPiecesAcross(const Movable& end) {
   // Only the pieces whose middles lie within the near box's width, in their order of drawing.
   _near.clear();
   bool meetsAnother = false;
-  const auto firstInside = std::ranges::lower_bound(_byX, near.min.x, {}, [&](uint32_t i) { return middle(i).x; });
-  for (auto i = firstInside; i != _byX.end() && middle(*i).x <= near.max.x; ++i) {
-    if (!near.Contains(middle(*i))) continue;
-    _near.push_back(*i);
-    meetsAnother = meetsAnother || _pieces[*i].rope != own;
+  const auto firstInside = std::ranges::lower_bound(_byX, near.min.x, {}, &std::pair<float, uint32_t>::first);
+  for (auto i = firstInside; i != _byX.end() && i->first <= near.max.x; ++i) {
+    if (!near.Contains(middle(i->second))) continue;
+    _near.push_back(i->second);
+    meetsAnother = meetsAnother || _pieces[i->second].rope != own;
   }
   if (!meetsAnother) return;
   std::ranges::sort(_near);
