@@ -32,7 +32,9 @@ std::optional<Vec2> Intersection(Vec2 a0, Vec2 a1, Vec2 b0, Vec2 b1) {
 float SquaredDistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
   const Vec2 along = to - from;
   const float length = glm::dot(along, along);
-  const float share = length > 1e-12f ? std::clamp(glm::dot(point - from, along) / length, 0.0f, 1.0f) : 0.0f;
+  // Divided only between the ends, which gives what clamping the quotient would.
+  const float onto = glm::dot(point - from, along);
+  const float share = length <= 1e-12f || onto <= 0 ? 0.0f : onto >= length ? 1.0f : onto / length;
   const Vec2 gap = from + share * along - point;
   return glm::dot(gap, gap);
 }
@@ -147,10 +149,10 @@ void RopeLayering::FindOverlaps(std::span<const Piece> pieces) {
   if (_bounds.empty()) return;
   const glm::ivec2 size = glm::ivec2((all.max - all.min) / kSquare) + 1;
   const auto square = [&](Vec2 point) { return glm::clamp(glm::ivec2((point - all.min) / kSquare), {0, 0}, size - 1); };
+  for (Bounds& bounds : _bounds) bounds.squares = {square(bounds.box.min), square(bounds.box.max)};
   _squareStart.assign(static_cast<size_t>(size.x * size.y) + 1, 0);
   const auto eachSquare = [&](const Bounds& bounds, const auto& visit) {
-    const glm::ivec2 low = square(bounds.box.min);
-    const glm::ivec2 high = square(bounds.box.max);
+    const auto [low, high] = bounds.squares;
     for (int y = low.y; y <= high.y; ++y) {
       for (int x = low.x; x <= high.x; ++x) visit(static_cast<size_t>(y * size.x + x));
     }
@@ -185,7 +187,8 @@ void RopeLayering::FindOverlaps(std::span<const Piece> pieces) {
           continue;
         }
         if (a.strand == b.strand && std::abs(a.at - b.at) < kSelfApart) continue;
-        const glm::ivec2 first = square(glm::max(a.box.min, b.box.min));
+        // The square of the larger corner is the larger of their squares, as squares grow with the corner.
+        const glm::ivec2 first = glm::max(a.squares.first, b.squares.first);
         if (static_cast<size_t>(first.y * size.x + first.x) != at) continue;
         const float reach = a.reach + b.reach;
         const std::optional<Vec2> crossing = Intersection(a.from, a.to, b.from, b.to);

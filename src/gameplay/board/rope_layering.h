@@ -54,6 +54,8 @@ class RopeLayering {
     float at;
     int strand;
     uint32_t piece;
+    // The squares of the grid at the box's corners.
+    std::pair<glm::ivec2, glm::ivec2> squares;
   };
   // A piece that overlaps the other strand of a component, on the first side or the second.
   struct Meeting {

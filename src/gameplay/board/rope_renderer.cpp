@@ -81,6 +81,9 @@ void RopeRenderer::Draw(DrawList& list, const NodeView& view) {
       piece.across = nullptr;
       _middles.push_back(Vec2(piece.from.center + piece.to.center) / 2.0f);
     }
+    _byX.clear();
+    for (uint32_t i = 0; i < _middles.size(); ++i) _byX.emplace_back(_middles[i].x, i);
+    std::ranges::sort(_byX);
     _across.clear();
     for (const EndState& end : _ends) FindPiecesAcross(end);
     _lastAcross.swap(_across);
@@ -425,44 +428,49 @@ void RopeRenderer::Unfold(std::vector<Piece>& pieces, size_t first) {
 // over them there in turn.
 std::vector<bool> RopeRenderer::FindTaken(const RopeV2* own, const Rect& covered) {
   const auto middle = [this](size_t i) { return _middles[i]; };
-  // Of two near pieces, whether the first lies over the second; worked out once, when first asked.
-  _over.assign(_near.size() * _near.size(), -1);
+  // Of two near pieces, whether the first lies over the second. No piece is longer than a turn, so middles further
+  // apart than that beyond a crossing are of pieces that do not cross.
   const auto over = [&](size_t a, size_t b) {
-    int8_t& known = _over[a * _near.size() + b];
-    if (known < 0) {
-      const size_t top = _near[a];
-      const size_t below = _near[b];
-      known = top > below && _pieces[top].strand != _pieces[below].strand &&
-              std::min(DistanceToSegment(middle(top), _pieces[below].from.center, _pieces[below].to.center),
-                       DistanceToSegment(middle(below), _pieces[top].from.center, _pieces[top].to.center)) < kCrossing;
-    }
-    return known == 1;
+    const size_t top = _near[a];
+    const size_t below = _near[b];
+    const Vec2 apart = middle(top) - middle(below);
+    return top > below && _pieces[top].strand != _pieces[below].strand &&
+           glm::dot(apart, apart) < (kCrossing + kTurnLength) * (kCrossing + kTurnLength) &&
+           std::min(DistanceToSegment(middle(top), _pieces[below].from.center, _pieces[below].to.center),
+                    DistanceToSegment(middle(below), _pieces[top].from.center, _pieces[top].to.center)) < kCrossing;
   };
 
-  std::vector<bool> taken(_near.size());
+  // First those that lie over the end's own rope where it covers the figure.
+  _ownCovered.clear();
+  for (size_t b = 0; b < _near.size(); ++b) {
+    if (_pieces[_near[b]].rope == own && covered.Contains(middle(_near[b]))) _ownCovered.push_back(b);
+  }
+  _taken.assign(_near.size(), false);
+  _reached.clear();
   for (size_t a = 0; a < _near.size(); ++a) {
     if (_pieces[_near[a]].rope == own) continue;
-    for (size_t b = 0; b < _near.size() && !taken[a]; ++b) {
-      taken[a] = _pieces[_near[b]].rope == own && covered.Contains(middle(_near[b])) && over(a, b);
-    }
+    _taken[a] = std::ranges::any_of(_ownCovered, [&](size_t b) { return over(a, b); });
+    if (_taken[a]) _reached.push_back(a);
   }
-  // A rope that is drawn over the figure is drawn so wherever it covers the figure, and so is what lies over it.
-  for (bool grew = true; grew;) {
-    grew = false;
+  // A rope that is drawn over the figure is drawn so wherever it covers the figure, and so is what lies over it: each
+  // piece taken takes in turn those that it leads to.
+  while (!_reached.empty()) {
+    const size_t b = _reached.back();
+    _reached.pop_back();
+    const Piece& taken = _pieces[_near[b]];
     for (size_t a = 0; a < _near.size(); ++a) {
-      if (taken[a] || _pieces[_near[a]].rope == own) continue;
-      for (size_t b = 0; b < _near.size() && !taken[a]; ++b) {
-        if (!taken[b]) continue;
-        const Piece& piece = _pieces[_near[a]];
-        const bool sameStrand = piece.strand == _pieces[_near[b]].strand;
-        const bool touches = glm::distance(Vec2(piece.from.center), Vec2(_pieces[_near[b]].to.center)) < 1e-3f ||
-                             glm::distance(Vec2(piece.to.center), Vec2(_pieces[_near[b]].from.center)) < 1e-3f;
-        taken[a] = sameStrand ? touches && covered.Contains(middle(_near[a])) : over(a, b);
+      if (_taken[a] || _pieces[_near[a]].rope == own) continue;
+      const Piece& piece = _pieces[_near[a]];
+      const bool sameStrand = piece.strand == taken.strand;
+      const bool touches = glm::distance(Vec2(piece.from.center), Vec2(taken.to.center)) < 1e-3f ||
+                           glm::distance(Vec2(piece.to.center), Vec2(taken.from.center)) < 1e-3f;
+      if (sameStrand ? touches && covered.Contains(middle(_near[a])) : over(a, b)) {
+        _taken[a] = true;
+        _reached.push_back(a);
       }
-      grew = grew || taken[a];
     }
   }
-  return taken;
+  return _taken;
 }
 
 // Gives the end the pieces to draw over its figure: found again only when the end or the pieces near it have changed.
@@ -475,14 +483,17 @@ void RopeRenderer::FindPiecesAcross(const EndState& state) {
   const Rect near = covered.Grown(Vec2(2 * kHalfWidth));
   const auto middle = [this](size_t i) { return _middles[i]; };
   const RopeV2* own = end.rope.Get();
+  // Only the pieces whose middles lie within the near box's width, in their order of drawing.
   _near.clear();
   bool meetsAnother = false;
-  for (size_t i = 0; i < _pieces.size(); ++i) {
-    if (!near.Contains(middle(i))) continue;
-    _near.push_back(i);
-    meetsAnother = meetsAnother || _pieces[i].rope != own;
+  const auto firstInside = std::ranges::lower_bound(_byX, near.min.x, {}, &std::pair<float, uint32_t>::first);
+  for (auto i = firstInside; i != _byX.end() && i->first <= near.max.x; ++i) {
+    if (!near.Contains(middle(i->second))) continue;
+    _near.push_back(i->second);
+    meetsAnother = meetsAnother || _pieces[i->second].rope != own;
   }
   if (!meetsAnother) return;
+  std::ranges::sort(_near);
   Across& found = _across.emplace_back(state);
   for (size_t i : _near) found.near.push_back({_pieces[i].made, _pieces[i].strand, _pieces[i].along});
   const auto last = std::ranges::find(_lastAcross, state.end, [](const Across& across) { return across.end.end; });

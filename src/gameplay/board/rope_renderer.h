@@ -134,10 +134,15 @@ class RopeRenderer : public Graphic {
   std::vector<EndState> _lastEnds;
   // Of all ropes, in the order of drawing once layered.
   std::vector<Piece> _pieces;
-  // Per piece, the middle of its centre line; and for the pieces near an end, which lies over which.
+  // Per piece, the middle of its centre line; the x of each middle with its piece, in order; of the pieces near an
+  // end, those of its own rope over its figure, those drawn over the figure, and those of them whose neighbours are
+  // still to be looked at.
   std::vector<Vec2> _middles;
+  std::vector<std::pair<float, uint32_t>> _byX;
   std::vector<size_t> _near;
-  std::vector<int8_t> _over;
+  std::vector<size_t> _ownCovered;
+  std::vector<bool> _taken;
+  std::vector<size_t> _reached;
   // A piece as an end found it near: by its picture's making and its place along its strand.
   struct Mark {
     uint64_t made;
