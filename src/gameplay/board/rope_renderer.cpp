@@ -426,7 +426,7 @@ void RopeRenderer::Unfold(std::vector<Piece>& pieces, size_t first) {
 
 // Of the pieces near an end, those that lie over its own rope where its figure covers the board, and those that lie
 // over them there in turn.
-std::vector<bool> RopeRenderer::FindTaken(const RopeV2* own, const Rect& covered) {
+void RopeRenderer::FindTaken(const RopeV2* own, const Rect& covered, std::vector<bool>& taken) {
   const auto middle = [this](size_t i) { return _middles[i]; };
   // Of two near pieces, whether the first lies over the second. No piece is longer than a turn, so middles further
   // apart than that beyond a crossing are of pieces that do not cross.
@@ -445,32 +445,31 @@ std::vector<bool> RopeRenderer::FindTaken(const RopeV2* own, const Rect& covered
   for (size_t b = 0; b < _near.size(); ++b) {
     if (_pieces[_near[b]].rope == own && covered.Contains(middle(_near[b]))) _ownCovered.push_back(b);
   }
-  _taken.assign(_near.size(), false);
+  taken.assign(_near.size(), false);
   _reached.clear();
   for (size_t a = 0; a < _near.size(); ++a) {
     if (_pieces[_near[a]].rope == own) continue;
-    _taken[a] = std::ranges::any_of(_ownCovered, [&](size_t b) { return over(a, b); });
-    if (_taken[a]) _reached.push_back(a);
+    taken[a] = std::ranges::any_of(_ownCovered, [&](size_t b) { return over(a, b); });
+    if (taken[a]) _reached.push_back(a);
   }
   // A rope that is drawn over the figure is drawn so wherever it covers the figure, and so is what lies over it: each
   // piece taken takes in turn those that it leads to.
   while (!_reached.empty()) {
     const size_t b = _reached.back();
     _reached.pop_back();
-    const Piece& taken = _pieces[_near[b]];
+    const Piece& reached = _pieces[_near[b]];
     for (size_t a = 0; a < _near.size(); ++a) {
-      if (_taken[a] || _pieces[_near[a]].rope == own) continue;
+      if (taken[a] || _pieces[_near[a]].rope == own) continue;
       const Piece& piece = _pieces[_near[a]];
-      const bool sameStrand = piece.strand == taken.strand;
-      const bool touches = glm::distance(Vec2(piece.from.center), Vec2(taken.to.center)) < 1e-3f ||
-                           glm::distance(Vec2(piece.to.center), Vec2(taken.from.center)) < 1e-3f;
+      const bool sameStrand = piece.strand == reached.strand;
+      const bool touches = glm::distance(Vec2(piece.from.center), Vec2(reached.to.center)) < 1e-3f ||
+                           glm::distance(Vec2(piece.to.center), Vec2(reached.from.center)) < 1e-3f;
       if (sameStrand ? touches && covered.Contains(middle(_near[a])) : over(a, b)) {
-        _taken[a] = true;
+        taken[a] = true;
         _reached.push_back(a);
       }
     }
   }
-  return _taken;
 }
 
 // Gives the end the pieces to draw over its figure: found again only when the end or the pieces near it have changed.
@@ -500,7 +499,7 @@ void RopeRenderer::FindPiecesAcross(const EndState& state) {
   if (last != _lastAcross.end() && last->end == state && last->near == found.near) {
     found.taken = last->taken;
   } else {
-    found.taken = FindTaken(own, covered);
+    FindTaken(own, covered, found.taken);
   }
   const std::vector<bool>& taken = found.taken;
   for (size_t a = 0; a < _near.size(); ++a) {

@@ -120,7 +120,7 @@ class RopeRenderer : public Graphic {
   static Vec2 Corner(const Rib& rib, float side, Vec2 shiftPerDepth);
   static bool KeepsItsWayRound(const Piece& piece, Vec2 shiftPerDepth);
   void FindPiecesAcross(const EndState& end);
-  std::vector<bool> FindTaken(const RopeV2* own, const Rect& covered);
+  void FindTaken(const RopeV2* own, const Rect& covered, std::vector<bool>& taken);
   void FillLayers();
   void DrawLayer(DrawList& list, Layer& layer);
 
@@ -135,13 +135,12 @@ class RopeRenderer : public Graphic {
   // Of all ropes, in the order of drawing once layered.
   std::vector<Piece> _pieces;
   // Per piece, the middle of its centre line; the x of each middle with its piece, in order; of the pieces near an
-  // end, those of its own rope over its figure, those drawn over the figure, and those of them whose neighbours are
-  // still to be looked at.
+  // end, those of its own rope over its figure, and those drawn over the figure whose neighbours are still to be
+  // looked at.
   std::vector<Vec2> _middles;
   std::vector<std::pair<float, uint32_t>> _byX;
   std::vector<size_t> _near;
   std::vector<size_t> _ownCovered;
-  std::vector<bool> _taken;
   std::vector<size_t> _reached;
   // A piece as an end found it near: by its picture's making and its place along its strand.
   struct Mark {
