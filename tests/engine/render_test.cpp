@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/view_list.h"
 #include "support/frames.h"
 
 namespace belay {
@@ -64,6 +65,43 @@ TEST(Batching, ClipsTurnedShapesAndDropsWhatIsUnseen) {
   AddImage(*window.Parent(), "icons/gear").GetNode().At(0, 2000);
   EXPECT_THAT(Renderer::BuildFrame().Vertices(), testing::IsEmpty());
   EXPECT_THAT(Renderer::BuildFrame().Pages(), testing::IsEmpty());
+}
+
+// A picture kept in a list of its own and shown again a shape at a time, into a list that named its pages otherwise.
+TEST(Batching, APartOfAnotherListKeepsItsCornersAndPages) {
+  Page first;
+  Page second;
+  const Sprite onFirst{.page = &first};
+  const Sprite onSecond{.page = &second};
+  NodeView view{};
+  view.clip = {{-100, -100}, {100, 100}};
+  view.alpha = 1;
+  DrawList kept;
+  kept.SetView(view);
+  kept.AddQuad({{0, 0}, {10, 10}}, {.sprite = &onFirst});
+  const DrawList::Mark middle = kept.End();
+  kept.AddQuad({{20, 0}, {30, 10}}, {.sprite = &onSecond});
+  kept.AddQuad({{40, 0}, {50, 10}}, {.sprite = &onFirst, .color = kBlack});
+
+  DrawList shown;
+  shown.SetView(view);
+  shown.AddQuad({{-50, 0}, {-40, 10}}, {.sprite = &onSecond});
+  const size_t before = shown.Vertices().size();
+  shown.Append(kept, middle, kept.End());
+  EXPECT_THAT(shown.Pages(), testing::ElementsAre(&second, &first));
+  ASSERT_EQ(shown.Vertices().size(), before + kept.Vertices().size() - middle.vertices);
+  for (size_t i = 0; i < kept.Vertices().size() - middle.vertices; ++i) {
+    const DrawList::Vertex& from = kept.Vertices()[middle.vertices + i];
+    const DrawList::Vertex& to = shown.Vertices()[before + i];
+    EXPECT_EQ(to.position, from.position);
+    EXPECT_EQ(to.color, from.color);
+    EXPECT_EQ(to.page, i < 4 ? 0 : 1);
+  }
+  // Each triangle as it was, named anew.
+  ASSERT_EQ(shown.Indices().size(), 6 + kept.Indices().size() - middle.indices);
+  for (size_t i = 0; i < kept.Indices().size() - middle.indices; ++i) {
+    EXPECT_EQ(shown.Indices()[6 + i], kept.Indices()[middle.indices + i] - middle.vertices + before);
+  }
 }
 
 TEST(Batching, FillsAndNineSlicesCoverTheirShareOnce) {

@@ -72,16 +72,24 @@ uint8_t DrawList::UsePage(const Page* page) {
   return static_cast<uint8_t>(index);
 }
 
-void DrawList::Append(const DrawList& drawn) {
-  // A plain colour's vertices name page 0, whichever it is.
-  std::array<uint8_t, 256> pages{};
-  for (size_t i = 0; i < drawn._pages.size(); ++i) pages[i] = UsePage(drawn._pages[i]);
-  const size_t first = _vertices.size();
-  _vertices.insert(_vertices.end(), drawn._vertices.begin(), drawn._vertices.end());
-  for (size_t i = first; i < _vertices.size(); ++i) _vertices[i].page = pages[_vertices[i].page];
+void DrawList::Append(const DrawList& drawn, Mark from, Mark to) {
+  const auto first = static_cast<uint32_t>(_vertices.size());
+  _vertices.insert(_vertices.end(), drawn._vertices.begin() + from.vertices, drawn._vertices.begin() + to.vertices);
+  // A plain colour's vertices name page 0, whichever it is. Those of one shape name the same page, so it is looked up
+  // once a run.
+  int named = -1;
+  uint8_t page = 0;
+  for (size_t i = first; i < _vertices.size(); ++i) {
+    Vertex& vertex = _vertices[i];
+    if (vertex.page != named) {
+      named = vertex.page;
+      page = vertex.page < drawn._pages.size() ? UsePage(drawn._pages[vertex.page]) : 0;
+    }
+    vertex.page = page;
+  }
   const size_t firstIndex = _indices.size();
-  _indices.insert(_indices.end(), drawn._indices.begin(), drawn._indices.end());
-  for (size_t i = firstIndex; i < _indices.size(); ++i) _indices[i] += static_cast<uint32_t>(first);
+  _indices.insert(_indices.end(), drawn._indices.begin() + from.indices, drawn._indices.begin() + to.indices);
+  for (size_t i = firstIndex; i < _indices.size(); ++i) _indices[i] = _indices[i] - from.vertices + first;
 }
 
 void DrawList::AddFan(std::span<const Vertex> corners) {

@@ -58,8 +58,16 @@ class DrawList {
   // Three indices to a triangle, in either winding. Edges are hard: smooth ones come from the sprite or the colours.
   void AddMesh(std::span<const MeshVertex> vertices, std::span<const uint32_t> indices, const Paint& paint);
 
-  // Adds what another list holds as it stands, already in pixels and clipped: a picture drawn once and shown again.
-  void Append(const DrawList& drawn);
+  // How far a list is filled. What was added between two marks stands on its own.
+  struct Mark {
+    uint32_t vertices = 0;
+    uint32_t indices = 0;
+  };
+  Mark End() const { return {static_cast<uint32_t>(_vertices.size()), static_cast<uint32_t>(_indices.size())}; }
+  // Adds what another list holds as it stands, already in pixels and clipped: a picture drawn once and shown again;
+  // all of it, or what was added to it between two marks.
+  void Append(const DrawList& drawn) { Append(drawn, {}, drawn.End()); }
+  void Append(const DrawList& drawn, Mark from, Mark to);
 
   // Goes on in that view. The renderer calls this before each graphic; a graphic may, with a changed copy of its own.
   void SetView(const NodeView& view);

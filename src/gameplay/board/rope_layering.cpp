@@ -56,8 +56,12 @@ void RopeLayering::Add(Stretch& stretch, const Piece& first, const Piece& second
 }
 
 const std::vector<uint32_t>& RopeLayering::Order(std::span<const Piece> pieces) {
-  // A board at rest keeps its order.
-  if (std::ranges::equal(pieces, _lastPieces)) return _order;
+  // A board at rest keeps its order, and every edge.
+  if (std::ranges::equal(pieces, _lastPieces)) {
+    _keptFrom.resize(_edges.size());
+    std::iota(_keptFrom.begin(), _keptFrom.end(), 0);
+    return _order;
+  }
   const size_t count = pieces.size();
   FindChangedStrands(pieces);
   // Deepest first, so by falling depth, which decides wherever no crossing does.
@@ -118,8 +122,12 @@ void RopeLayering::KeepUnchangedPairs() {
     const auto strand = static_cast<size_t>(_lastPieces[piece].strand);
     return _strandStart[strand] + (piece - _lastStrandStart[strand]);
   };
-  for (const auto& [under, over] : _lastEdges) {
-    if (isKept(_lastPieces[under].strand, _lastPieces[over].strand)) _edges.emplace_back(now(under), now(over));
+  _keptFrom.clear();
+  for (uint32_t i = 0; i < _lastEdges.size(); ++i) {
+    const auto [under, over] = _lastEdges[i];
+    if (!isKept(_lastPieces[under].strand, _lastPieces[over].strand)) continue;
+    _edges.emplace_back(now(under), now(over));
+    _keptFrom.push_back(i);
   }
 }
 

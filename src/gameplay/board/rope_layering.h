@@ -32,6 +32,9 @@ class RopeLayering {
   // Of the last order, each pair of overlapping pieces of two strands, or far apart along one: the piece beneath, then
   // the piece over it.
   const std::vector<std::pair<uint32_t, uint32_t>>& Edges() const { return _edges; }
+  // The edges kept from the order before the last, between strands that did not change, come last in Edges(): of
+  // each, where it stood in that order's. Whatever was worked out from an edge holds for it while it is kept.
+  const std::vector<uint32_t>& KeptFrom() const { return _keptFrom; }
 
  private:
   // Two pieces that overlap as seen from above: the first of the lower strand, or earlier along the same one.
@@ -126,6 +129,7 @@ class RopeLayering {
   // Each an edge from the piece beneath to the piece over it.
   std::vector<std::pair<uint32_t, uint32_t>> _edges;
   std::vector<std::pair<uint32_t, uint32_t>> _lastEdges;
+  std::vector<uint32_t> _keptFrom;
   std::vector<uint32_t> _edgeStart;
   std::vector<uint32_t> _edgeEnds;
   // How far each list of a square or of a piece is filled, while it is filled.

@@ -43,6 +43,9 @@ constexpr float kCrossing = 2 * RopeSolver::kRadius * 0.9f;
 // shows every rope drawn from its particles exactly as they lie.
 constexpr float kStill = 0.02f;
 
+// A piece, or its shadow, as two triangles.
+constexpr uint32_t kQuadIndices[] = {0, 1, 2, 1, 3, 2};
+
 Vec2 Normal(Vec3 from, Vec3 to) {
   const Vec2 along = to - from;
   return Vec2(-along.y, along.x) / std::max(glm::length(along), 1e-6f);
@@ -91,9 +94,11 @@ void RopeRenderer::Draw(DrawList& list, const NodeView& view) {
     _lastEnds.swap(_ends);
   }
 
-  _paints.clear();
-  for (const RopeV2* rope : _ropes->Ropes())
-    _paints.push_back({.sprite = rope->Texture(), .color = rope->TensionTint()});
+  _seen.clear();
+  for (const RopeV2* rope : _ropes->Ropes()) {
+    _seen.push_back(
+        {view.toScreen, view.clip, view.alpha, Paint{.sprite = rope->Texture(), .color = rope->TensionTint()}});
+  }
   _view = view;
   _drawnFrame = Time::FrameCount();
   if (!_layers.empty()) DrawLayer(list, _layers.front());
@@ -168,6 +173,7 @@ void RopeRenderer::Picture(const RopeV2& rope, RopePicture& picture) {
   picture.made = ++_picturesMade;
   picture.pieces.clear();
   picture.strands = 0;
+  picture.seen.reset();
   const size_t split = picture.torn.value_or(static_cast<int>(shape.size()) - 1) + 1;
   for (RopeShape part : {shape.first(split), shape.subspan(split)}) {
     if (part.size() < 2) continue;
@@ -177,6 +183,7 @@ void RopeRenderer::Picture(const RopeV2& rope, RopePicture& picture) {
     for (size_t i = first; i < picture.pieces.size(); ++i) {
       picture.pieces[i].rope = &rope;
       picture.pieces[i].strand = picture.strands;
+      picture.pieces[i].place = static_cast<uint32_t>(i);
     }
     ++picture.strands;
   }
@@ -216,25 +223,41 @@ void RopeRenderer::LayerPieces() {
 // Where a rope passes over another, its shadow falls on the one beneath: nearer to it than to the wall, so less far
 // aside. It darkens the ribs of the pieces beneath, and so fades along them.
 void RopeRenderer::DarkenCrossings(std::span<const uint32_t> order) {
+  const auto& edges = _layering.Edges();
+  const std::vector<uint32_t>& kept = _layering.KeptFrom();
+  const size_t fresh = edges.size() - kept.size();
+  _shadowsCast.resize(edges.size());
+  for (size_t i = 0; i < fresh; ++i) _shadowsCast[i] = ShadowCast(_pieces[edges[i].second], _pieces[edges[i].first]);
+  for (size_t i = 0; i < kept.size(); ++i) _shadowsCast[fresh + i] = _lastShadowsCast[kept[i]];
+  _lastShadowsCast.swap(_shadowsCast);
+
   _drawnAt.resize(order.size());
   for (uint32_t at = 0; at < order.size(); ++at) _drawnAt[order[at]] = at;
   for (Piece& piece : _pieces) piece.from.darkening = piece.to.darkening = 0;
-  for (const auto& [under, over] : _layering.Edges()) {
+  for (size_t i = 0; i < edges.size(); ++i) {
+    const auto [under, over] = edges[i];
     // Where three ropes lie each over the next, one is drawn beneath what it lies over.
     if (_drawnAt[over] < _drawnAt[under]) continue;
-    const Piece& above = _pieces[over];
-    const float aboveDepth = (above.from.center.z + above.to.center.z) / 2;
-    for (Rib* rib : {&_pieces[under].from, &_pieces[under].to}) {
-      const Vec3 fall(kShadowFall * std::max(rib->center.z - aboveDepth, 0.0f), 0);
-      const float distance = DistanceToSegment(Vec2(rib->center), above.from.center + fall, above.to.center + fall);
-      rib->darkening = std::max(rib->darkening, Clamp01((kHalfWidth + 2 * kShadeFade - distance) / kShadeFade));
-    }
+    Piece& beneath = _pieces[under];
+    beneath.from.darkening = std::max(beneath.from.darkening, _lastShadowsCast[i].x);
+    beneath.to.darkening = std::max(beneath.to.darkening, _lastShadowsCast[i].y);
   }
   for (size_t i = 1; i < _pieces.size(); ++i) {
     if (_pieces[i].strand != _pieces[i - 1].strand) continue;
     const float shared = std::max(_pieces[i - 1].to.darkening, _pieces[i].from.darkening);
     _pieces[i - 1].to.darkening = _pieces[i].from.darkening = shared;
   }
+}
+
+// How dark the shadow of one piece falls at either end of the piece beneath.
+Vec2 RopeRenderer::ShadowCast(const Piece& above, const Piece& beneath) {
+  const float aboveDepth = (above.from.center.z + above.to.center.z) / 2;
+  const auto at = [&](const Rib& rib) {
+    const Vec3 fall(kShadowFall * std::max(rib.center.z - aboveDepth, 0.0f), 0);
+    const float distance = DistanceToSegment(Vec2(rib.center), above.from.center + fall, above.to.center + fall);
+    return Clamp01((kHalfWidth + 2 * kShadeFade - distance) / kShadeFade);
+  };
+  return {at(beneath.from), at(beneath.to)};
 }
 
 // Rounds the chain's corners off by cutting them, widens the bends that are still too tight, and cuts the corners once
@@ -508,58 +531,72 @@ void RopeRenderer::FindPiecesAcross(const EndState& state) {
   }
 }
 
-// Sorts the layered pieces by the figure they lie across, each with the corners it is drawn at.
+// Sorts the layered pieces by the figure they lie across.
 void RopeRenderer::FillLayers() {
   _layers.resize(1);
   for (const EndState& end : _ends) _layers.push_back({.across = end.end});
   for (Layer& layer : _layers) {
-    layer.shadows.clear();
-    layer.ropes.clear();
+    layer.pieces.clear();
     layer.isDrawn = false;
   }
-  const auto quad = [](const Piece& piece, Vec2 shiftPerDepth) {
-    // A narrowed side leaves out the edge of the picture rather than squeezing it.
-    const auto corner = [&](const Rib& rib, float turns, float side) {
-      const float reach = side < 0 ? rib.reach.x : rib.reach.y;
-      return MeshVertex{Corner(rib, side, shiftPerDepth), {(1 + turns) / 3, (1 + side * reach / rib.halfWidth) / 2}};
-    };
-    return Quad{{corner(piece.from, piece.fromTurn, -1), corner(piece.from, piece.fromTurn, 1),
-                 corner(piece.to, piece.toTurn, -1), corner(piece.to, piece.toTurn, 1)},
-                piece.picture};
-  };
   for (const Piece& piece : _pieces) {
     Layer& layer = *std::ranges::find(_layers, piece.across, &Layer::across);
-    layer.shadows.push_back(quad(piece, kShadowFall));
-    layer.ropes.push_back(quad(piece, {0, 0}));
-    if (piece.from.darkening == 0 && piece.to.darkening == 0) continue;
-    Quad darkened = layer.ropes.back();
-    darkened.isDarkening = true;
-    for (int corner = 0; corner < 4; ++corner) {
-      darkened.corners[corner].color = kWhite.WithAlpha(corner < 2 ? piece.from.darkening : piece.to.darkening);
-    }
-    layer.ropes.push_back(darkened);
+    layer.pieces.push_back({piece.picture, piece.place, {piece.from.darkening, piece.to.darkening}});
   }
 }
 
-// A settled board gives the draw list what it gave it before.
+// The corners of a piece, or of its shadow, as they go to the draw list.
+std::array<MeshVertex, 4> RopeRenderer::Corners(const Piece& piece, Vec2 shiftPerDepth) {
+  // A narrowed side leaves out the edge of the picture rather than squeezing it.
+  const auto corner = [&](const Rib& rib, float turns, float side) {
+    const float reach = side < 0 ? rib.reach.x : rib.reach.y;
+    return MeshVertex{Corner(rib, side, shiftPerDepth), {(1 + turns) / 3, (1 + side * reach / rib.halfWidth) / 2}};
+  };
+  return {corner(piece.from, piece.fromTurn, -1), corner(piece.from, piece.fromTurn, 1),
+          corner(piece.to, piece.toTurn, -1), corner(piece.to, piece.toTurn, 1)};
+}
+
+// A picture is given to the draw list again only when it is seen otherwise.
+const RopeRenderer::RopePicture& RopeRenderer::DrawnPicture(uint32_t i) {
+  RopePicture& picture = _lastPictures[i];
+  if (picture.seen == _seen[i]) return picture;
+  const Paint shadow{.sprite = LoadSprite("board/rope_shadow"), .color = kShadow};
+  picture.drawn.Clear();
+  picture.drawn.SetView(_view);
+  picture.marks.clear();
+  for (const Piece& piece : picture.pieces) {
+    picture.marks.push_back(picture.drawn.End());
+    picture.drawn.AddMesh(Corners(piece, kShadowFall), kQuadIndices, shadow);
+    picture.marks.push_back(picture.drawn.End());
+    picture.drawn.AddMesh(Corners(piece, {0, 0}), kQuadIndices, _seen[i].paint);
+  }
+  picture.marks.push_back(picture.drawn.End());
+  picture.seen = _seen[i];
+  return picture;
+}
+
+// A settled board gives the draw list what it gave it before. Otherwise each piece gives what its picture gave it, all
+// shadows first, and the shadow of a rope over a piece is drawn straight after it.
 void RopeRenderer::DrawLayer(DrawList& list, Layer& layer) {
-  if (!layer.isDrawn || layer.toScreen != _view.toScreen || layer.clip != _view.clip || layer.alpha != _view.alpha ||
-      layer.paints != _paints) {
-    constexpr uint32_t kIndices[] = {0, 1, 2, 1, 3, 2};
-    const Paint shadow{.sprite = LoadSprite("board/rope_shadow"), .color = kShadow};
+  if (!layer.isDrawn || layer.seen != _seen) {
     layer.drawn.Clear();
     layer.drawn.SetView(_view);
-    for (const Quad& quad : layer.shadows) layer.drawn.AddMesh(quad.corners, kIndices, shadow);
-    for (const Quad& quad : layer.ropes) {
-      const Paint& paint = _paints[quad.picture];
-      layer.drawn.AddMesh(quad.corners, kIndices,
-                          quad.isDarkening ? Paint{.sprite = paint.sprite, .color = kCrossingShadow} : paint);
+    for (const Drawn& piece : layer.pieces) {
+      const RopePicture& picture = DrawnPicture(piece.picture);
+      layer.drawn.Append(picture.drawn, picture.marks[2 * piece.place], picture.marks[2 * piece.place + 1]);
+    }
+    for (const Drawn& piece : layer.pieces) {
+      const RopePicture& picture = DrawnPicture(piece.picture);
+      layer.drawn.Append(picture.drawn, picture.marks[2 * piece.place + 1], picture.marks[2 * piece.place + 2]);
+      if (piece.darkening == Vec2(0)) continue;
+      std::array<MeshVertex, 4> corners = Corners(picture.pieces[piece.place], {0, 0});
+      for (int corner = 0; corner < 4; ++corner) {
+        corners[corner].color = kWhite.WithAlpha(corner < 2 ? piece.darkening.x : piece.darkening.y);
+      }
+      layer.drawn.AddMesh(corners, kQuadIndices, {.sprite = picture.seen->paint.sprite, .color = kCrossingShadow});
     }
     layer.isDrawn = true;
-    layer.toScreen = _view.toScreen;
-    layer.clip = _view.clip;
-    layer.alpha = _view.alpha;
-    layer.paints = _paints;
+    layer.seen = _seen;
   }
   list.Append(layer.drawn);
 }

@@ -58,8 +58,19 @@ class RopeRenderer : public Graphic {
     uint64_t made = 0;
     int strand = 0;
     int along = 0;
+    // Among its picture's pieces.
+    uint32_t place = 0;
     // The end whose figure this lies across, if any.
     const Movable* across = nullptr;
+  };
+  // What a picture was given to the draw list in.
+  struct Seen {
+    Affine toScreen;
+    Rect clip;
+    float alpha = 1;
+    Paint paint;
+
+    bool operator==(const Seen&) const = default;
   };
   // What one rope drew, kept while nothing that it was drawn from changes.
   struct RopePicture {
@@ -72,6 +83,11 @@ class RopeRenderer : public Graphic {
     // Along each of its strands in turn, numbered from 0 within the rope.
     std::vector<Piece> pieces;
     int strands = 0;
+    // What its pieces gave the draw list in turn, each its shadow and then itself: of each piece, the mark before its
+    // shadow and the one before itself, and at the end the mark after the last.
+    DrawList drawn;
+    std::vector<DrawList::Mark> marks;
+    std::optional<Seen> seen;
   };
   // What an end's figure does to the drawing of the ropes across it.
   struct EndState {
@@ -82,25 +98,21 @@ class RopeRenderer : public Graphic {
 
     bool operator==(const EndState&) const = default;
   };
-  // The four corners of a piece, or of its shadow, as they go to the draw list.
-  struct Quad {
-    std::array<MeshVertex, 4> corners;
+  // A piece as a layer draws it: of which picture, which of its pieces, and how dark the shadows of the ropes over it
+  // fall at its ends.
+  struct Drawn {
     uint32_t picture;
-    // The shadow of a rope over the piece, in its own picture darkened, rather than the piece.
-    bool isDarkening = false;
+    uint32_t place;
+    Vec2 darkening;
   };
   // The pieces drawn over one end's figure, or over none, in the order of drawing; and what they gave the draw list,
   // in the view and paints that it was given in.
   struct Layer {
     const Movable* across;
-    std::vector<Quad> shadows;
-    std::vector<Quad> ropes;
+    std::vector<Drawn> pieces;
     DrawList drawn;
     bool isDrawn = false;
-    Affine toScreen;
-    Rect clip;
-    float alpha = 1;
-    std::vector<Paint> paints;
+    std::vector<Seen> seen;
   };
 
   // Whether any rope's picture was made anew.
@@ -111,6 +123,7 @@ class RopeRenderer : public Graphic {
   void Picture(const RopeV2& rope, RopePicture& picture);
   void LayerPieces();
   void DarkenCrossings(std::span<const uint32_t> order);
+  static Vec2 ShadowCast(const Piece& above, const Piece& beneath);
   void Smooth(RopeShape particles);
   void RoundTightBends();
   void CutIntoPieces(std::vector<Piece>& pieces);
@@ -122,6 +135,8 @@ class RopeRenderer : public Graphic {
   void FindPiecesAcross(const EndState& end);
   void FindTaken(const RopeV2* own, const Rect& covered, std::vector<bool>& taken);
   void FillLayers();
+  static std::array<MeshVertex, 4> Corners(const Piece& piece, Vec2 shiftPerDepth);
+  const RopePicture& DrawnPicture(uint32_t picture);
   void DrawLayer(DrawList& list, Layer& layer);
 
   Handle<RopeCenter> _ropes;
@@ -165,10 +180,13 @@ class RopeRenderer : public Graphic {
   std::vector<Piece> _layeredPieces;
   // Per piece, where it comes in the order of drawing.
   std::vector<uint32_t> _drawnAt;
+  // Per edge of the layering, how dark the shadow of the piece over falls on the ribs of the piece beneath: kept with
+  // the edge.
+  std::vector<Vec2> _shadowsCast;
+  std::vector<Vec2> _lastShadowsCast;
   std::vector<Layer> _layers;
-  std::vector<Paint> _paints;
-  std::vector<uint32_t> _indices;
-  std::vector<MeshVertex> _corners;
+  // Per picture, what it is given to the draw list in this frame.
+  std::vector<Seen> _seen;
   NodeView _view{};
   int64_t _drawnFrame = -1;
 };
