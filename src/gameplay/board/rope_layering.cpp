@@ -190,14 +190,15 @@ void RopeLayering::FindOverlaps(std::span<const Piece> pieces) {
       const bool meetsAll = _isChanged[a.strand];
       for (uint32_t j = meetsAll ? i + 1 : nextChanged(i + 1); j < end; j = meetsAll ? j + 1 : nextChanged(j + 1)) {
         const Bounds& b = _bounds[_inSquares[j]];
+        // Where two boxes overlap, the square of the larger corner is the larger of their squares, as squares grow
+        // with the corner; elsewhere they meet in another square or not at all.
+        const glm::ivec2 first = glm::max(a.squares.first, b.squares.first);
+        if (static_cast<size_t>(first.y * size.x + first.x) != at) continue;
         if (b.box.min.x > a.box.max.x || a.box.min.x > b.box.max.x || b.box.min.y > a.box.max.y ||
             a.box.min.y > b.box.max.y) {
           continue;
         }
         if (a.strand == b.strand && std::abs(a.at - b.at) < kSelfApart) continue;
-        // The square of the larger corner is the larger of their squares, as squares grow with the corner.
-        const glm::ivec2 first = glm::max(a.squares.first, b.squares.first);
-        if (static_cast<size_t>(first.y * size.x + first.x) != at) continue;
         const float reach = a.reach + b.reach;
         const std::optional<Vec2> crossing = Intersection(a.from, a.to, b.from, b.to);
         const float squared = crossing ? 0 : SquaredSegmentDistance(a.from, a.to, b.from, b.to);

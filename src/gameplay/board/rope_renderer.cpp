@@ -567,6 +567,8 @@ const RopeRenderer::RopePicture& RopeRenderer::DrawnPicture(uint32_t i) {
   for (const Piece& piece : picture.pieces) {
     picture.marks.push_back(picture.drawn.End());
     picture.drawn.AddMesh(Corners(piece, kShadowFall), kQuadIndices, shadow);
+  }
+  for (const Piece& piece : picture.pieces) {
     picture.marks.push_back(picture.drawn.End());
     picture.drawn.AddMesh(Corners(piece, {0, 0}), kQuadIndices, _seen[i].paint);
   }
@@ -576,25 +578,40 @@ const RopeRenderer::RopePicture& RopeRenderer::DrawnPicture(uint32_t i) {
 }
 
 // A settled board gives the draw list what it gave it before. Otherwise each piece gives what its picture gave it, all
-// shadows first, and the shadow of a rope over a piece is drawn straight after it.
+// shadows first, and the shadow of a rope over a piece is drawn straight after it. Pieces drawn in a row in their
+// picture's order are taken in one go.
 void RopeRenderer::DrawLayer(DrawList& list, Layer& layer) {
   if (!layer.isDrawn || layer.seen != _seen) {
     layer.drawn.Clear();
     layer.drawn.SetView(_view);
-    for (const Drawn& piece : layer.pieces) {
-      const RopePicture& picture = DrawnPicture(piece.picture);
-      layer.drawn.Append(picture.drawn, picture.marks[2 * piece.place], picture.marks[2 * piece.place + 1]);
-    }
-    for (const Drawn& piece : layer.pieces) {
-      const RopePicture& picture = DrawnPicture(piece.picture);
-      layer.drawn.Append(picture.drawn, picture.marks[2 * piece.place + 1], picture.marks[2 * piece.place + 2]);
-      if (piece.darkening == Vec2(0)) continue;
-      std::array<MeshVertex, 4> corners = Corners(picture.pieces[piece.place], {0, 0});
+    const std::vector<Drawn>& pieces = layer.pieces;
+    const auto eachRun = [&](bool endsAfterDarkening, const auto& draw) {
+      for (size_t first = 0, last = 0; first < pieces.size(); first = last) {
+        const Drawn& start = pieces[first];
+        for (last = first + 1; last < pieces.size(); ++last) {
+          const Drawn& piece = pieces[last];
+          if (piece.picture != start.picture || piece.place != start.place + (last - first) ||
+              (endsAfterDarkening && pieces[last - 1].darkening != Vec2(0))) {
+            break;
+          }
+        }
+        const RopePicture& picture = DrawnPicture(start.picture);
+        draw(picture, start.place, start.place + static_cast<uint32_t>(last - first), pieces[last - 1]);
+      }
+    };
+    eachRun(false, [&](const RopePicture& picture, uint32_t from, uint32_t to, const Drawn&) {
+      layer.drawn.Append(picture.drawn, picture.marks[from], picture.marks[to]);
+    });
+    eachRun(true, [&](const RopePicture& picture, uint32_t from, uint32_t to, const Drawn& last) {
+      const size_t ropes = picture.pieces.size();
+      layer.drawn.Append(picture.drawn, picture.marks[ropes + from], picture.marks[ropes + to]);
+      if (last.darkening == Vec2(0)) return;
+      std::array<MeshVertex, 4> corners = Corners(picture.pieces[last.place], {0, 0});
       for (int corner = 0; corner < 4; ++corner) {
-        corners[corner].color = kWhite.WithAlpha(corner < 2 ? piece.darkening.x : piece.darkening.y);
+        corners[corner].color = kWhite.WithAlpha(corner < 2 ? last.darkening.x : last.darkening.y);
       }
       layer.drawn.AddMesh(corners, kQuadIndices, {.sprite = picture.seen->paint.sprite, .color = kCrossingShadow});
-    }
+    });
     layer.isDrawn = true;
     layer.seen = _seen;
   }

@@ -83,8 +83,8 @@ class RopeRenderer : public Graphic {
     // Along each of its strands in turn, numbered from 0 within the rope.
     std::vector<Piece> pieces;
     int strands = 0;
-    // What its pieces gave the draw list in turn, each its shadow and then itself: of each piece, the mark before its
-    // shadow and the one before itself, and at the end the mark after the last.
+    // What its pieces gave the draw list, first their shadows and then themselves, in their order: the mark before
+    // each piece's shadow, then before each piece, and the mark after the last.
     DrawList drawn;
     std::vector<DrawList::Mark> marks;
     std::optional<Seen> seen;
