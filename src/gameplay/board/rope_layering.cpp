@@ -1,6 +1,7 @@
 #include "gameplay/board/rope_layering.h"
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 #include <optional>
 
@@ -65,9 +66,11 @@ const std::vector<uint32_t>& RopeLayering::Order(std::span<const Piece> pieces) 
   const size_t count = pieces.size();
   FindChangedStrands(pieces);
   // Deepest first, so by falling depth, which decides wherever no crossing does.
+  _depths.clear();
+  for (const Piece& piece : pieces) _depths.push_back(Depth(piece));
   _byDepth.resize(count);
   std::iota(_byDepth.begin(), _byDepth.end(), 0);
-  std::ranges::stable_sort(_byDepth, std::greater(), [&](uint32_t i) { return Depth(pieces[i]); });
+  std::ranges::stable_sort(_byDepth, std::greater(), [&](uint32_t i) { return _depths[i]; });
   _rank.resize(count);
   for (uint32_t rank = 0; rank < count; ++rank) _rank[_byDepth[rank]] = rank;
 
@@ -391,30 +394,35 @@ void RopeLayering::SortByLayers(size_t count) {
   _edgeEnds.resize(_edges.size());
   for (const auto& [under, over] : _edges) _edgeEnds[_filled[under]++] = over;
 
-  // Ranks, deepest on top of the heap.
-  _ready.clear();
+  // The deepest ready piece is the one of the lowest rank set.
+  const size_t words = (count + 63) / 64;
+  _ready.assign(words, 0);
+  size_t lowest = words;
+  const auto ready = [&](uint32_t rank) {
+    _ready[rank / 64] |= uint64_t{1} << (rank % 64);
+    lowest = std::min<size_t>(lowest, rank / 64);
+  };
   for (uint32_t piece = 0; piece < count; ++piece) {
-    if (_below[piece] == 0) _ready.push_back(_rank[piece]);
+    if (_below[piece] == 0) ready(_rank[piece]);
   }
-  std::ranges::make_heap(_ready, std::greater());
   _placed.assign(count, false);
   _order.clear();
   for (size_t deepestLeft = 0; _order.size() < count;) {
-    if (_ready.empty()) {
+    while (lowest < words && _ready[lowest] == 0) ++lowest;
+    uint32_t piece;
+    if (lowest == words) {
       while (_placed[_byDepth[deepestLeft]]) ++deepestLeft;
-      _ready.push_back(static_cast<uint32_t>(deepestLeft));
+      piece = _byDepth[deepestLeft];
+    } else {
+      const auto rank = static_cast<uint32_t>(lowest * 64 + std::countr_zero(_ready[lowest]));
+      _ready[lowest] &= _ready[lowest] - 1;
+      piece = _byDepth[rank];
     }
-    std::ranges::pop_heap(_ready, std::greater());
-    const uint32_t piece = _byDepth[_ready.back()];
-    _ready.pop_back();
     if (_placed[piece]) continue;
     _placed[piece] = true;
     _order.push_back(piece);
     for (uint32_t i = _edgeStart[piece]; i < _edgeStart[piece + 1]; ++i) {
-      if (--_below[_edgeEnds[i]] == 0 && !_placed[_edgeEnds[i]]) {
-        _ready.push_back(_rank[_edgeEnds[i]]);
-        std::ranges::push_heap(_ready, std::greater());
-      }
+      if (--_below[_edgeEnds[i]] == 0 && !_placed[_edgeEnds[i]]) ready(_rank[_edgeEnds[i]]);
     }
   }
 }

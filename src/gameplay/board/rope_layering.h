@@ -94,6 +94,7 @@ class RopeLayering {
   uint32_t Find(uint32_t piece);
   void SortByLayers(size_t count);
 
+  std::vector<float> _depths;
   std::vector<uint32_t> _byDepth;
   std::vector<uint32_t> _rank;
   std::vector<Piece> _lastPieces;
@@ -135,7 +136,8 @@ class RopeLayering {
   // How far each list of a square or of a piece is filled, while it is filled.
   std::vector<uint32_t> _filled;
   std::vector<int> _below;
-  std::vector<uint32_t> _ready;
+  // A bit for each rank, set while its piece is ready to go.
+  std::vector<uint64_t> _ready;
   std::vector<bool> _placed;
   std::vector<uint32_t> _order;
 };

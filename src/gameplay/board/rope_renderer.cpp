@@ -100,6 +100,7 @@ void RopeRenderer::Draw(DrawList& list, const NodeView& view) {
         {view.toScreen, view.clip, view.alpha, Paint{.sprite = rope->Texture(), .color = rope->TensionTint()}});
   }
   _view = view;
+  for (uint32_t i = 0; i < _lastPictures.size(); ++i) DrawPicture(i);
   _drawnFrame = Time::FrameCount();
   if (!_layers.empty()) DrawLayer(list, _layers.front());
 }
@@ -233,19 +234,21 @@ void RopeRenderer::DarkenCrossings(std::span<const uint32_t> order) {
 
   _drawnAt.resize(order.size());
   for (uint32_t at = 0; at < order.size(); ++at) _drawnAt[order[at]] = at;
-  for (Piece& piece : _pieces) piece.from.darkening = piece.to.darkening = 0;
+  for (RopePicture& picture : _lastPictures) picture.darkening.assign(picture.pieces.size(), Vec2(0));
   for (size_t i = 0; i < edges.size(); ++i) {
     const auto [under, over] = edges[i];
     // Where three ropes lie each over the next, one is drawn beneath what it lies over.
     if (_drawnAt[over] < _drawnAt[under]) continue;
-    Piece& beneath = _pieces[under];
-    beneath.from.darkening = std::max(beneath.from.darkening, _lastShadowsCast[i].x);
-    beneath.to.darkening = std::max(beneath.to.darkening, _lastShadowsCast[i].y);
+    const Piece& beneath = _pieces[under];
+    Vec2& darkening = _lastPictures[beneath.picture].darkening[beneath.place];
+    darkening = glm::max(darkening, _lastShadowsCast[i]);
   }
-  for (size_t i = 1; i < _pieces.size(); ++i) {
-    if (_pieces[i].strand != _pieces[i - 1].strand) continue;
-    const float shared = std::max(_pieces[i - 1].to.darkening, _pieces[i].from.darkening);
-    _pieces[i - 1].to.darkening = _pieces[i].from.darkening = shared;
+  for (RopePicture& picture : _lastPictures) {
+    for (size_t i = 1; i < picture.pieces.size(); ++i) {
+      if (picture.pieces[i].strand != picture.pieces[i - 1].strand) continue;
+      const float shared = std::max(picture.darkening[i - 1].y, picture.darkening[i].x);
+      picture.darkening[i - 1].y = picture.darkening[i].x = shared;
+    }
   }
 }
 
@@ -541,7 +544,7 @@ void RopeRenderer::FillLayers() {
   }
   for (const Piece& piece : _pieces) {
     Layer& layer = *std::ranges::find(_layers, piece.across, &Layer::across);
-    layer.pieces.push_back({piece.picture, piece.place, {piece.from.darkening, piece.to.darkening}});
+    layer.pieces.push_back({piece.picture, piece.place});
   }
 }
 
@@ -556,61 +559,77 @@ std::array<MeshVertex, 4> RopeRenderer::Corners(const Piece& piece, Vec2 shiftPe
           corner(piece.to, piece.toTurn, -1), corner(piece.to, piece.toTurn, 1)};
 }
 
-// A picture is given to the draw list again only when it is seen otherwise.
-const RopeRenderer::RopePicture& RopeRenderer::DrawnPicture(uint32_t i) {
+// A picture is given to the draw list again only when it is seen otherwise, and its pieces darkened only when they are
+// also darkened otherwise.
+void RopeRenderer::DrawPicture(uint32_t i) {
   RopePicture& picture = _lastPictures[i];
-  if (picture.seen == _seen[i]) return picture;
-  const Paint shadow{.sprite = LoadSprite("board/rope_shadow"), .color = kShadow};
-  picture.drawn.Clear();
-  picture.drawn.SetView(_view);
-  picture.marks.clear();
-  for (const Piece& piece : picture.pieces) {
+  const bool isSeenAgain = picture.seen == _seen[i];
+  if (!isSeenAgain) {
+    const Paint shadow{.sprite = LoadSprite("board/rope_shadow"), .color = kShadow};
+    picture.drawn.Clear();
+    picture.drawn.SetView(_view);
+    picture.marks.clear();
+    for (const Piece& piece : picture.pieces) {
+      picture.marks.push_back(picture.drawn.End());
+      picture.drawn.AddMesh(Corners(piece, kShadowFall), kQuadIndices, shadow);
+    }
+    for (const Piece& piece : picture.pieces) {
+      picture.marks.push_back(picture.drawn.End());
+      picture.drawn.AddMesh(Corners(piece, {0, 0}), kQuadIndices, _seen[i].paint);
+    }
     picture.marks.push_back(picture.drawn.End());
-    picture.drawn.AddMesh(Corners(piece, kShadowFall), kQuadIndices, shadow);
+    picture.seen = _seen[i];
   }
-  for (const Piece& piece : picture.pieces) {
-    picture.marks.push_back(picture.drawn.End());
-    picture.drawn.AddMesh(Corners(piece, {0, 0}), kQuadIndices, _seen[i].paint);
+  if (isSeenAgain && picture.drawnDarkening == picture.darkening) return;
+  const Paint shade{.sprite = _seen[i].paint.sprite, .color = kCrossingShadow};
+  picture.darkened.Clear();
+  picture.darkened.SetView(_view);
+  picture.darkenedMarks.clear();
+  for (size_t place = 0; place < picture.pieces.size(); ++place) {
+    picture.darkenedMarks.push_back(picture.darkened.End());
+    const Vec2 darkening = picture.darkening[place];
+    if (darkening == Vec2(0)) continue;
+    std::array<MeshVertex, 4> corners = Corners(picture.pieces[place], {0, 0});
+    for (int corner = 0; corner < 4; ++corner) corners[corner].color = kWhite.WithAlpha(darkening[corner / 2]);
+    picture.darkened.AddMesh(corners, kQuadIndices, shade);
   }
-  picture.marks.push_back(picture.drawn.End());
-  picture.seen = _seen[i];
-  return picture;
+  picture.darkenedMarks.push_back(picture.darkened.End());
+  picture.drawnDarkening = picture.darkening;
 }
 
 // A settled board gives the draw list what it gave it before. Otherwise each piece gives what its picture gave it, all
-// shadows first, and the shadow of a rope over a piece is drawn straight after it. Pieces drawn in a row in their
+// shadows first, and a piece darkened is drawn again darkened straight after it. Pieces drawn in a row in their
 // picture's order are taken in one go.
 void RopeRenderer::DrawLayer(DrawList& list, Layer& layer) {
   if (!layer.isDrawn || layer.seen != _seen) {
     layer.drawn.Clear();
     layer.drawn.SetView(_view);
     const std::vector<Drawn>& pieces = layer.pieces;
-    const auto eachRun = [&](bool endsAfterDarkening, const auto& draw) {
+    const auto isDarkened = [&](const Drawn& piece) {
+      return _lastPictures[piece.picture].darkening[piece.place] != Vec2(0);
+    };
+    const auto eachRun = [&](bool endsWhereDarkened, const auto& draw) {
       for (size_t first = 0, last = 0; first < pieces.size(); first = last) {
         const Drawn& start = pieces[first];
         for (last = first + 1; last < pieces.size(); ++last) {
           const Drawn& piece = pieces[last];
           if (piece.picture != start.picture || piece.place != start.place + (last - first) ||
-              (endsAfterDarkening && pieces[last - 1].darkening != Vec2(0))) {
+              (endsWhereDarkened && isDarkened(pieces[last - 1]))) {
             break;
           }
         }
-        const RopePicture& picture = DrawnPicture(start.picture);
-        draw(picture, start.place, start.place + static_cast<uint32_t>(last - first), pieces[last - 1]);
+        draw(_lastPictures[start.picture], start.place, start.place + static_cast<uint32_t>(last - first));
       }
     };
-    eachRun(false, [&](const RopePicture& picture, uint32_t from, uint32_t to, const Drawn&) {
+    eachRun(false, [&](const RopePicture& picture, uint32_t from, uint32_t to) {
       layer.drawn.Append(picture.drawn, picture.marks[from], picture.marks[to]);
     });
-    eachRun(true, [&](const RopePicture& picture, uint32_t from, uint32_t to, const Drawn& last) {
-      const size_t ropes = picture.pieces.size();
-      layer.drawn.Append(picture.drawn, picture.marks[ropes + from], picture.marks[ropes + to]);
-      if (last.darkening == Vec2(0)) return;
-      std::array<MeshVertex, 4> corners = Corners(picture.pieces[last.place], {0, 0});
-      for (int corner = 0; corner < 4; ++corner) {
-        corners[corner].color = kWhite.WithAlpha(corner < 2 ? last.darkening.x : last.darkening.y);
+    eachRun(true, [&](const RopePicture& picture, uint32_t from, uint32_t to) {
+      const size_t count = picture.pieces.size();
+      layer.drawn.Append(picture.drawn, picture.marks[count + from], picture.marks[count + to]);
+      if (picture.darkening[to - 1] != Vec2(0)) {
+        layer.drawn.Append(picture.darkened, picture.darkenedMarks[to - 1], picture.darkenedMarks[to]);
       }
-      layer.drawn.AddMesh(corners, kQuadIndices, {.sprite = picture.seen->paint.sprite, .color = kCrossingShadow});
     });
     layer.isDrawn = true;
     layer.seen = _seen;

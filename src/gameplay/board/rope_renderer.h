@@ -43,8 +43,6 @@ class RopeRenderer : public Graphic {
     float halfWidth = 1;
     // The depth that its shadow falls from: the centre's z, smaller on a higher rope, evened out in tight bends.
     float shadowDepth = 0;
-    // How dark the shadow of a rope passing over it falls here, from 0 to 1.
-    float darkening = 0;
   };
   // A length of the rope within one turn of its twist, from and to those shares of the turn.
   struct Piece {
@@ -88,6 +86,12 @@ class RopeRenderer : public Graphic {
     DrawList drawn;
     std::vector<DrawList::Mark> marks;
     std::optional<Seen> seen;
+    // Of each piece, how dark the shadows of the ropes over it fall at its ends, from 0 to 1, as the board was last
+    // layered; and the piece darkened so, given to the draw list, with a mark before each and after the last.
+    std::vector<Vec2> darkening;
+    std::vector<Vec2> drawnDarkening;
+    DrawList darkened;
+    std::vector<DrawList::Mark> darkenedMarks;
   };
   // What an end's figure does to the drawing of the ropes across it.
   struct EndState {
@@ -98,12 +102,10 @@ class RopeRenderer : public Graphic {
 
     bool operator==(const EndState&) const = default;
   };
-  // A piece as a layer draws it: of which picture, which of its pieces, and how dark the shadows of the ropes over it
-  // fall at its ends.
+  // A piece as a layer draws it: of which picture, and which of its pieces.
   struct Drawn {
     uint32_t picture;
     uint32_t place;
-    Vec2 darkening;
   };
   // The pieces drawn over one end's figure, or over none, in the order of drawing; and what they gave the draw list,
   // in the view and paints that it was given in.
@@ -136,7 +138,7 @@ class RopeRenderer : public Graphic {
   void FindTaken(const RopeV2* own, const Rect& covered, std::vector<bool>& taken);
   void FillLayers();
   static std::array<MeshVertex, 4> Corners(const Piece& piece, Vec2 shiftPerDepth);
-  const RopePicture& DrawnPicture(uint32_t picture);
+  void DrawPicture(uint32_t picture);
   void DrawLayer(DrawList& list, Layer& layer);
 
   Handle<RopeCenter> _ropes;
