@@ -94,13 +94,20 @@ void RopeRenderer::Draw(DrawList& list, const NodeView& view) {
     _lastEnds.swap(_ends);
   }
 
-  _seen.clear();
+  _nextSeen.clear();
   for (const RopeV2* rope : _ropes->Ropes()) {
-    _seen.push_back(
+    _nextSeen.push_back(
         {view.toScreen, view.clip, view.alpha, Paint{.sprite = rope->Texture(), .color = rope->TensionTint()}});
   }
+  const bool isSeenOtherwise = _nextSeen != _seen;
+  if (isSeenOtherwise) {
+    _seen.swap(_nextSeen);
+    ++_seenChanges;
+  }
   _view = view;
-  for (uint32_t i = 0; i < _lastPictures.size(); ++i) DrawPicture(i);
+  if (isRedrawn || isSeenOtherwise) {
+    for (uint32_t i = 0; i < _lastPictures.size(); ++i) DrawPicture(i);
+  }
   _drawnFrame = Time::FrameCount();
   if (!_layers.empty()) DrawLayer(list, _layers.front());
 }
@@ -540,7 +547,7 @@ void RopeRenderer::FillLayers() {
   for (const EndState& end : _ends) _layers.push_back({.across = end.end});
   for (Layer& layer : _layers) {
     layer.pieces.clear();
-    layer.isDrawn = false;
+    layer.drawnWhile.reset();
   }
   for (const Piece& piece : _pieces) {
     Layer& layer = *std::ranges::find(_layers, piece.across, &Layer::across);
@@ -601,7 +608,7 @@ void RopeRenderer::DrawPicture(uint32_t i) {
 // shadows first, and a piece darkened is drawn again darkened straight after it. Pieces drawn in a row in their
 // picture's order are taken in one go.
 void RopeRenderer::DrawLayer(DrawList& list, Layer& layer) {
-  if (!layer.isDrawn || layer.seen != _seen) {
+  if (layer.drawnWhile != _seenChanges) {
     layer.drawn.Clear();
     layer.drawn.SetView(_view);
     const std::vector<Drawn>& pieces = layer.pieces;
@@ -631,8 +638,7 @@ void RopeRenderer::DrawLayer(DrawList& list, Layer& layer) {
         layer.drawn.Append(picture.darkened, picture.darkenedMarks[to - 1], picture.darkenedMarks[to]);
       }
     });
-    layer.isDrawn = true;
-    layer.seen = _seen;
+    layer.drawnWhile = _seenChanges;
   }
   list.Append(layer.drawn);
 }

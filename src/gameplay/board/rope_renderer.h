@@ -113,8 +113,8 @@ class RopeRenderer : public Graphic {
     const Movable* across;
     std::vector<Drawn> pieces;
     DrawList drawn;
-    bool isDrawn = false;
-    std::vector<Seen> seen;
+    // While the ropes are seen as they were when it was drawn: the count of changes to how they are seen.
+    std::optional<uint64_t> drawnWhile;
   };
 
   // Whether any rope's picture was made anew.
@@ -187,8 +187,10 @@ class RopeRenderer : public Graphic {
   std::vector<Vec2> _shadowsCast;
   std::vector<Vec2> _lastShadowsCast;
   std::vector<Layer> _layers;
-  // Per picture, what it is given to the draw list in this frame.
+  // Per picture, what it is given to the draw list in this frame, and how many times that has changed.
   std::vector<Seen> _seen;
+  std::vector<Seen> _nextSeen;
+  uint64_t _seenChanges = 0;
   NodeView _view{};
   int64_t _drawnFrame = -1;
 };
