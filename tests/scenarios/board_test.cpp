@@ -534,6 +534,24 @@ TEST(Board, ABoardDrawnThroughACarrySettlesIntoThePictureOfOneDrawnAfresh) {
   });
 }
 
+// What a settled board gave the draw list is given again only while it is seen as it was.
+TEST(Board, ASettledBoardSeenOtherwiseIsDrawnAsOneDrawnAfresh) {
+  LevelScenario(60).LaunchIntoLevel([](Driver& game) {
+    for (int frame = 0; frame < 600 && !RopeCenter::instance->solver.IsAsleep(); ++frame) game.Wait(1 / 60.0f);
+    ASSERT_TRUE(RopeCenter::instance->solver.IsAsleep());
+    auto& kept = *RopeCenter::instance->GetNode().Get<RopeRenderer>();
+    const std::vector<DrawList::Vertex> before = RopesDrawnBy(kept);
+    // Half faded, as while a screen opens over the level.
+    RopeCenter::instance->GetNode().alpha = 0.5f;
+    auto& fresh = Scenes::Root().AddChild("FreshRopes").Add<RopeRenderer>(*RopeCenter::instance);
+    const std::vector<DrawList::Vertex> once = RopesDrawnBy(fresh);
+    const std::vector<DrawList::Vertex> again = RopesDrawnBy(kept);
+    ASSERT_EQ(again.size(), once.size());
+    ASSERT_NE(once.front().color, before.front().color);
+    for (size_t i = 0; i < once.size(); ++i) ASSERT_EQ(again[i].color, once[i].color) << "corner " << i;
+  });
+}
+
 // A piece folded over itself shows its halo or its shadow twice, as dark specks.
 TEST_P(CrossedLevels, DrawNoPieceOfARopeOrOfItsShadowFoldedOverItself) {
   LevelScenario(GetParam()).LaunchIntoLevel([](Driver& game) {
