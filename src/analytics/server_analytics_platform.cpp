@@ -41,7 +41,7 @@ void ServerAnalyticsPlatform::SendEvent(std::string_view eventName, const Parame
 }
 
 bool ServerAnalyticsPlatform::StoreWaiting() {
-  while (!_unstored.empty() && Run("INSERT INTO analytics_events (payload) VALUES (@payload)", {_unstored.front()})) {
+  while (!_unstored.empty() && Write("INSERT INTO analytics_events (payload) VALUES (@payload)", {_unstored.front()})) {
     _unstored.pop_front();
   }
   if (!_unstored.empty()) return false;
@@ -54,7 +54,7 @@ bool ServerAnalyticsPlatform::StoreWaiting() {
 
 void ServerAnalyticsPlatform::DeletePlatformData() {
   _unstored.clear();
-  Run("DELETE FROM analytics_events");
+  Write("DELETE FROM analytics_events");
 }
 
 void ServerAnalyticsPlatform::HandleException(std::string_view message) {
@@ -66,15 +66,18 @@ std::optional<std::vector<Database::Row>> ServerAnalyticsPlatform::Run(
   try {
     if (!_connection) _connection = std::make_unique<Database>(Application::DataFolder() / "server_analytics", kSchema);
     _connection->MakeWritable();
-    auto rows = _connection->Run(statement, parameters);
-    // A full disk still reads, so only a write tells that the trouble has cleared.
-    if (!std::string_view(statement).starts_with("SELECT")) _report.Succeeded();
-    return rows;
+    return _connection->Run(statement, parameters);
   } catch (const DatabaseError& error) {
     _report.Failed("[Server Analytics] The event database failed: {}", error.what());
     _connection.reset();
     return std::nullopt;
   }
+}
+
+bool ServerAnalyticsPlatform::Write(const char* statement, std::initializer_list<Database::Cell> parameters) {
+  if (!Run(statement, parameters)) return false;
+  _report.Succeeded();
+  return true;
 }
 
 Routine ServerAnalyticsPlatform::ProcessEvents() {
@@ -113,7 +116,7 @@ Routine ServerAnalyticsPlatform::SendEventToServer(StoredEvent event) {
 }
 
 bool ServerAnalyticsPlatform::DeleteEventFromDatabase(int64_t id) {
-  if (!Run("DELETE FROM analytics_events WHERE id = @id", {id})) return false;
+  if (!Write("DELETE FROM analytics_events WHERE id = @id", {id})) return false;
   _acceptedId.reset();
   return true;
 }

@@ -32,6 +32,9 @@ class ServerAnalyticsPlatform final : public IAnalyticsPlatform, public Object {
   // Nothing, and logged, when the database fails. It is then opened afresh for the next statement.
   std::optional<std::vector<Database::Row>> Run(const char* statement,
                                                 std::initializer_list<Database::Cell> parameters = {});
+  // Whether a statement that changes the database went through. A full disk still reads, so only a write tells that
+  // the trouble has cleared.
+  bool Write(const char* statement, std::initializer_list<Database::Cell> parameters = {});
   // Stores the payloads that could not be stored yet, oldest first. True when none is left.
   bool StoreWaiting();
   Routine ProcessEvents();
