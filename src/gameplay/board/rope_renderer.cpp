@@ -1,5 +1,7 @@
 #include "gameplay/board/rope_renderer.h"
 
+#include <numeric>
+
 #include "engine/core/time.h"
 #include "engine/render/sprite.h"
 #include "gameplay/board/movable.h"
@@ -38,6 +40,8 @@ const float kFacetCosine = std::cos(3.0f * std::numbers::pi_v<float> / 180);
 constexpr float kShortestPiece = 0.05f;
 // Closer than this as seen from above, two ropes can only lie one over the other.
 constexpr float kCrossing = 2 * RopeSolver::kRadius * 0.9f;
+// The side of a square of the grid that finds the pieces near a figure: a third or so of the box round it.
+constexpr float kNearSquare = 2.0f;
 
 // A moving board may show a rope as it was while it moves no further than this, well under a pixel. A settled board
 // shows every rope drawn from its particles exactly as they lie.
@@ -59,6 +63,21 @@ float BendRadius(Vec3 before, Vec3 at, Vec3 after) {
   const float twiceArea = in.x * out.y - in.y * out.x;
   const float sides = glm::length(in) * glm::length(out) * glm::length(in + out);
   return std::abs(twiceArea) > 1e-9f ? sides / (2 * twiceArea) : INFINITY;
+}
+
+// Whether the bend through the three points is at least that wide, as BendRadius measures it. Only a bend near that
+// radius needs the roots: elsewhere the squares of both sides tell it, far beyond what rounding could change.
+bool IsAtLeast(float radius, Vec3 before, Vec3 at, Vec3 after) {
+  const Vec2 in = Vec2(at - before);
+  const Vec2 out = Vec2(after - at);
+  const float twiceArea = in.x * out.y - in.y * out.x;
+  if (std::abs(twiceArea) <= 1e-9f) return true;
+  const Vec2 across = in + out;
+  const float sides = glm::dot(in, in) * glm::dot(out, out) * glm::dot(across, across);
+  const float least = 2 * radius * twiceArea;
+  if (sides > 1.001f * least * least) return true;
+  if (sides < 0.999f * least * least) return false;
+  return std::abs(BendRadius(before, at, after)) >= radius;
 }
 
 float DistanceToSegment(Vec2 point, Vec3 from, Vec3 to) {
@@ -84,11 +103,10 @@ void RopeRenderer::Draw(DrawList& list, const NodeView& view) {
       piece.across = nullptr;
       _middles.push_back(Vec2(piece.from.center + piece.to.center) / 2.0f);
     }
-    _byX.clear();
-    for (uint32_t i = 0; i < _middles.size(); ++i) _byX.emplace_back(_middles[i].x, i);
-    std::ranges::sort(_byX);
-    _across.clear();
+    FileMiddles();
+    _acrossCount = 0;
     for (const EndState& end : _ends) FindPiecesAcross(end);
+    _across.resize(_acrossCount);
     _lastAcross.swap(_across);
     FillLayers();
     _lastEnds.swap(_ends);
@@ -293,21 +311,31 @@ void RopeRenderer::Smooth(RopeShape particles) {
 // Where a rope is hooked, its particles turn sharply. Easing each point of a tight bend towards its neighbours widens
 // the bend bit by bit, and leaves the rest of the curve as it was.
 void RopeRenderer::RoundTightBends() {
-  // A point found round is looked at again only once it or a neighbour has moved.
+  if (_curve.size() < 3) return;
+  // A point found round is looked at again only once it or a neighbour has moved: those of a pass lie from a point
+  // before the first moved in the last pass to one after the last, and a point moved brings in the next.
+  const size_t end = _curve.size() - 1;
   _unsure.assign(_curve.size(), true);
+  size_t from = 1;
+  size_t to = end;
   for (int pass = 0; pass < kMaxRoundingPasses; ++pass) {
-    bool isRound = true;
-    for (size_t i = 1; i + 1 < _curve.size(); ++i) {
+    size_t nextFrom = end;
+    size_t nextTo = 0;
+    for (size_t i = from; i < to; ++i) {
       if (!_unsure[i]) continue;
-      if (std::abs(BendRadius(_curve[i - 1], _curve[i], _curve[i + 1])) >= kMinBendRadius) {
+      if (IsAtLeast(kMinBendRadius, _curve[i - 1], _curve[i], _curve[i + 1])) {
         _unsure[i] = false;
         continue;
       }
       _curve[i] = Lerp(_curve[i], (_curve[i - 1] + _curve[i + 1]) / 2.0f, 0.5f);
       _unsure[i - 1] = _unsure[i] = _unsure[i + 1] = true;
-      isRound = false;
+      nextFrom = std::min(nextFrom, std::max<size_t>(i - 1, 1));
+      nextTo = std::min(i + 2, end);
+      to = std::max(to, nextTo);
     }
-    if (isRound) return;
+    if (nextTo == 0) return;
+    from = nextFrom;
+    to = nextTo;
   }
 }
 
@@ -457,6 +485,29 @@ void RopeRenderer::Unfold(std::vector<Piece>& pieces, size_t first) {
   }
 }
 
+// Into the squares of a grid by where their middles lie, square by square.
+void RopeRenderer::FileMiddles() {
+  Rect all{Vec2(INFINITY), Vec2(-INFINITY)};
+  for (const Vec2 middle : _middles) all = {glm::min(all.min, middle), glm::max(all.max, middle)};
+  _gridCorner = all.min;
+  _gridSize = _middles.empty() ? glm::ivec2(0) : glm::ivec2((all.max - all.min) / kNearSquare) + 1;
+  _squareStart.assign(static_cast<size_t>(_gridSize.x * _gridSize.y) + 1, 0);
+  for (const Vec2 middle : _middles) ++_squareStart[SquareOf(middle) + 1];
+  std::partial_sum(_squareStart.begin(), _squareStart.end(), _squareStart.begin());
+  _filled.assign(_squareStart.begin(), _squareStart.end() - 1);
+  _bySquare.resize(_middles.size());
+  for (uint32_t i = 0; i < _middles.size(); ++i) _bySquare[_filled[SquareOf(_middles[i])]++] = i;
+}
+
+glm::ivec2 RopeRenderer::SquareAt(Vec2 point) const {
+  return glm::clamp(glm::ivec2((point - _gridCorner) / kNearSquare), glm::ivec2(0), _gridSize - 1);
+}
+
+size_t RopeRenderer::SquareOf(Vec2 point) const {
+  const glm::ivec2 square = SquareAt(point);
+  return static_cast<size_t>(square.y * _gridSize.x + square.x);
+}
+
 // Of the pieces near an end, those that lie over its own rope where its figure covers the board, and those that lie
 // over them there in turn.
 void RopeRenderer::FindTaken(const RopeV2* own, const Rect& covered, std::vector<bool>& taken) {
@@ -515,18 +566,29 @@ void RopeRenderer::FindPiecesAcross(const EndState& state) {
   const Rect near = covered.Grown(Vec2(2 * kHalfWidth));
   const auto middle = [this](size_t i) { return _middles[i]; };
   const RopeV2* own = end.rope.Get();
-  // Only the pieces whose middles lie within the near box's width, in their order of drawing.
+  // Only the pieces whose middles lie within the near box, in their order of drawing. Squares grow with the point, so
+  // those lie in the squares from that of its lower corner to that of its upper one.
+  if (_middles.empty()) return;
   _near.clear();
   bool meetsAnother = false;
-  const auto firstInside = std::ranges::lower_bound(_byX, near.min.x, {}, &std::pair<float, uint32_t>::first);
-  for (auto i = firstInside; i != _byX.end() && i->first <= near.max.x; ++i) {
-    if (!near.Contains(middle(i->second))) continue;
-    _near.push_back(i->second);
-    meetsAnother = meetsAnother || _pieces[i->second].rope != own;
+  const glm::ivec2 low = SquareAt(near.min);
+  const glm::ivec2 high = SquareAt(near.max);
+  for (int y = low.y; y <= high.y; ++y) {
+    const auto row = static_cast<size_t>(y * _gridSize.x);
+    for (uint32_t at = _squareStart[row + low.x]; at < _squareStart[row + high.x + 1]; ++at) {
+      const uint32_t i = _bySquare[at];
+      if (!near.Contains(middle(i))) continue;
+      _near.push_back(i);
+      meetsAnother = meetsAnother || _pieces[i].rope != own;
+    }
   }
   if (!meetsAnother) return;
   std::ranges::sort(_near);
-  Across& found = _across.emplace_back(state);
+  // Each end's lists are kept from frame to frame, so as not to be made again.
+  if (_acrossCount == _across.size()) _across.emplace_back();
+  Across& found = _across[_acrossCount++];
+  found.end = state;
+  found.near.clear();
   for (size_t i : _near) found.near.push_back({_pieces[i].made, _pieces[i].strand, _pieces[i].along});
   const auto last = std::ranges::find(_lastAcross, state.end, [](const Across& across) { return across.end.end; });
   if (last != _lastAcross.end() && last->end == state && last->near == found.near) {
@@ -547,6 +609,7 @@ void RopeRenderer::FillLayers() {
   for (const EndState& end : _ends) _layers.push_back({.across = end.end});
   for (Layer& layer : _layers) {
     layer.pieces.clear();
+    layer.givenWhile.reset();
     layer.drawnWhile.reset();
   }
   for (const Piece& piece : _pieces) {
@@ -604,43 +667,52 @@ void RopeRenderer::DrawPicture(uint32_t i) {
   picture.drawnDarkening = picture.darkening;
 }
 
-// A settled board gives the draw list what it gave it before. Otherwise each piece gives what its picture gave it, all
-// shadows first, and a piece darkened is drawn again darkened straight after it. Pieces drawn in a row in their
-// picture's order are taken in one go.
+// A settled board gives the draw list what it gave it before. A moving one gives it the pieces afresh, straight from
+// their pictures: what they give is kept only once it is given the same a second time.
 void RopeRenderer::DrawLayer(DrawList& list, Layer& layer) {
   if (layer.drawnWhile != _seenChanges) {
+    if (layer.givenWhile != _seenChanges) {
+      layer.givenWhile = _seenChanges;
+      AddLayer(list, layer);
+      return;
+    }
     layer.drawn.Clear();
-    layer.drawn.SetView(_view);
-    const std::vector<Drawn>& pieces = layer.pieces;
-    const auto isDarkened = [&](const Drawn& piece) {
-      return _lastPictures[piece.picture].darkening[piece.place] != Vec2(0);
-    };
-    const auto eachRun = [&](bool endsWhereDarkened, const auto& draw) {
-      for (size_t first = 0, last = 0; first < pieces.size(); first = last) {
-        const Drawn& start = pieces[first];
-        for (last = first + 1; last < pieces.size(); ++last) {
-          const Drawn& piece = pieces[last];
-          if (piece.picture != start.picture || piece.place != start.place + (last - first) ||
-              (endsWhereDarkened && isDarkened(pieces[last - 1]))) {
-            break;
-          }
-        }
-        draw(_lastPictures[start.picture], start.place, start.place + static_cast<uint32_t>(last - first));
-      }
-    };
-    eachRun(false, [&](const RopePicture& picture, uint32_t from, uint32_t to) {
-      layer.drawn.Append(picture.drawn, picture.marks[from], picture.marks[to]);
-    });
-    eachRun(true, [&](const RopePicture& picture, uint32_t from, uint32_t to) {
-      const size_t count = picture.pieces.size();
-      layer.drawn.Append(picture.drawn, picture.marks[count + from], picture.marks[count + to]);
-      if (picture.darkening[to - 1] != Vec2(0)) {
-        layer.drawn.Append(picture.darkened, picture.darkenedMarks[to - 1], picture.darkenedMarks[to]);
-      }
-    });
+    AddLayer(layer.drawn, layer);
     layer.drawnWhile = _seenChanges;
   }
   list.Append(layer.drawn);
+}
+
+// Each piece gives what its picture gave the draw list, all shadows first, and a piece darkened is drawn again
+// darkened straight after it. Pieces drawn in a row in their picture's order are taken in one go.
+void RopeRenderer::AddLayer(DrawList& list, const Layer& layer) const {
+  const std::vector<Drawn>& pieces = layer.pieces;
+  const auto isDarkened = [&](const Drawn& piece) {
+    return _lastPictures[piece.picture].darkening[piece.place] != Vec2(0);
+  };
+  const auto eachRun = [&](bool endsWhereDarkened, const auto& draw) {
+    for (size_t first = 0, last = 0; first < pieces.size(); first = last) {
+      const Drawn& start = pieces[first];
+      for (last = first + 1; last < pieces.size(); ++last) {
+        const Drawn& piece = pieces[last];
+        if (piece.picture != start.picture || piece.place != start.place + (last - first) ||
+            (endsWhereDarkened && isDarkened(pieces[last - 1]))) {
+          break;
+        }
+      }
+      draw(_lastPictures[start.picture], start.place, start.place + static_cast<uint32_t>(last - first));
+    }
+  };
+  eachRun(false, [&](const RopePicture& picture, uint32_t from, uint32_t to) {
+    list.Append(picture.drawn, picture.marks[from], picture.marks[to]);
+  });
+  eachRun(true, [&](const RopePicture& picture, uint32_t from, uint32_t to) {
+    const size_t count = picture.pieces.size();
+    list.Append(picture.drawn, picture.marks[count + from], picture.marks[count + to]);
+    if (picture.darkening[to - 1] != Vec2(0)) {
+      list.Append(picture.darkened, picture.darkenedMarks[to - 1], picture.darkenedMarks[to]);
+    }
+  });
 }
 
 void RopesAcross::Draw(DrawList& list, const NodeView&) {

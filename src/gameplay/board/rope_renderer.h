@@ -108,12 +108,14 @@ class RopeRenderer : public Graphic {
     uint32_t place;
   };
   // The pieces drawn over one end's figure, or over none, in the order of drawing; and what they gave the draw list,
-  // in the view and paints that it was given in.
+  // in the view and paints that it was given in, kept once they are given the same a second time.
   struct Layer {
     const Movable* across;
     std::vector<Drawn> pieces;
     DrawList drawn;
-    // While the ropes are seen as they were when it was drawn: the count of changes to how they are seen.
+    // While the ropes are seen as they were: the count of changes to how they are seen, when the pieces were last given
+    // to the draw list, and when what they gave was kept.
+    std::optional<uint64_t> givenWhile;
     std::optional<uint64_t> drawnWhile;
   };
 
@@ -134,12 +136,16 @@ class RopeRenderer : public Graphic {
   void SetShadowDepths(std::vector<Piece>& pieces, size_t first);
   static Vec2 Corner(const Rib& rib, float side, Vec2 shiftPerDepth);
   static bool KeepsItsWayRound(const Piece& piece, Vec2 shiftPerDepth);
+  void FileMiddles();
+  glm::ivec2 SquareAt(Vec2 point) const;
+  size_t SquareOf(Vec2 point) const;
   void FindPiecesAcross(const EndState& end);
   void FindTaken(const RopeV2* own, const Rect& covered, std::vector<bool>& taken);
   void FillLayers();
   static std::array<MeshVertex, 4> Corners(const Piece& piece, Vec2 shiftPerDepth);
   void DrawPicture(uint32_t picture);
   void DrawLayer(DrawList& list, Layer& layer);
+  void AddLayer(DrawList& list, const Layer& layer) const;
 
   Handle<RopeCenter> _ropes;
   std::vector<Vec3> _curve;
@@ -155,7 +161,13 @@ class RopeRenderer : public Graphic {
   // end, those of its own rope over its figure, and those drawn over the figure whose neighbours are still to be
   // looked at.
   std::vector<Vec2> _middles;
-  std::vector<std::pair<float, uint32_t>> _byX;
+  // The pieces by the square of the grid that their middle lies in, square by square, and where each square's pieces
+  // begin.
+  Vec2 _gridCorner{};
+  glm::ivec2 _gridSize{};
+  std::vector<uint32_t> _squareStart;
+  std::vector<uint32_t> _bySquare;
+  std::vector<uint32_t> _filled;
   std::vector<size_t> _near;
   std::vector<size_t> _ownCovered;
   std::vector<size_t> _reached;
@@ -175,6 +187,7 @@ class RopeRenderer : public Graphic {
     std::vector<bool> taken;
   };
   std::vector<Across> _across;
+  size_t _acrossCount = 0;
   std::vector<Across> _lastAcross;
   uint64_t _picturesMade = 0;
   RopeLayering _layering;
