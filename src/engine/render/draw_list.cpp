@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <optional>
+
 #include "engine/render/sprite.h"
 #include "engine/scene/view_list.h"
 
@@ -48,6 +50,7 @@ void DrawList::Clear() {
   _vertices.clear();
   _indices.clear();
   _pages.clear();
+  _lastPage = 0;
 }
 
 void DrawList::SetView(const NodeView& view) {
@@ -66,10 +69,13 @@ Vertex DrawList::Shade(const Paint& paint, Color color) const {
 
 uint8_t DrawList::UsePage(const Paint& paint) { return paint.sprite ? UsePage(paint.sprite->page) : 0; }
 
+// Pages are only ever added, so the one last used keeps its place; shapes in a row mostly share it.
 uint8_t DrawList::UsePage(const Page* page) {
+  if (_lastPage < _pages.size() && _pages[_lastPage] == page) return _lastPage;
   const size_t index = std::ranges::find(_pages, page) - _pages.begin();
   if (index == _pages.size()) _pages.push_back(page);
-  return static_cast<uint8_t>(index);
+  _lastPage = static_cast<uint8_t>(index);
+  return _lastPage;
 }
 
 void DrawList::Append(const DrawList& drawn, Mark from, Mark to) {
@@ -94,9 +100,15 @@ void DrawList::Append(const DrawList& drawn, Mark from, Mark to) {
 
 void DrawList::AddFan(std::span<const Vertex> corners) {
   const auto first = static_cast<uint32_t>(_vertices.size());
-  for (const Vertex& corner : corners) _vertices.push_back(corner);
+  _vertices.insert(_vertices.end(), corners.begin(), corners.end());
+  if (corners.size() < 3) return;
+  const size_t filled = _indices.size();
+  _indices.resize(filled + 3 * (corners.size() - 2));
+  uint32_t* index = _indices.data() + filled;
   for (uint32_t i = 2; i < corners.size(); ++i) {
-    for (uint32_t index : {first, first + i - 1, first + i}) _indices.push_back(index);
+    *index++ = first;
+    *index++ = first + i - 1;
+    *index++ = first + i;
   }
 }
 
@@ -159,8 +171,15 @@ void DrawList::AddNineSlice(const Rect& rect, const Paint& paint, float borderSc
 
 void DrawList::AddMesh(std::span<const MeshVertex> vertices, std::span<const uint32_t> indices, const Paint& paint) {
   _meshVertices.clear();
+  // Vertices of one colour share their shade.
+  std::optional<Color> shaded;
+  Vertex shade{};
   for (const MeshVertex& source : vertices) {
-    Vertex& vertex = _meshVertices.emplace_back(Shade(paint, paint.color * source.color));
+    if (shaded != source.color) {
+      shaded = source.color;
+      shade = Shade(paint, paint.color * source.color);
+    }
+    Vertex& vertex = _meshVertices.emplace_back(shade);
     vertex.position = _toScreen.Point(source.position);
     if (paint.sprite) vertex.uv = paint.sprite->uv.At(source.uv);
   }

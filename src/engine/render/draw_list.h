@@ -95,6 +95,7 @@ class DrawList {
   std::vector<Vertex> _vertices;
   std::vector<uint32_t> _indices;
   std::vector<const Page*> _pages;
+  uint8_t _lastPage = 0;
   std::vector<Vertex> _meshVertices;
 };
 
