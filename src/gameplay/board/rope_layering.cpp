@@ -17,11 +17,15 @@ constexpr float kSelfApart = 4.0f;
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
+// Segments here are pieces' centre lines as their bounds hold them: from, to, the way along, and its squared length.
+
 // Of each segment, how far along it the other crosses it; nothing where they do not cross. Each segment holds its
 // start but not its end, so that a crossing at a point shared by two pieces is found once.
-std::optional<Vec2> Intersection(Vec2 a0, Vec2 a1, Vec2 b0, Vec2 b1) {
-  const Vec2 a = a1 - a0;
-  const Vec2 b = b1 - b0;
+std::optional<Vec2> Intersection(const auto& first, const auto& second) {
+  const Vec2 a0 = first.from;
+  const Vec2 b0 = second.from;
+  const Vec2 a = first.along;
+  const Vec2 b = second.along;
   const float denominator = Cross(a, b);
   if (std::abs(denominator) < 1e-12f) return std::nullopt;
   const float t = Cross(b0 - a0, b) / denominator;
@@ -30,19 +34,19 @@ std::optional<Vec2> Intersection(Vec2 a0, Vec2 a1, Vec2 b0, Vec2 b1) {
   return Vec2(t, u);
 }
 
-float SquaredDistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
-  const Vec2 along = to - from;
-  const float length = glm::dot(along, along);
+float SquaredDistanceToSegment(Vec2 point, const auto& segment) {
+  const Vec2 along = segment.along;
+  const float length = segment.squaredLength;
   // Divided only between the ends, which gives what clamping the quotient would.
-  const float onto = glm::dot(point - from, along);
+  const float onto = glm::dot(point - segment.from, along);
   const float share = length <= 1e-12f || onto <= 0 ? 0.0f : onto >= length ? 1.0f : onto / length;
-  const Vec2 gap = from + share * along - point;
+  const Vec2 gap = segment.from + share * along - point;
   return glm::dot(gap, gap);
 }
 
-float SquaredSegmentDistance(Vec2 a0, Vec2 a1, Vec2 b0, Vec2 b1) {
-  return std::min({SquaredDistanceToSegment(a0, b0, b1), SquaredDistanceToSegment(a1, b0, b1),
-                   SquaredDistanceToSegment(b0, a0, a1), SquaredDistanceToSegment(b1, a0, a1)});
+float SquaredSegmentDistance(const auto& a, const auto& b) {
+  return std::min({SquaredDistanceToSegment(a.from, b), SquaredDistanceToSegment(a.to, b),
+                   SquaredDistanceToSegment(b.from, a), SquaredDistanceToSegment(b.to, a)});
 }
 
 // Smaller on a higher piece: a lifted rope's z falls below the resting rope's.
@@ -153,7 +157,9 @@ void RopeLayering::FindOverlaps(std::span<const Piece> pieces) {
     const Piece& piece = pieces[i];
     const Rect box = boxOf(piece);
     if (!_isChanged[piece.strand] && box.Intersection(changed).IsEmpty()) continue;
-    _bounds.push_back({box, piece.from, piece.to, piece.reach, piece.at, piece.strand, i});
+    const Vec2 along = Vec2(piece.to) - Vec2(piece.from);
+    _bounds.push_back(
+        {box, piece.from, piece.to, along, glm::dot(along, along), piece.reach, piece.at, piece.strand, i});
     all = {glm::min(all.min, box.min), glm::max(all.max, box.max)};
   }
   _overlaps.clear();
@@ -203,8 +209,8 @@ void RopeLayering::FindOverlaps(std::span<const Piece> pieces) {
         }
         if (a.strand == b.strand && std::abs(a.at - b.at) < kSelfApart) continue;
         const float reach = a.reach + b.reach;
-        const std::optional<Vec2> crossing = Intersection(a.from, a.to, b.from, b.to);
-        const float squared = crossing ? 0 : SquaredSegmentDistance(a.from, a.to, b.from, b.to);
+        const std::optional<Vec2> crossing = Intersection(a, b);
+        const float squared = crossing ? 0 : SquaredSegmentDistance(a, b);
         if (squared >= reach * reach) continue;
         const bool aFirst = std::pair(a.strand, a.at) < std::pair(b.strand, b.at);
         const Vec2 shares = !crossing ? Vec2(-1) : aFirst ? *crossing : Vec2(crossing->y, crossing->x);

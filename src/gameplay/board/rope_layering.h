@@ -53,6 +53,8 @@ class RopeLayering {
     Rect box;
     Vec2 from;
     Vec2 to;
+    Vec2 along;
+    float squaredLength;
     float reach;
     float at;
     int strand;
