@@ -259,16 +259,18 @@ void RopeRenderer::DarkenCrossings(std::span<const uint32_t> order) {
 
   _drawnAt.resize(order.size());
   for (uint32_t at = 0; at < order.size(); ++at) _drawnAt[order[at]] = at;
-  for (RopePicture& picture : _lastPictures) picture.darkening.assign(picture.pieces.size(), Vec2(0));
+  _darkening.assign(_pieces.size(), Vec2(0));
   for (size_t i = 0; i < edges.size(); ++i) {
     const auto [under, over] = edges[i];
     // Where three ropes lie each over the next, one is drawn beneath what it lies over.
     if (_drawnAt[over] < _drawnAt[under]) continue;
-    const Piece& beneath = _pieces[under];
-    Vec2& darkening = _lastPictures[beneath.picture].darkening[beneath.place];
-    darkening = glm::max(darkening, _lastShadowsCast[i]);
+    _darkening[under] = glm::max(_darkening[under], _lastShadowsCast[i]);
   }
+  // The pieces come picture by picture.
+  auto first = _darkening.begin();
   for (RopePicture& picture : _lastPictures) {
+    picture.darkening.assign(first, first + static_cast<std::ptrdiff_t>(picture.pieces.size()));
+    first += static_cast<std::ptrdiff_t>(picture.pieces.size());
     for (size_t i = 1; i < picture.pieces.size(); ++i) {
       if (picture.pieces[i].strand != picture.pieces[i - 1].strand) continue;
       const float shared = std::max(picture.darkening[i - 1].y, picture.darkening[i].x);

@@ -193,8 +193,9 @@ class RopeRenderer : public Graphic {
   RopeLayering _layering;
   std::vector<RopeLayering::Piece> _layered;
   std::vector<Piece> _layeredPieces;
-  // Per piece, where it comes in the order of drawing.
+  // Per piece, where it comes in the order of drawing, and how dark the shadows over it fall at its ends.
   std::vector<uint32_t> _drawnAt;
+  std::vector<Vec2> _darkening;
   // Per edge of the layering, how dark the shadow of the piece over falls on the ribs of the piece beneath: kept with
   // the edge.
   std::vector<Vec2> _shadowsCast;
