@@ -69,7 +69,12 @@ const std::vector<uint32_t>& RopeLayering::Order(std::span<const Piece> pieces) 
   }
   const size_t count = pieces.size();
   FindChangedStrands(pieces);
-  SortByDepth(pieces);
+  // Deepest first, so by falling depth, which decides wherever no crossing does.
+  _depths.clear();
+  for (const Piece& piece : pieces) _depths.push_back(Depth(piece));
+  _byDepth.resize(count);
+  std::iota(_byDepth.begin(), _byDepth.end(), 0);
+  std::ranges::stable_sort(_byDepth, std::greater(), [&](uint32_t i) { return _depths[i]; });
   _rank.resize(count);
   for (uint32_t rank = 0; rank < count; ++rank) _rank[_byDepth[rank]] = rank;
 
@@ -91,36 +96,9 @@ const std::vector<uint32_t>& RopeLayering::Order(std::span<const Piece> pieces) 
   KeepUnchangedPairs();
   _lastEdges.assign(_edges.begin(), _edges.end());
   _lastPieces.assign(pieces.begin(), pieces.end());
-  _lastStrandOf.clear();
-  for (const Piece& piece : pieces) _lastStrandOf.push_back(static_cast<uint32_t>(piece.strand));
   _lastStrandStart.swap(_strandStart);
   SortByLayers(count);
   return _order;
-}
-
-// Deepest first, so by falling depth, which decides wherever no crossing does, and the first piece first where two lie
-// as deep. The pieces of unchanged strands keep the order that they were last given, so only the others are sorted, and
-// then merged in.
-void RopeLayering::SortByDepth(std::span<const Piece> pieces) {
-  _depths.clear();
-  for (const Piece& piece : pieces) _depths.push_back(Depth(piece));
-  const auto deeper = [&](uint32_t a, uint32_t b) {
-    return _depths[a] > _depths[b] || (_depths[a] == _depths[b] && a < b);
-  };
-  _keptByDepth.clear();
-  for (const uint32_t last : _byDepth) {
-    const uint32_t strand = _lastStrandOf[last];
-    if (strand < _isChanged.size() && !_isChanged[strand]) {
-      _keptByDepth.push_back(_strandStart[strand] + (last - _lastStrandStart[strand]));
-    }
-  }
-  _changedByDepth.clear();
-  for (uint32_t i = 0; i < pieces.size(); ++i) {
-    if (_isChanged[pieces[i].strand]) _changedByDepth.push_back(i);
-  }
-  std::ranges::sort(_changedByDepth, deeper);
-  _byDepth.resize(pieces.size());
-  std::ranges::merge(_keptByDepth, _changedByDepth, _byDepth.begin(), deeper);
 }
 
 // A strand is unchanged where each of its pieces is as it was, bit for bit. The pieces come strand by strand.
@@ -148,13 +126,13 @@ void RopeLayering::KeepUnchangedPairs() {
     return isSame(first) && isSame(second);
   };
   const auto now = [&](uint32_t piece) {
-    const uint32_t strand = _lastStrandOf[piece];
+    const auto strand = static_cast<size_t>(_lastPieces[piece].strand);
     return _strandStart[strand] + (piece - _lastStrandStart[strand]);
   };
   _keptFrom.clear();
   for (uint32_t i = 0; i < _lastEdges.size(); ++i) {
     const auto [under, over] = _lastEdges[i];
-    if (!isKept(static_cast<int>(_lastStrandOf[under]), static_cast<int>(_lastStrandOf[over]))) continue;
+    if (!isKept(_lastPieces[under].strand, _lastPieces[over].strand)) continue;
     _edges.emplace_back(now(under), now(over));
     _keptFrom.push_back(i);
   }

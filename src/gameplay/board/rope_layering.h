@@ -87,7 +87,6 @@ class RopeLayering {
 
   static void Add(Stretch& stretch, const Piece& first, const Piece& second);
   void FindChangedStrands(std::span<const Piece> pieces);
-  void SortByDepth(std::span<const Piece> pieces);
   void KeepUnchangedPairs();
   void FindOverlaps(std::span<const Piece> pieces);
   // For the overlaps of one pair of strands, which rope lies on top at each.
@@ -98,13 +97,9 @@ class RopeLayering {
   void SortByLayers(size_t count);
 
   std::vector<float> _depths;
-  // Of the pieces, deepest first; of those of unchanged strands and of the others.
   std::vector<uint32_t> _byDepth;
-  std::vector<uint32_t> _keptByDepth;
-  std::vector<uint32_t> _changedByDepth;
   std::vector<uint32_t> _rank;
   std::vector<Piece> _lastPieces;
-  std::vector<uint32_t> _lastStrandOf;
   // Where each strand's pieces begin, with the end of the last.
   std::vector<uint32_t> _strandStart;
   std::vector<uint32_t> _lastStrandStart;
