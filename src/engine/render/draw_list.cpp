@@ -100,15 +100,9 @@ void DrawList::Append(const DrawList& drawn, Mark from, Mark to) {
 
 void DrawList::AddFan(std::span<const Vertex> corners) {
   const auto first = static_cast<uint32_t>(_vertices.size());
-  _vertices.insert(_vertices.end(), corners.begin(), corners.end());
-  if (corners.size() < 3) return;
-  const size_t filled = _indices.size();
-  _indices.resize(filled + 3 * (corners.size() - 2));
-  uint32_t* index = _indices.data() + filled;
+  for (const Vertex& corner : corners) _vertices.push_back(corner);
   for (uint32_t i = 2; i < corners.size(); ++i) {
-    *index++ = first;
-    *index++ = first + i - 1;
-    *index++ = first + i;
+    for (uint32_t index : {first, first + i - 1, first + i}) _indices.push_back(index);
   }
 }
 
