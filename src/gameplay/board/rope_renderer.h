@@ -157,12 +157,10 @@ class RopeRenderer : public Graphic {
   std::vector<EndState> _lastEnds;
   // Of all ropes, in the order of drawing once layered.
   std::vector<Piece> _pieces;
-  // Per piece, the middle of its centre line; the x of each middle with its piece, in order; of the pieces near an
-  // end, those of its own rope over its figure, and those drawn over the figure whose neighbours are still to be
-  // looked at.
+  // Per piece, the middle of its centre line. The pieces by the square of the grid that their middle lies in, square
+  // by square, and where each square's pieces begin. Of the pieces near an end, those of its own rope over its figure,
+  // and those drawn over the figure whose neighbours are still to be looked at.
   std::vector<Vec2> _middles;
-  // The pieces by the square of the grid that their middle lies in, square by square, and where each square's pieces
-  // begin.
   Vec2 _gridCorner{};
   glm::ivec2 _gridSize{};
   std::vector<uint32_t> _squareStart;
