@@ -71,9 +71,4 @@ float DistanceToRope(RopeShape rope, glm::vec2 point) {
   return nearest;
 }
 
-float NearestFraction(glm::vec2 from, glm::vec2 to, glm::vec2 point) {
-  const glm::vec2 along = to - from;
-  return std::clamp(glm::dot(point - from, along) / std::max(glm::dot(along, along), 1e-12f), 0.f, 1.f);
-}
-
 }  // namespace belay::inline engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <span>
@@ -29,6 +31,9 @@ bool AnyParticlesWithin(RopeShape first, RopeShape second, float across, float d
 float DistanceToRope(RopeShape rope, glm::vec2 point);
 
 // The fraction of the way from `from` to `to` that lies nearest to `point`.
-float NearestFraction(glm::vec2 from, glm::vec2 to, glm::vec2 point);
+inline float NearestFraction(glm::vec2 from, glm::vec2 to, glm::vec2 point) {
+  const glm::vec2 along = to - from;
+  return std::clamp(glm::dot(point - from, along) / std::max(glm::dot(along, along), 1e-12f), 0.f, 1.f);
+}
 
 }  // namespace belay::inline engine

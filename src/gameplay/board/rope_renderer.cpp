@@ -253,7 +253,7 @@ void RopeRenderer::DarkenCrossings(std::span<const uint32_t> order) {
   const std::vector<uint32_t>& kept = _layering.KeptFrom();
   const size_t fresh = edges.size() - kept.size();
   _shadowsCast.resize(edges.size());
-  for (size_t i = 0; i < fresh; ++i) _shadowsCast[i] = ShadowCast(_pieces[edges[i].second], _pieces[edges[i].first]);
+  for (size_t i = 0; i < fresh; ++i) _shadowsCast[i] = ShadowCast(_layered[edges[i].second], _layered[edges[i].first]);
   for (size_t i = 0; i < kept.size(); ++i) _shadowsCast[fresh + i] = _lastShadowsCast[kept[i]];
   _lastShadowsCast.swap(_shadowsCast);
 
@@ -279,12 +279,12 @@ void RopeRenderer::DarkenCrossings(std::span<const uint32_t> order) {
   }
 }
 
-// How dark the shadow of one piece falls at either end of the piece beneath.
-Vec2 RopeRenderer::ShadowCast(const Piece& above, const Piece& beneath) {
-  const float aboveDepth = (above.from.center.z + above.to.center.z) / 2;
-  const auto at = [&](const Rib& rib) {
-    const Vec3 fall(kShadowFall * std::max(rib.center.z - aboveDepth, 0.0f), 0);
-    const float distance = DistanceToSegment(Vec2(rib.center), above.from.center + fall, above.to.center + fall);
+// How dark the shadow of one piece falls at either end of the piece beneath, from their centre lines as layered.
+Vec2 RopeRenderer::ShadowCast(const RopeLayering::Piece& above, const RopeLayering::Piece& beneath) {
+  const float aboveDepth = (above.from.z + above.to.z) / 2;
+  const auto at = [&](Vec3 center) {
+    const Vec3 fall(kShadowFall * std::max(center.z - aboveDepth, 0.0f), 0);
+    const float distance = DistanceToSegment(Vec2(center), above.from + fall, above.to + fall);
     return Clamp01((kHalfWidth + 2 * kShadeFade - distance) / kShadeFade);
   };
   return {at(beneath.from), at(beneath.to)};

@@ -127,7 +127,7 @@ class RopeRenderer : public Graphic {
   void Picture(const RopeV2& rope, RopePicture& picture);
   void LayerPieces();
   void DarkenCrossings(std::span<const uint32_t> order);
-  static Vec2 ShadowCast(const Piece& above, const Piece& beneath);
+  static Vec2 ShadowCast(const RopeLayering::Piece& above, const RopeLayering::Piece& beneath);
   void Smooth(RopeShape particles);
   void RoundTightBends();
   void CutIntoPieces(std::vector<Piece>& pieces);
