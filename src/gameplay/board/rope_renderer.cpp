@@ -80,6 +80,17 @@ bool IsAtLeast(float radius, Vec3 before, Vec3 at, Vec3 after) {
   return std::abs(BendRadius(before, at, after)) >= radius;
 }
 
+// Whether the way turns between the two steps by more than a facet may show. Only a turn near that needs the roots:
+// elsewhere the squares tell it, far beyond what rounding could change.
+bool Bends(Vec2 in, Vec2 out) {
+  const float along = glm::dot(in, out);
+  if (along < 0) return true;
+  const float squares = kFacetCosine * kFacetCosine * glm::dot(in, in) * glm::dot(out, out);
+  if (along * along > 1.001f * squares) return false;
+  if (along * along < 0.999f * squares) return true;
+  return along < kFacetCosine * glm::length(in) * glm::length(out);
+}
+
 float DistanceToSegment(Vec2 point, Vec3 from, Vec3 to) {
   return glm::distance(point, Lerp(Vec2(from), Vec2(to), NearestFraction(from, to, point)));
 }
@@ -343,9 +354,10 @@ void RopeRenderer::RoundTightBends() {
 
 void RopeRenderer::CutIntoPieces(std::vector<Piece>& pieces) {
   const size_t first = pieces.size();
-  // The turn of the curve at each of its points.
-  _bends.assign(_curve.size(), INFINITY);
-  for (size_t i = 1; i + 1 < _curve.size(); ++i) _bends[i] = BendRadius(_curve[i - 1], _curve[i], _curve[i + 1]);
+  // The turn of the curve at one of its points, worked out only where it is cut.
+  const auto bendAt = [this](size_t i) {
+    return i == 0 || i + 1 == _curve.size() ? INFINITY : BendRadius(_curve[i - 1], _curve[i], _curve[i + 1]);
+  };
 
   Rib start{_curve.front(), {}, {}, INFINITY};
   float startTurn = 0;
@@ -373,7 +385,9 @@ void RopeRenderer::CutIntoPieces(std::vector<Piece>& pieces) {
     float done = 0;
     while (turn + (step - done) / kTurnLength >= 1) {
       done += (1 - turn) * kTurnLength;
-      cutAt(Lerp(from, to, done / step), 1, std::abs(_bends[i - 1]) < std::abs(_bends[i]) ? _bends[i - 1] : _bends[i]);
+      const float before = bendAt(i - 1);
+      const float after = bendAt(i);
+      cutAt(Lerp(from, to, done / step), 1, std::abs(before) < std::abs(after) ? before : after);
       turn = 0;
     }
     turn += (step - done) / kTurnLength;
@@ -384,9 +398,8 @@ void RopeRenderer::CutIntoPieces(std::vector<Piece>& pieces) {
     // Not just before the next turn begins, which cuts the rope anyway.
     const Vec2 in = Vec2(to - start.center);
     const Vec2 out = Vec2(_curve[i + 1] - to);
-    const bool bends = glm::dot(in, out) < kFacetCosine * glm::length(in) * glm::length(out);
-    if (bends && glm::length(in) > kShortestPiece && (1 - turn) * kTurnLength > kShortestPiece) {
-      cutAt(to, turn, _bends[i]);
+    if ((1 - turn) * kTurnLength > kShortestPiece && glm::length(in) > kShortestPiece && Bends(in, out)) {
+      cutAt(to, turn, bendAt(i));
     }
   }
 

@@ -149,7 +149,6 @@ class RopeRenderer : public Graphic {
 
   Handle<RopeCenter> _ropes;
   std::vector<Vec3> _curve;
-  std::vector<float> _bends;
   std::vector<bool> _unsure;
   std::vector<RopePicture> _pictures;
   std::vector<RopePicture> _lastPictures;
