@@ -177,6 +177,22 @@ void DrawList::AddMesh(std::span<const MeshVertex> vertices, std::span<const uin
     vertex.position = _toScreen.Point(source.position);
     if (paint.sprite) vertex.uv = paint.sprite->uv.At(source.uv);
   }
+  // Seen whole, the mesh keeps its corners shared, unless its triangles name fewer corners than it has; cut by the
+  // clip, it goes triangle by triangle.
+  Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
+  for (const Vertex& vertex : _meshVertices) {
+    bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+  }
+  if (!_meshVertices.empty() && _meshVertices.size() <= indices.size() && bounds.Intersection(_clip) == bounds) {
+    const uint8_t page = UsePage(paint);
+    const auto first = static_cast<uint32_t>(_vertices.size());
+    for (Vertex& vertex : _meshVertices) {
+      vertex.page = page;
+      _vertices.push_back(vertex);
+    }
+    for (size_t i = 0; i < indices.size() - indices.size() % 3; ++i) _indices.push_back(first + indices[i]);
+    return;
+  }
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
     AddConvex<3>({_meshVertices[indices[i]], _meshVertices[indices[i + 1]], _meshVertices[indices[i + 2]]}, paint);
   }
