@@ -194,10 +194,18 @@ void RopeLayering::FindOverlaps(std::span<const Piece> pieces) {
   for (size_t at = 0; at + 1 < _squareStart.size(); ++at) {
     const uint32_t end = _squareStart[at + 1];
     const auto nextChanged = [&](uint32_t from) { return from < end ? _nextChanged[from] : end; };
-    for (uint32_t i = _squareStart[at]; i < end; ++i) {
+    // A square lists its pieces strand by strand and along each, so those of a piece's own strand that lie too near it
+    // along it to cross it come straight after it.
+    for (uint32_t i = _squareStart[at], near = i; i < end; ++i) {
       const Bounds& a = _bounds[_inSquares[i]];
       const bool meetsAll = _isChanged[a.strand];
-      for (uint32_t j = meetsAll ? i + 1 : nextChanged(i + 1); j < end; j = meetsAll ? j + 1 : nextChanged(j + 1)) {
+      const auto isNearAlong = [&](uint32_t j) {
+        const Bounds& b = _bounds[_inSquares[j]];
+        return a.strand == b.strand && std::abs(a.at - b.at) < kSelfApart;
+      };
+      near = std::max(near, i + 1);
+      while (meetsAll && near < end && isNearAlong(near)) ++near;
+      for (uint32_t j = meetsAll ? near : nextChanged(i + 1); j < end; j = meetsAll ? j + 1 : nextChanged(j + 1)) {
         const Bounds& b = _bounds[_inSquares[j]];
         // Where two boxes overlap, the square of the larger corner is the larger of their squares, as squares grow
         // with the corner; elsewhere they meet in another square or not at all.
