@@ -58,6 +58,11 @@ driver::Driver& CrossedBoard() {
     std::filesystem::remove_all(folder);
     driver::Options options{.dataFolder = folder};
     options.preferences = {fmt::format("VanuVersion={}", VersionHelper::Version()), "MainLevelIndex=60"};
+    // A long run of carrying must not see the level's clock run out, which would leave a board with nothing moving.
+    std::string times;
+    for (int file = 1; file <= 61; ++file) times += fmt::format(R"({{"level":{},"levelTime":3600}},)", file);
+    times.pop_back();
+    options.tunables = {R"(LevelTimeOverrides={"levelTimeOverrides":[)" + times + "]}"};
     auto started = std::make_unique<driver::Driver>(options);
     driver::EnterLevel(*started);
     started->Wait(1.5f);
