@@ -185,12 +185,12 @@ void DrawList::AddMesh(std::span<const MeshVertex> vertices, std::span<const uin
   }
   if (!_meshVertices.empty() && _meshVertices.size() <= indices.size() && bounds.Intersection(_clip) == bounds) {
     const uint8_t page = UsePage(paint);
+    for (Vertex& vertex : _meshVertices) vertex.page = page;
     const auto first = static_cast<uint32_t>(_vertices.size());
-    for (Vertex& vertex : _meshVertices) {
-      vertex.page = page;
-      _vertices.push_back(vertex);
-    }
-    for (size_t i = 0; i < indices.size() - indices.size() % 3; ++i) _indices.push_back(first + indices[i]);
+    _vertices.insert(_vertices.end(), _meshVertices.begin(), _meshVertices.end());
+    const size_t firstIndex = _indices.size();
+    _indices.resize(firstIndex + indices.size() - indices.size() % 3);
+    for (size_t i = firstIndex; i < _indices.size(); ++i) _indices[i] = first + indices[i - firstIndex];
     return;
   }
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
