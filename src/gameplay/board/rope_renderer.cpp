@@ -173,6 +173,7 @@ bool RopeRenderer::UpdatePictures() {
   if (!isRedrawn) return false;
 
   _pieces.clear();
+  _layered.clear();
   int strand = 0;
   for (uint32_t i = 0; i < _lastPictures.size(); ++i) {
     for (Piece piece : _lastPictures[i].pieces) {
@@ -180,6 +181,10 @@ bool RopeRenderer::UpdatePictures() {
       piece.made = _lastPictures[i].made;
       piece.strand += strand;
       _pieces.push_back(piece);
+    }
+    for (RopeLayering::Piece piece : _lastPictures[i].layered) {
+      piece.strand += strand;
+      _layered.push_back(piece);
     }
     strand += _lastPictures[i].strands;
   }
@@ -224,6 +229,17 @@ void RopeRenderer::Picture(const RopeV2& rope, RopePicture& picture) {
     }
     ++picture.strands;
   }
+  picture.layered.clear();
+  float at = 0;
+  for (size_t i = 0; i < picture.pieces.size(); ++i) {
+    const Piece& piece = picture.pieces[i];
+    if (i == 0 || piece.strand != picture.pieces[i - 1].strand) at = 0;
+    const float length = glm::distance(Vec2(piece.from.center), Vec2(piece.to.center));
+    const float reach = std::max({piece.from.reach.x, piece.from.reach.y, piece.to.reach.x, piece.to.reach.y});
+    picture.layered.push_back(
+        {piece.from.center, piece.to.center, reach, reach * kFaceShare, piece.strand, at + length / 2});
+    at += length;
+  }
 }
 
 std::vector<std::vector<RopeRenderer::Stretch>> RopeRenderer::Stretches() const {
@@ -240,16 +256,6 @@ std::vector<std::vector<RopeRenderer::Stretch>> RopeRenderer::Stretches() const 
 
 // Into the order of drawing, from the pieces in their order along each strand.
 void RopeRenderer::LayerPieces() {
-  _layered.clear();
-  float at = 0;
-  for (size_t i = 0; i < _pieces.size(); ++i) {
-    const Piece& piece = _pieces[i];
-    if (i == 0 || piece.strand != _pieces[i - 1].strand) at = 0;
-    const float length = glm::distance(Vec2(piece.from.center), Vec2(piece.to.center));
-    const float reach = std::max({piece.from.reach.x, piece.from.reach.y, piece.to.reach.x, piece.to.reach.y});
-    _layered.push_back({piece.from.center, piece.to.center, reach, reach * kFaceShare, piece.strand, at + length / 2});
-    at += length;
-  }
   const std::vector<uint32_t>& order = _layering.Order(_layered);
   DarkenCrossings(order);
   _layeredPieces.clear();

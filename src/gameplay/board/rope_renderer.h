@@ -81,6 +81,8 @@ class RopeRenderer : public Graphic {
     // Along each of its strands in turn, numbered from 0 within the rope.
     std::vector<Piece> pieces;
     int strands = 0;
+    // The same as the layering takes them, each with how far along its strand its middle lies.
+    std::vector<RopeLayering::Piece> layered;
     // What its pieces gave the draw list, first their shadows and then themselves, in their order: the mark before
     // each piece's shadow, then before each piece, and the mark after the last.
     DrawList drawn;
