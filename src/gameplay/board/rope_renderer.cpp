@@ -149,7 +149,8 @@ void RopeRenderer::DrawAcross(const Movable& end, DrawList& list) {
   DrawLayer(list, *layer);
 }
 
-// Makes anew the picture of each rope that has moved, and gathers all pieces, strand by strand, in the ropes' order.
+// Makes anew the picture of each rope that has moved, and gathers all pieces, strand by strand, in the ropes' order:
+// where each is, and as the layering takes it.
 bool RopeRenderer::UpdatePictures() {
   const std::vector<RopeV2*> ropes = _ropes->Ropes();
   const bool isSettled = _ropes->solver.IsAsleep();
@@ -172,16 +173,11 @@ bool RopeRenderer::UpdatePictures() {
   _lastPictures.swap(_pictures);
   if (!isRedrawn) return false;
 
-  _pieces.clear();
+  _gathered.clear();
   _layered.clear();
   int strand = 0;
   for (uint32_t i = 0; i < _lastPictures.size(); ++i) {
-    for (Piece piece : _lastPictures[i].pieces) {
-      piece.picture = i;
-      piece.made = _lastPictures[i].made;
-      piece.strand += strand;
-      _pieces.push_back(piece);
-    }
+    for (uint32_t place = 0; place < _lastPictures[i].pieces.size(); ++place) _gathered.push_back({i, place});
     for (RopeLayering::Piece piece : _lastPictures[i].layered) {
       piece.strand += strand;
       _layered.push_back(piece);
@@ -258,9 +254,14 @@ std::vector<std::vector<RopeRenderer::Stretch>> RopeRenderer::Stretches() const 
 void RopeRenderer::LayerPieces() {
   const std::vector<uint32_t>& order = _layering.Order(_layered);
   DarkenCrossings(order);
-  _layeredPieces.clear();
-  for (uint32_t i : order) _layeredPieces.push_back(_pieces[i]);
-  _pieces.swap(_layeredPieces);
+  _pieces.clear();
+  for (uint32_t i : order) {
+    const auto [picture, place] = _gathered[i];
+    Piece& piece = _pieces.emplace_back(_lastPictures[picture].pieces[place]);
+    piece.picture = picture;
+    piece.made = _lastPictures[picture].made;
+    piece.strand = _layered[i].strand;
+  }
 }
 
 // Where a rope passes over another, its shadow falls on the one beneath: nearer to it than to the wall, so less far
@@ -276,7 +277,7 @@ void RopeRenderer::DarkenCrossings(std::span<const uint32_t> order) {
 
   _drawnAt.resize(order.size());
   for (uint32_t at = 0; at < order.size(); ++at) _drawnAt[order[at]] = at;
-  _darkening.assign(_pieces.size(), Vec2(0));
+  _darkening.assign(_layered.size(), Vec2(0));
   for (size_t i = 0; i < edges.size(); ++i) {
     const auto [under, over] = edges[i];
     // Where three ropes lie each over the next, one is drawn beneath what it lies over.

@@ -190,8 +190,9 @@ class RopeRenderer : public Graphic {
   std::vector<Across> _lastAcross;
   uint64_t _picturesMade = 0;
   RopeLayering _layering;
+  // Of all ropes, strand by strand: where each piece is, and the piece as the layering takes it.
+  std::vector<Drawn> _gathered;
   std::vector<RopeLayering::Piece> _layered;
-  std::vector<Piece> _layeredPieces;
   // Per piece, where it comes in the order of drawing, and how dark the shadows over it fall at its ends.
   std::vector<uint32_t> _drawnAt;
   std::vector<Vec2> _darkening;
