@@ -151,7 +151,9 @@ class RopeRenderer : public Graphic {
 
   Handle<RopeCenter> _ropes;
   std::vector<Vec3> _curve;
-  std::vector<bool> _unsure;
+  // Per point of the curve, whether its bend may still be too tight; bytes rather than bits, read at every point of a
+  // pass.
+  std::vector<uint8_t> _unsure;
   std::vector<RopePicture> _pictures;
   std::vector<RopePicture> _lastPictures;
   std::vector<EndState> _ends;
