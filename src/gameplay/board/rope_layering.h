@@ -103,8 +103,9 @@ class RopeLayering {
   // Where each strand's pieces begin, with the end of the last.
   std::vector<uint32_t> _strandStart;
   std::vector<uint32_t> _lastStrandStart;
-  // Per strand, whether any of its pieces differs from the last order's.
-  std::vector<bool> _isChanged;
+  // Per strand, whether any of its pieces differs from the last order's; bytes rather than bits, as they are read for
+  // every edge kept and every piece near a change.
+  std::vector<uint8_t> _isChanged;
   std::vector<Bounds> _bounds;
   // Per square of the grid, where its pieces start in those listed square by square.
   std::vector<uint32_t> _squareStart;
@@ -140,7 +141,7 @@ class RopeLayering {
   std::vector<int> _below;
   // A bit for each rank, set while its piece is ready to go.
   std::vector<uint64_t> _ready;
-  std::vector<bool> _placed;
+  std::vector<uint8_t> _placed;
   std::vector<uint32_t> _order;
 };
 
