@@ -195,7 +195,8 @@ void RopeLayering::FindOverlaps(std::span<const Piece> pieces) {
     const uint32_t end = _squareStart[at + 1];
     const auto nextChanged = [&](uint32_t from) { return from < end ? _nextChanged[from] : end; };
     // A square lists its pieces strand by strand and along each, so those of a piece's own strand that lie too near it
-    // along it to cross it come straight after it.
+    // along it to cross it come straight after it, and are passed over at once. An unchanged piece meets only pieces
+    // of other strands.
     for (uint32_t i = _squareStart[at], near = i; i < end; ++i) {
       const Bounds& a = _bounds[_inSquares[i]];
       const bool meetsAll = _isChanged[a.strand];
@@ -215,7 +216,6 @@ void RopeLayering::FindOverlaps(std::span<const Piece> pieces) {
             a.box.min.y > b.box.max.y) {
           continue;
         }
-        if (a.strand == b.strand && std::abs(a.at - b.at) < kSelfApart) continue;
         const float reach = a.reach + b.reach;
         const std::optional<Vec2> crossing = Intersection(a, b);
         const float squared = crossing ? 0 : SquaredSegmentDistance(a, b);
