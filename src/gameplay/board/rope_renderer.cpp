@@ -1,6 +1,7 @@
 #include "gameplay/board/rope_renderer.h"
 
 #include <numeric>
+#include <optional>
 
 #include "engine/core/time.h"
 #include "engine/render/sprite.h"
@@ -65,30 +66,34 @@ float BendRadius(Vec3 before, Vec3 at, Vec3 after) {
   return std::abs(twiceArea) > 1e-9f ? sides / (2 * twiceArea) : INFINITY;
 }
 
-// Whether the bend through the three points is at least that wide, as BendRadius measures it. Only a bend near that
-// radius needs the roots: elsewhere the squares of both sides tell it, far beyond what rounding could change.
+// Of two lengths known by their squares, whether the first is the longer, where the squares tell it far beyond what
+// rounding could change; nothing where they lie too near for that, and the roots must tell.
+std::optional<bool> IsLongerBySquares(float squared, float otherSquared) {
+  if (squared > 1.001f * otherSquared) return true;
+  if (squared < 0.999f * otherSquared) return false;
+  return std::nullopt;
+}
+
+// Whether the bend through the three points is at least that wide, as BendRadius measures it.
 bool IsAtLeast(float radius, Vec3 before, Vec3 at, Vec3 after) {
   const Vec2 in = Vec2(at - before);
   const Vec2 out = Vec2(after - at);
   const float twiceArea = in.x * out.y - in.y * out.x;
   if (std::abs(twiceArea) <= 1e-9f) return true;
   const Vec2 across = in + out;
-  const float sides = glm::dot(in, in) * glm::dot(out, out) * glm::dot(across, across);
   const float least = 2 * radius * twiceArea;
-  if (sides > 1.001f * least * least) return true;
-  if (sides < 0.999f * least * least) return false;
-  return std::abs(BendRadius(before, at, after)) >= radius;
+  const std::optional<bool> isWider =
+      IsLongerBySquares(glm::dot(in, in) * glm::dot(out, out) * glm::dot(across, across), least * least);
+  return isWider ? *isWider : std::abs(BendRadius(before, at, after)) >= radius;
 }
 
-// Whether the way turns between the two steps by more than a facet may show. Only a turn near that needs the roots:
-// elsewhere the squares tell it, far beyond what rounding could change.
+// Whether the way turns between the two steps by more than a facet may show.
 bool Bends(Vec2 in, Vec2 out) {
   const float along = glm::dot(in, out);
   if (along < 0) return true;
-  const float squares = kFacetCosine * kFacetCosine * glm::dot(in, in) * glm::dot(out, out);
-  if (along * along > 1.001f * squares) return false;
-  if (along * along < 0.999f * squares) return true;
-  return along < kFacetCosine * glm::length(in) * glm::length(out);
+  const std::optional<bool> isStraighter =
+      IsLongerBySquares(along * along, kFacetCosine * kFacetCosine * glm::dot(in, in) * glm::dot(out, out));
+  return isStraighter ? !*isStraighter : along < kFacetCosine * glm::length(in) * glm::length(out);
 }
 
 float DistanceToSegment(Vec2 point, Vec3 from, Vec3 to) {
