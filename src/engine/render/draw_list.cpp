@@ -15,6 +15,15 @@ constexpr Vec2 kSolid{0, 1};
 
 uint8_t ToByte(float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); }
 
+// Of one or more corners.
+Rect BoundsOf(std::span<const Vertex> corners) {
+  Rect bounds{corners[0].position, corners[0].position};
+  for (const Vertex& corner : corners) {
+    bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
+  }
+  return bounds;
+}
+
 Vertex Between(const Vertex& from, const Vertex& to, float t) {
   Vertex vertex = from;
   vertex.position = Lerp(from.position, to.position, t);
@@ -108,10 +117,7 @@ void DrawList::AddFan(std::span<const Vertex> corners) {
 
 template <size_t Corners>
 void DrawList::AddConvex(std::array<Vertex, Corners> corners, const Paint& paint) {
-  Rect bounds{corners[0].position, corners[0].position};
-  for (const Vertex& corner : corners) {
-    bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
-  }
+  const Rect bounds = BoundsOf(corners);
   const Rect seen = bounds.Intersection(_clip);
   if (seen.IsEmpty()) return;
 
@@ -179,19 +185,18 @@ void DrawList::AddMesh(std::span<const MeshVertex> vertices, std::span<const uin
   }
   // Seen whole, the mesh keeps its corners shared, unless its triangles name fewer corners than it has; cut by the
   // clip, it goes triangle by triangle.
-  Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
-  for (const Vertex& vertex : _meshVertices) {
-    bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
-  }
-  if (!_meshVertices.empty() && _meshVertices.size() <= indices.size() && bounds.Intersection(_clip) == bounds) {
-    const uint8_t page = UsePage(paint);
-    for (Vertex& vertex : _meshVertices) vertex.page = page;
-    const auto first = static_cast<uint32_t>(_vertices.size());
-    _vertices.insert(_vertices.end(), _meshVertices.begin(), _meshVertices.end());
-    const size_t firstIndex = _indices.size();
-    _indices.resize(firstIndex + indices.size() - indices.size() % 3);
-    for (size_t i = firstIndex; i < _indices.size(); ++i) _indices[i] = first + indices[i - firstIndex];
-    return;
+  if (!_meshVertices.empty() && _meshVertices.size() <= indices.size()) {
+    const Rect bounds = BoundsOf(_meshVertices);
+    if (bounds.Intersection(_clip) == bounds) {
+      const uint8_t page = UsePage(paint);
+      for (Vertex& vertex : _meshVertices) vertex.page = page;
+      const auto first = static_cast<uint32_t>(_vertices.size());
+      _vertices.insert(_vertices.end(), _meshVertices.begin(), _meshVertices.end());
+      const size_t firstIndex = _indices.size();
+      _indices.resize(firstIndex + indices.size() - indices.size() % 3);
+      for (size_t i = firstIndex; i < _indices.size(); ++i) _indices[i] = first + indices[i - firstIndex];
+      return;
+    }
   }
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
     AddConvex<3>({_meshVertices[indices[i]], _meshVertices[indices[i + 1]], _meshVertices[indices[i + 2]]}, paint);
