@@ -48,6 +48,10 @@ constexpr float kNearSquare = 2.0f;
 // shows every rope drawn from its particles exactly as they lie.
 constexpr float kStill = 0.02f;
 
+// Of an edge whose shadow has not been worked out: a shadow is worked out only where it may darken the piece beneath,
+// and that of an edge kept is worked out once it may.
+constexpr Vec2 kNotCast{-1};
+
 // A piece, or its shadow, as two triangles.
 constexpr uint32_t kQuadIndices[] = {0, 1, 2, 1, 3, 2};
 
@@ -276,7 +280,7 @@ void RopeRenderer::DarkenCrossings(std::span<const uint32_t> order) {
   const std::vector<uint32_t>& kept = _layering.KeptFrom();
   const size_t fresh = edges.size() - kept.size();
   _shadowsCast.resize(edges.size());
-  for (size_t i = 0; i < fresh; ++i) _shadowsCast[i] = ShadowCast(_layered[edges[i].second], _layered[edges[i].first]);
+  std::fill_n(_shadowsCast.begin(), fresh, kNotCast);
   for (size_t i = 0; i < kept.size(); ++i) _shadowsCast[fresh + i] = _lastShadowsCast[kept[i]];
   _lastShadowsCast.swap(_shadowsCast);
 
@@ -285,9 +289,12 @@ void RopeRenderer::DarkenCrossings(std::span<const uint32_t> order) {
   _darkening.assign(_layered.size(), Vec2(0));
   for (size_t i = 0; i < edges.size(); ++i) {
     const auto [under, over] = edges[i];
-    // Where three ropes lie each over the next, one is drawn beneath what it lies over.
-    if (_drawnAt[over] < _drawnAt[under]) continue;
-    _darkening[under] = glm::max(_darkening[under], _lastShadowsCast[i]);
+    // Where three ropes lie each over the next, one is drawn beneath what it lies over. A piece already darkened
+    // wholly can be no darker.
+    if (_drawnAt[over] < _drawnAt[under] || _darkening[under] == Vec2(1)) continue;
+    Vec2& cast = _lastShadowsCast[i];
+    if (cast == kNotCast) cast = ShadowCast(_layered[over], _layered[under]);
+    _darkening[under] = glm::max(_darkening[under], cast);
   }
   // The pieces come picture by picture.
   auto first = _darkening.begin();

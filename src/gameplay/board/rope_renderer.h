@@ -198,8 +198,8 @@ class RopeRenderer : public Graphic {
   // Per piece, where it comes in the order of drawing, and how dark the shadows over it fall at its ends.
   std::vector<uint32_t> _drawnAt;
   std::vector<Vec2> _darkening;
-  // Per edge of the layering, how dark the shadow of the piece over falls on the ribs of the piece beneath: kept with
-  // the edge.
+  // Per edge of the layering, how dark the shadow of the piece over falls on the ribs of the piece beneath, once worked
+  // out: kept with the edge.
   std::vector<Vec2> _shadowsCast;
   std::vector<Vec2> _lastShadowsCast;
   std::vector<Layer> _layers;
