@@ -86,9 +86,11 @@ class RopeLayering {
   };
 
   static void Add(Stretch& stretch, const Piece& first, const Piece& second);
+  void SortByDepth(std::span<const Piece> pieces);
   void FindChangedStrands(std::span<const Piece> pieces);
   void KeepUnchangedPairs();
   void FindOverlaps(std::span<const Piece> pieces);
+  void GroupByStrands();
   // For the overlaps of one pair of strands, which rope lies on top at each.
   void Decide(std::span<const Piece> pieces, std::span<const Overlap> overlaps);
   void ZoneMeetings(std::span<const Meeting> meetings, size_t crossings, size_t crossingsEnd);
@@ -96,8 +98,10 @@ class RopeLayering {
   uint32_t Find(uint32_t piece);
   void SortByLayers(size_t count);
 
-  std::vector<float> _depths;
+  // Per piece, a key that orders the pieces by falling depth; the pieces so ordered, and ordered so far.
+  std::vector<uint32_t> _keys;
   std::vector<uint32_t> _byDepth;
+  std::vector<uint32_t> _sorted;
   std::vector<uint32_t> _rank;
   std::vector<Piece> _lastPieces;
   // Where each strand's pieces begin, with the end of the last.
@@ -113,6 +117,10 @@ class RopeLayering {
   // Of each place in those lists, the first place at or after it in its square that holds a changed piece.
   std::vector<uint32_t> _nextChanged;
   std::vector<Overlap> _overlaps;
+  // While the overlaps are grouped by their pair of strands: per pair, first a count and then where its next goes; and
+  // the overlaps grouped.
+  std::vector<uint32_t> _pairStart;
+  std::vector<Overlap> _grouped;
   std::vector<uint32_t> _parent;
   std::vector<int> _componentOf;
   std::vector<int> _components;
