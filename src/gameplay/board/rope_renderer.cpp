@@ -668,37 +668,68 @@ std::array<MeshVertex, 4> RopeRenderer::Corners(const Piece& piece, Vec2 shiftPe
 void RopeRenderer::DrawPicture(uint32_t i) {
   RopePicture& picture = _lastPictures[i];
   const bool isSeenAgain = picture.seen == _seen[i];
+  const size_t count = picture.pieces.size();
   if (!isSeenAgain) {
     const Paint shadow{.sprite = LoadSprite("board/rope_shadow"), .color = kShadow};
     picture.drawn.Clear();
     picture.drawn.SetView(_view);
     picture.marks.clear();
-    for (const Piece& piece : picture.pieces) {
-      picture.marks.push_back(picture.drawn.End());
-      picture.drawn.AddMesh(Corners(piece, kShadowFall), kQuadIndices, shadow);
-    }
-    for (const Piece& piece : picture.pieces) {
-      picture.marks.push_back(picture.drawn.End());
-      picture.drawn.AddMesh(Corners(piece, {0, 0}), kQuadIndices, _seen[i].paint);
+    _quadsBefore.resize(count + 1);
+    std::iota(_quadsBefore.begin(), _quadsBefore.end(), 0);
+    for (const Vec2 shift : {kShadowFall, Vec2(0)}) {
+      _corners.clear();
+      for (const Piece& piece : picture.pieces) {
+        const std::array<MeshVertex, 4> corners = Corners(piece, shift);
+        _corners.insert(_corners.end(), corners.begin(), corners.end());
+      }
+      AddQuads(picture.drawn, shift == Vec2(0) ? _seen[i].paint : shadow, picture.marks);
+      picture.marks.pop_back();
     }
     picture.marks.push_back(picture.drawn.End());
     picture.seen = _seen[i];
   }
   if (isSeenAgain && picture.drawnDarkening == picture.darkening) return;
-  const Paint shade{.sprite = _seen[i].paint.sprite, .color = kCrossingShadow};
   picture.darkened.Clear();
   picture.darkened.SetView(_view);
   picture.darkenedMarks.clear();
-  for (size_t place = 0; place < picture.pieces.size(); ++place) {
-    picture.darkenedMarks.push_back(picture.darkened.End());
+  _corners.clear();
+  _quadsBefore.assign(1, 0);
+  for (size_t place = 0; place < count; ++place) {
     const Vec2 darkening = picture.darkening[place];
-    if (darkening == Vec2(0)) continue;
-    std::array<MeshVertex, 4> corners = Corners(picture.pieces[place], {0, 0});
-    for (int corner = 0; corner < 4; ++corner) corners[corner].color = kWhite.WithAlpha(darkening[corner / 2]);
-    picture.darkened.AddMesh(corners, kQuadIndices, shade);
+    if (darkening != Vec2(0)) {
+      std::array<MeshVertex, 4> corners = Corners(picture.pieces[place], {0, 0});
+      for (int corner = 0; corner < 4; ++corner) corners[corner].color = kWhite.WithAlpha(darkening[corner / 2]);
+      _corners.insert(_corners.end(), corners.begin(), corners.end());
+    }
+    _quadsBefore.push_back(static_cast<uint32_t>(_corners.size() / 4));
   }
-  picture.darkenedMarks.push_back(picture.darkened.End());
+  AddQuads(picture.darkened, {.sprite = _seen[i].paint.sprite, .color = kCrossingShadow}, picture.darkenedMarks);
   picture.drawnDarkening = picture.darkening;
+}
+
+// Gives the list the quads gathered, four corners each, and a mark before the quads of each place and after the last.
+// A list that sees them all whole keeps them as they come, so they go as one mesh; otherwise one by one, as the clip
+// cuts each.
+void RopeRenderer::AddQuads(DrawList& list, const Paint& paint, std::vector<DrawList::Mark>& marks) {
+  const size_t quads = _corners.size() / 4;
+  while (_quadIndices.size() < 6 * quads) {
+    const auto first = static_cast<uint32_t>(_quadIndices.size() / 6 * 4);
+    for (const uint32_t index : kQuadIndices) _quadIndices.push_back(first + index);
+  }
+  const DrawList::Mark start = list.End();
+  if (list.AddMesh(_corners, std::span(_quadIndices).first(6 * quads), paint)) {
+    for (const uint32_t before : _quadsBefore)
+      marks.push_back({start.vertices + 4 * before, start.indices + 6 * before});
+    return;
+  }
+  list.Truncate(start);
+  for (size_t place = 0; place + 1 < _quadsBefore.size(); ++place) {
+    marks.push_back(list.End());
+    for (uint32_t quad = _quadsBefore[place]; quad < _quadsBefore[place + 1]; ++quad) {
+      list.AddMesh(std::span(_corners).subspan(4 * quad, 4), kQuadIndices, paint);
+    }
+  }
+  marks.push_back(list.End());
 }
 
 // A settled board gives the draw list what it gave it before. A moving one gives it the pieces afresh, straight from

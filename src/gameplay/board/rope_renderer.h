@@ -146,6 +146,7 @@ class RopeRenderer : public Graphic {
   void FillLayers();
   static std::array<MeshVertex, 4> Corners(const Piece& piece, Vec2 shiftPerDepth);
   void DrawPicture(uint32_t picture);
+  void AddQuads(DrawList& list, const Paint& paint, std::vector<DrawList::Mark>& marks);
   void DrawLayer(DrawList& list, Layer& layer);
   void AddLayer(DrawList& list, const Layer& layer) const;
 
@@ -203,6 +204,11 @@ class RopeRenderer : public Graphic {
   std::vector<Vec2> _shadowsCast;
   std::vector<Vec2> _lastShadowsCast;
   std::vector<Layer> _layers;
+  // Quads on their way to a picture's draw list: their corners, how many come before each place of the picture and
+  // after the last, and the indices of as many quads' triangles as any picture has had.
+  std::vector<MeshVertex> _corners;
+  std::vector<uint32_t> _quadsBefore;
+  std::vector<uint32_t> _quadIndices;
   // Per picture, what it is given to the draw list in this frame, and how many times that has changed.
   std::vector<Seen> _seen;
   std::vector<Seen> _nextSeen;
