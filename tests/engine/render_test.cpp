@@ -104,6 +104,37 @@ TEST(Batching, APartOfAnotherListKeepsItsCornersAndPages) {
   }
 }
 
+// A mesh seen whole keeps its corners shared, in the order given; one that the clip cuts goes triangle by triangle, and
+// can be taken back.
+TEST(Batching, AMeshSeenWholeIsKeptAsItCameAndOneCutCanBeTakenBack) {
+  NodeView view{};
+  view.clip = {{-100, -100}, {100, 100}};
+  view.alpha = 1;
+  DrawList list;
+  list.SetView(view);
+  const auto quads = [](float left) {
+    std::vector<MeshVertex> corners;
+    for (const float x : {left, left + 20}) {
+      for (const Vec2 corner : {Vec2(x, 0), Vec2(x, 10), Vec2(x + 10, 0), Vec2(x + 10, 10)})
+        corners.push_back({corner});
+    }
+    return corners;
+  };
+  const std::vector<uint32_t> indices = {0, 1, 2, 1, 3, 2, 4, 5, 6, 5, 7, 6};
+  EXPECT_TRUE(list.AddMesh(quads(0), indices, {}));
+  ASSERT_EQ(list.Vertices().size(), 8u);
+  EXPECT_EQ(list.Indices(), indices);
+  const DrawList::Mark whole = list.End();
+  const std::vector<DrawList::Vertex> before = list.Vertices();
+
+  EXPECT_FALSE(list.AddMesh(quads(85), indices, {}));
+  for (const DrawList::Vertex& vertex : list.Vertices()) EXPECT_LE(vertex.position.x, 100);
+  list.Truncate(whole);
+  EXPECT_EQ(list.Indices(), indices);
+  ASSERT_EQ(list.Vertices().size(), before.size());
+  for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(list.Vertices()[i].position, before[i].position);
+}
+
 TEST(Batching, FillsAndNineSlicesCoverTheirShareOnce) {
   Image& image = AddImage(NewCanvas(), "", {400, 100});
   for (Fill fill : {Fill::Horizontal, Fill::Vertical, Fill::Radial}) {

@@ -487,16 +487,18 @@ TEST_P(CrossedLevels, ShowOneRopeWhollyOnTopAcrossEachCrossing) {
 }
 
 // What the renderer draws of the ropes, over the board and over every figure.
-std::vector<DrawList::Vertex> RopesDrawnBy(RopeRenderer& renderer) {
+// Seen as the board is, or through that clip.
+DrawList RopesDrawnBy(RopeRenderer& renderer, std::optional<Rect> clip = {}) {
   std::vector<NodeView> views;
   CollectViews(views);
-  const auto view = std::ranges::find(views, &RopeCenter::instance->GetNode(), &NodeView::node);
+  NodeView view = *std::ranges::find(views, &RopeCenter::instance->GetNode(), &NodeView::node);
+  if (clip) view.clip = *clip;
   DrawList list;
-  renderer.Draw(list, *view);
+  renderer.Draw(list, view);
   for (const RopeV2* rope : RopeCenter::instance->Ropes()) {
     for (RopeEnd end : {RopeEnd::First, RopeEnd::Last}) renderer.DrawAcross(rope->End(end), list);
   }
-  return list.Vertices();
+  return list;
 }
 
 // The ropes' pictures are kept while they hold still, so a board drawn through every frame of a carry and its drop ends
@@ -522,8 +524,8 @@ TEST(Board, ABoardDrawnThroughACarrySettlesIntoThePictureOfOneDrawnAfresh) {
 
     auto& kept = *RopeCenter::instance->GetNode().Get<RopeRenderer>();
     auto& fresh = Scenes::Root().AddChild("FreshRopes").Add<RopeRenderer>(*RopeCenter::instance);
-    const std::vector<DrawList::Vertex> once = RopesDrawnBy(fresh);
-    const std::vector<DrawList::Vertex> throughout = RopesDrawnBy(kept);
+    const std::vector<DrawList::Vertex> once = RopesDrawnBy(fresh).Vertices();
+    const std::vector<DrawList::Vertex> throughout = RopesDrawnBy(kept).Vertices();
     ASSERT_EQ(throughout.size(), once.size());
     ASSERT_GT(once.size(), 1000u);
     for (size_t i = 0; i < once.size(); ++i) {
@@ -540,15 +542,44 @@ TEST(Board, ASettledBoardSeenOtherwiseIsDrawnAsOneDrawnAfresh) {
     for (int frame = 0; frame < 600 && !RopeCenter::instance->solver.IsAsleep(); ++frame) game.Wait(1 / 60.0f);
     ASSERT_TRUE(RopeCenter::instance->solver.IsAsleep());
     auto& kept = *RopeCenter::instance->GetNode().Get<RopeRenderer>();
-    const std::vector<DrawList::Vertex> before = RopesDrawnBy(kept);
+    const std::vector<DrawList::Vertex> before = RopesDrawnBy(kept).Vertices();
     // Half faded, as while a screen opens over the level.
     RopeCenter::instance->GetNode().alpha = 0.5f;
     auto& fresh = Scenes::Root().AddChild("FreshRopes").Add<RopeRenderer>(*RopeCenter::instance);
-    const std::vector<DrawList::Vertex> once = RopesDrawnBy(fresh);
-    const std::vector<DrawList::Vertex> again = RopesDrawnBy(kept);
+    const std::vector<DrawList::Vertex> once = RopesDrawnBy(fresh).Vertices();
+    const std::vector<DrawList::Vertex> again = RopesDrawnBy(kept).Vertices();
     ASSERT_EQ(again.size(), once.size());
     ASSERT_NE(once.front().color, before.front().color);
     for (size_t i = 0; i < once.size(); ++i) ASSERT_EQ(again[i].color, once[i].color) << "corner " << i;
+  });
+}
+
+// Where the clip cuts through a rope's picture, the picture goes to the draw list piece by piece as the clip cuts each;
+// what is seen of it is what is seen of it whole.
+TEST(Board, ABoardCutByTheClipShowsWhereItIsSeenWhatItShowsWhole) {
+  LevelScenario(60).LaunchIntoLevel([](Driver& game) {
+    for (int frame = 0; frame < 600 && !RopeCenter::instance->solver.IsAsleep(); ++frame) game.Wait(1 / 60.0f);
+    auto& renderer = *RopeCenter::instance->GetNode().Get<RopeRenderer>();
+    const DrawList whole = RopesDrawnBy(renderer);
+    Rect drawn{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const DrawList::Vertex& vertex : whole.Vertices()) {
+      drawn = {glm::min(drawn.min, vertex.position), glm::max(drawn.max, vertex.position)};
+    }
+    const Rect clip{drawn.min, {(drawn.min.x + drawn.max.x) / 2, drawn.max.y}};
+    const DrawList cut = RopesDrawnBy(renderer, clip);
+    ASSERT_NE(cut.Vertices().size(), whole.Vertices().size());
+    for (const DrawList::Vertex& vertex : cut.Vertices())
+      ASSERT_TRUE(clip.Grown(Vec2(0.01f)).Contains(vertex.position));
+    int ropes = 0;
+    for (float x = 0.02f; x < 1; x += 0.04f) {
+      for (float y = 0.02f; y < 1; y += 0.04f) {
+        const Vec2 at = clip.min + (clip.max - clip.min) * Vec2(x, y);
+        const std::string top = TopOfBoardAt(whole, at);
+        EXPECT_EQ(TopOfBoardAt(cut, at), top) << "at " << at.x << "," << at.y;
+        ropes += top != "nothing";
+      }
+    }
+    EXPECT_GT(ropes, 100);
   });
 }
 
