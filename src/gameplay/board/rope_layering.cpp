@@ -1,7 +1,6 @@
 #include "gameplay/board/rope_layering.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <numeric>
 #include <optional>
@@ -70,7 +69,12 @@ const std::vector<uint32_t>& RopeLayering::Order(std::span<const Piece> pieces) 
   }
   const size_t count = pieces.size();
   FindChangedStrands(pieces);
-  SortByDepth(pieces);
+  // Deepest first, so by falling depth, which decides wherever no crossing does.
+  _depths.clear();
+  for (const Piece& piece : pieces) _depths.push_back(Depth(piece));
+  _byDepth.resize(count);
+  std::iota(_byDepth.begin(), _byDepth.end(), 0);
+  std::ranges::stable_sort(_byDepth, std::greater(), [&](uint32_t i) { return _depths[i]; });
   _rank.resize(count);
   for (uint32_t rank = 0; rank < count; ++rank) _rank[_byDepth[rank]] = rank;
 
@@ -95,29 +99,6 @@ const std::vector<uint32_t>& RopeLayering::Order(std::span<const Piece> pieces) 
   _lastStrandStart.swap(_strandStart);
   SortByLayers(count);
   return _order;
-}
-
-// Deepest first, so by falling depth, which decides wherever no crossing does, and pieces as deep in their order: a
-// radix sort, byte by byte from the lowest, of keys that grow as the depth falls.
-void RopeLayering::SortByDepth(std::span<const Piece> pieces) {
-  _keys.clear();
-  for (const Piece& piece : pieces) {
-    // A float's bits, made to grow with it as an unsigned number, then turned round. Adding zero makes -0 into 0.
-    const auto bits = std::bit_cast<uint32_t>(Depth(piece) + 0.0f);
-    _keys.push_back(~(bits & 0x80000000u ? ~bits : bits | 0x80000000u));
-  }
-  _byDepth.resize(pieces.size());
-  std::iota(_byDepth.begin(), _byDepth.end(), 0);
-  _sorted.resize(pieces.size());
-  for (int shift = 0; shift < 32; shift += 8) {
-    std::array<uint32_t, 257> start{};
-    for (const uint32_t key : _keys) ++start[(key >> shift & 0xff) + 1];
-    // A byte that every key shares leaves the order as it is.
-    if (std::ranges::find(start, pieces.size()) != start.end()) continue;
-    std::partial_sum(start.begin(), start.end(), start.begin());
-    for (const uint32_t piece : _byDepth) _sorted[start[_keys[piece] >> shift & 0xff]++] = piece;
-    _byDepth.swap(_sorted);
-  }
 }
 
 // A strand is unchanged where each of its pieces is as it was, bit for bit. The pieces come strand by strand.

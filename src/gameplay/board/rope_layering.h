@@ -86,7 +86,6 @@ class RopeLayering {
   };
 
   static void Add(Stretch& stretch, const Piece& first, const Piece& second);
-  void SortByDepth(std::span<const Piece> pieces);
   void FindChangedStrands(std::span<const Piece> pieces);
   void KeepUnchangedPairs();
   void FindOverlaps(std::span<const Piece> pieces);
@@ -98,10 +97,8 @@ class RopeLayering {
   uint32_t Find(uint32_t piece);
   void SortByLayers(size_t count);
 
-  // Per piece, a key that orders the pieces by falling depth; the pieces so ordered, and ordered so far.
-  std::vector<uint32_t> _keys;
+  std::vector<float> _depths;
   std::vector<uint32_t> _byDepth;
-  std::vector<uint32_t> _sorted;
   std::vector<uint32_t> _rank;
   std::vector<Piece> _lastPieces;
   // Where each strand's pieces begin, with the end of the last.
