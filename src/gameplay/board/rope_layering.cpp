@@ -257,14 +257,16 @@ uint32_t RopeLayering::Find(uint32_t piece) {
 void RopeLayering::Decide(std::span<const Piece> pieces, std::span<const Overlap> overlaps) {
   for (const Overlap& overlap : overlaps) _parent[Find(overlap.first)] = Find(overlap.second);
   _components.clear();
+  _componentOfOverlap.clear();
   for (const Overlap& overlap : overlaps) {
     int& component = _componentOf[Find(overlap.first)];
     if (component < 0) component = static_cast<int>(_components.size()), _components.push_back(-1);
+    _componentOfOverlap.push_back(component);
   }
-  const auto componentOf = [&](const Overlap& overlap) { return _componentOf[Find(overlap.first)]; };
 
   _crossings.clear();
-  for (const Overlap& overlap : overlaps) {
+  for (size_t i = 0; i < overlaps.size(); ++i) {
+    const Overlap& overlap = overlaps[i];
     const Piece& a = pieces[overlap.first];
     const Piece& b = pieces[overlap.second];
     const Vec2 along = overlap.crossing;
@@ -272,19 +274,19 @@ void RopeLayering::Decide(std::span<const Piece> pieces, std::span<const Overlap
     const auto atOf = [](const Piece& piece, float share) {
       return piece.at + (share - 0.5f) * glm::distance(Vec2(piece.from), Vec2(piece.to));
     };
-    _crossings.push_back({componentOf(overlap), atOf(a, along.x), atOf(b, along.y)});
+    _crossings.push_back({_componentOfOverlap[i], atOf(a, along.x), atOf(b, along.y)});
   }
   std::ranges::sort(_crossings, {},
                     [](const Crossing& crossing) { return std::pair(crossing.component, crossing.atFirst); });
 
   // Each piece that meets the other strand, once, with how near it comes to it.
   _meetings.clear();
-  for (const Overlap& overlap : overlaps) {
+  for (size_t i = 0; i < overlaps.size(); ++i) {
     for (const int side : {0, 1}) {
-      const uint32_t piece = side == 0 ? overlap.first : overlap.second;
+      const uint32_t piece = side == 0 ? overlaps[i].first : overlaps[i].second;
       float& nearest = _nearest[2 * piece + side];
-      if (nearest == INFINITY) _meetings.push_back({componentOf(overlap), side, pieces[piece].at, piece, 0});
-      nearest = std::min(nearest, overlap.distance);
+      if (nearest == INFINITY) _meetings.push_back({_componentOfOverlap[i], side, pieces[piece].at, piece, 0});
+      nearest = std::min(nearest, overlaps[i].distance);
     }
   }
   for (Meeting& meeting : _meetings) meeting.distance = _nearest[2 * meeting.piece + meeting.side];
@@ -306,7 +308,8 @@ void RopeLayering::Decide(std::span<const Piece> pieces, std::span<const Overlap
   // Each crossing its own stretch, and each touch a stretch of its own.
   _stretches.assign(_crossings.size(), {});
   _stretchOf.clear();
-  for (const Overlap& overlap : overlaps) {
+  for (size_t i = 0; i < overlaps.size(); ++i) {
+    const Overlap& overlap = overlaps[i];
     const Piece& a = pieces[overlap.first];
     const Piece& b = pieces[overlap.second];
     int zone = _zone[2 * overlap.first];
@@ -319,7 +322,7 @@ void RopeLayering::Decide(std::span<const Piece> pieces, std::span<const Overlap
       if (distance(otherZone) < distance(zone)) zone = otherZone;
     }
     if (zone < 0) {
-      int& touch = _components[componentOf(overlap)];
+      int& touch = _components[_componentOfOverlap[i]];
       if (touch < 0) touch = static_cast<int>(_stretches.size()), _stretches.emplace_back();
       zone = touch;
     }
@@ -339,11 +342,11 @@ void RopeLayering::Decide(std::span<const Piece> pieces, std::span<const Overlap
     const uint8_t way = _stretches[_stretchOf[i]].firstOnTop ? 1 : 2;
     for (const uint32_t side : {2 * overlap.first, 2 * overlap.second + 1}) {
       _ways[side] |= way;
-      if (_ways[side] == 3) _mixed[componentOf(overlap)] = 0;
+      if (_ways[side] == 3) _mixed[_componentOfOverlap[i]] = 0;
     }
   }
   for (size_t i = 0; i < overlaps.size(); ++i) {
-    int& whole = _mixed[componentOf(overlaps[i])];
+    int& whole = _mixed[_componentOfOverlap[i]];
     if (whole < 0) continue;
     if (whole == 0) whole = static_cast<int>(_stretches.size()), _stretches.emplace_back();
     Stretch& stretch = _stretches[whole];

@@ -121,6 +121,8 @@ class RopeLayering {
   std::vector<uint32_t> _parent;
   std::vector<int> _componentOf;
   std::vector<int> _components;
+  // Of each overlap of a pair of strands, the component that it lies in.
+  std::vector<int> _componentOfOverlap;
   std::vector<Crossing> _crossings;
   std::vector<Meeting> _meetings;
   // Per piece and side, how near the other strand comes.
