@@ -100,6 +100,8 @@ bool Bends(Vec2 in, Vec2 out) {
   return isStraighter ? !*isStraighter : along < kFacetCosine * glm::length(in) * glm::length(out);
 }
 
+Vec2 MiddleOf(const auto& piece) { return Vec2(piece.from.center + piece.to.center) / 2.0f; }
+
 float DistanceToSegment(Vec2 point, Vec3 from, Vec3 to) {
   return glm::distance(point, Lerp(Vec2(from), Vec2(to), NearestFraction(from, to, point)));
 }
@@ -118,14 +120,12 @@ void RopeRenderer::Draw(DrawList& list, const NodeView& view) {
     }
   }
   if (isRedrawn || _ends != _lastEnds) {
-    _middles.clear();
-    for (Piece& piece : _pieces) {
-      piece.across = nullptr;
-      _middles.push_back(Vec2(piece.from.center + piece.to.center) / 2.0f);
-    }
-    FileMiddles();
+    for (Piece& piece : _pieces) piece.across = nullptr;
+    _isFiled = false;
     _acrossCount = 0;
-    for (const EndState& end : _ends) FindPiecesAcross(end);
+    for (const EndState& end : _ends) {
+      if (!IsAcrossAsBefore(end)) FindPiecesAcross(end);
+    }
     _across.resize(_acrossCount);
     _lastAcross.swap(_across);
     FillLayers();
@@ -163,7 +163,8 @@ void RopeRenderer::DrawAcross(const Movable& end, DrawList& list) {
 bool RopeRenderer::UpdatePictures() {
   const std::vector<RopeV2*> ropes = _ropes->Ropes();
   const bool isSettled = _ropes->solver.IsAsleep();
-  bool isRedrawn = ropes.size() != _lastPictures.size();
+  _isEveryPieceNew = ropes.size() != _lastPictures.size();
+  _remadeAreas.clear();
   _pictures.clear();
   _pictures.resize(ropes.size());
   for (size_t i = 0; i < ropes.size(); ++i) {
@@ -172,20 +173,28 @@ bool RopeRenderer::UpdatePictures() {
       return picture.rope == &rope && picture.simRope == rope.SimRope();
     });
     if (kept != _lastPictures.end()) std::swap(_pictures[i], *kept);
-    if (kept != _lastPictures.end() && kept - _lastPictures.begin() != static_cast<std::ptrdiff_t>(i)) isRedrawn = true;
-    const Fit fit = FitOf(_pictures[i], rope);
+    if (kept != _lastPictures.end() && kept - _lastPictures.begin() != static_cast<std::ptrdiff_t>(i)) {
+      _isEveryPieceNew = true;
+    }
+    RopePicture& picture = _pictures[i];
+    const Fit fit = FitOf(picture, rope);
     if (fit == Fit::Loose || (fit == Fit::Close && isSettled)) {
-      Picture(rope, _pictures[i]);
-      isRedrawn = true;
+      const int strands = picture.strands;
+      _remadeAreas.push_back(picture.middles);
+      Picture(rope, picture);
+      _remadeAreas.push_back(picture.middles);
+      _isEveryPieceNew = _isEveryPieceNew || picture.strands != strands;
     }
   }
   _lastPictures.swap(_pictures);
-  if (!isRedrawn) return false;
+  if (!_isEveryPieceNew && _remadeAreas.empty()) return false;
 
   _gathered.clear();
   _layered.clear();
+  _firstGathered.clear();
   int strand = 0;
   for (uint32_t i = 0; i < _lastPictures.size(); ++i) {
+    _firstGathered.push_back(static_cast<uint32_t>(_gathered.size()));
     for (uint32_t place = 0; place < _lastPictures[i].pieces.size(); ++place) _gathered.push_back({i, place});
     for (RopeLayering::Piece piece : _lastPictures[i].layered) {
       piece.strand += strand;
@@ -235,9 +244,12 @@ void RopeRenderer::Picture(const RopeV2& rope, RopePicture& picture) {
     ++picture.strands;
   }
   picture.layered.clear();
+  picture.middles = {Vec2(INFINITY), Vec2(-INFINITY)};
   float at = 0;
   for (size_t i = 0; i < picture.pieces.size(); ++i) {
     const Piece& piece = picture.pieces[i];
+    const Vec2 middle = MiddleOf(piece);
+    picture.middles = {glm::min(picture.middles.min, middle), glm::max(picture.middles.max, middle)};
     if (i == 0 || piece.strand != picture.pieces[i - 1].strand) at = 0;
     const float length = glm::distance(Vec2(piece.from.center), Vec2(piece.to.center));
     const float reach = std::max({piece.from.reach.x, piece.from.reach.y, piece.to.reach.x, piece.to.reach.y});
@@ -593,16 +605,19 @@ void RopeRenderer::FindTaken(const RopeV2* own, const Rect& covered, std::vector
 // Gives the end the pieces to draw over its figure: found again only when the end or the pieces near it have changed.
 void RopeRenderer::FindPiecesAcross(const EndState& state) {
   const Movable& end = *state.end;
-  const Vec3 pin = end.Position();
-  if (pin.z < -0.01f || !end.isInputAllowed) return;
-  const Rect figure = end.climber->GetNode().IsActive() ? ClimberV2::kCovers : FlagV2::kCovers;
-  const Rect covered{Vec2(pin) + figure.min - kHalfWidth, Vec2(pin) + figure.max + kHalfWidth};
-  const Rect near = covered.Grown(Vec2(2 * kHalfWidth));
+  if (!IsSunk(state) || _pieces.empty()) return;
+  if (!_isFiled) {
+    _middles.clear();
+    for (const Piece& piece : _pieces) _middles.push_back(MiddleOf(piece));
+    FileMiddles();
+    _isFiled = true;
+  }
+  const Rect covered = Covered(state);
+  const Rect near = NearTo(covered);
   const auto middle = [this](size_t i) { return _middles[i]; };
   const RopeV2* own = end.rope.Get();
   // Only the pieces whose middles lie within the near box, in their order of drawing. Squares grow with the point, so
   // those lie in the squares from that of its lower corner to that of its upper one.
-  if (_middles.empty()) return;
   _near.clear();
   bool meetsAnother = false;
   const glm::ivec2 low = SquareAt(near.min);
@@ -623,17 +638,70 @@ void RopeRenderer::FindPiecesAcross(const EndState& state) {
   Across& found = _across[_acrossCount++];
   found.end = state;
   found.near.clear();
-  for (size_t i : _near) found.near.push_back({_pieces[i].made, _pieces[i].strand, _pieces[i].along});
+  found.pieces.clear();
+  for (size_t i : _near) {
+    found.near.push_back({_pieces[i].made, _pieces[i].strand, _pieces[i].along});
+    found.pieces.push_back({_pieces[i].picture, _pieces[i].place});
+  }
   const auto last = std::ranges::find(_lastAcross, state.end, [](const Across& across) { return across.end.end; });
   if (last != _lastAcross.end() && last->end == state && last->near == found.near) {
     found.taken = last->taken;
   } else {
     FindTaken(own, covered, found.taken);
   }
-  const std::vector<bool>& taken = found.taken;
-  for (size_t a = 0; a < _near.size(); ++a) {
-    const Movable*& across = _pieces[_near[a]].across;
-    if (taken[a] && (!across || DrawsAfter(end, *across))) across = &end;
+  Take(found, _near);
+}
+
+// An end as it was, with no piece near it made anew, has the same pieces near it. Where they still come in the same
+// order of drawing, the same of them lie across it.
+bool RopeRenderer::IsAcrossAsBefore(const EndState& state) {
+  if (_isEveryPieceNew) return false;
+  const auto before = std::ranges::find(_lastEnds, state.end, &EndState::end);
+  if (before == _lastEnds.end() || *before != state) return false;
+  if (!IsSunk(state)) return true;
+  const Rect near = NearTo(Covered(state));
+  // Edges included, as a rope hanging straight down has a box of no width.
+  const auto isNear = [&](const Rect& area) {
+    return area.min.x <= near.max.x && near.min.x <= area.max.x && area.min.y <= near.max.y && near.min.y <= area.max.y;
+  };
+  if (std::ranges::any_of(_remadeAreas, isNear)) return false;
+  const auto last = std::ranges::find(_lastAcross, state.end, [](const Across& across) { return across.end.end; });
+  // Nothing lay across it, nor any other rope near it.
+  if (last == _lastAcross.end()) return true;
+  _near.clear();
+  for (const auto [picture, place] : last->pieces) {
+    const uint32_t at = _drawnAt[_firstGathered[picture] + place];
+    if (!_near.empty() && at < _near.back()) return false;
+    _near.push_back(at);
+  }
+  if (_acrossCount == _across.size()) _across.emplace_back();
+  Across& found = _across[_acrossCount++];
+  std::swap(found, *last);
+  // The old list is left holding what this one held, which names no end.
+  last->end.end = nullptr;
+  Take(found, _near);
+  return true;
+}
+
+// Whether its figure is sunk into the wall, for ropes to lie across.
+bool RopeRenderer::IsSunk(const EndState& state) { return state.position.z >= -0.01f && state.isInputAllowed; }
+
+// Where the figure covers the board, with the reach of a rope beyond.
+Rect RopeRenderer::Covered(const EndState& state) {
+  const Rect figure = state.showsClimber ? ClimberV2::kCovers : FlagV2::kCovers;
+  return {Vec2(state.position) + figure.min - kHalfWidth, Vec2(state.position) + figure.max + kHalfWidth};
+}
+
+// Where the middles of the pieces that may lie across what is covered lie.
+Rect RopeRenderer::NearTo(const Rect& covered) { return covered.Grown(Vec2(2 * kHalfWidth)); }
+
+// Marks the pieces found across the end, of those near it in the order of drawing, as drawn over its figure, unless
+// one drawn after it takes them.
+void RopeRenderer::Take(const Across& found, std::span<const size_t> near) {
+  const Movable& end = *found.end.end;
+  for (size_t a = 0; a < near.size(); ++a) {
+    const Movable*& across = _pieces[near[a]].across;
+    if (found.taken[a] && (!across || DrawsAfter(end, *across))) across = &end;
   }
 }
 

@@ -83,6 +83,8 @@ class RopeRenderer : public Graphic {
     int strands = 0;
     // The same as the layering takes them, each with how far along its strand its middle lies.
     std::vector<RopeLayering::Piece> layered;
+    // The box round its pieces' middles.
+    Rect middles{Vec2(INFINITY), Vec2(-INFINITY)};
     // What its pieces gave the draw list, first their shadows and then themselves, in their order: the mark before
     // each piece's shadow, then before each piece, and the mark after the last.
     DrawList drawn;
@@ -142,6 +144,10 @@ class RopeRenderer : public Graphic {
   glm::ivec2 SquareAt(Vec2 point) const;
   size_t SquareOf(Vec2 point) const;
   void FindPiecesAcross(const EndState& end);
+  bool IsAcrossAsBefore(const EndState& end);
+  static bool IsSunk(const EndState& end);
+  static Rect Covered(const EndState& end);
+  static Rect NearTo(const Rect& covered);
   void FindTaken(const RopeV2* own, const Rect& covered, std::vector<bool>& taken);
   void FillLayers();
   static std::array<MeshVertex, 4> Corners(const Piece& piece, Vec2 shiftPerDepth);
@@ -164,7 +170,9 @@ class RopeRenderer : public Graphic {
   // Per piece, the middle of its centre line. The pieces by the square of the grid that their middle lies in, square
   // by square, and where each square's pieces begin. Of the pieces near an end, those of its own rope over its figure,
   // and those drawn over the figure whose neighbours are still to be looked at.
+  // They are filed only once an end needs them.
   std::vector<Vec2> _middles;
+  bool _isFiled = false;
   Vec2 _gridCorner{};
   glm::ivec2 _gridSize{};
   std::vector<uint32_t> _squareStart;
@@ -181,21 +189,29 @@ class RopeRenderer : public Graphic {
 
     bool operator==(const Mark&) const = default;
   };
-  // Of each end, the pieces near it in the order of drawing, and which of them it found across it. The same pieces in
-  // the same order lie across it as before.
+  // Of each end, the pieces near it in the order of drawing, by their marks and by where they are, and which of them
+  // it found across it. The same pieces in the same order lie across it as before.
   struct Across {
     EndState end;
     std::vector<Mark> near;
+    std::vector<Drawn> pieces;
     std::vector<bool> taken;
   };
+  void Take(const Across& found, std::span<const size_t> near);
   std::vector<Across> _across;
   size_t _acrossCount = 0;
   std::vector<Across> _lastAcross;
   uint64_t _picturesMade = 0;
   RopeLayering _layering;
-  // Of all ropes, strand by strand: where each piece is, and the piece as the layering takes it.
+  // Of all ropes, strand by strand: where each piece is, and the piece as the layering takes it; and where each
+  // picture's pieces begin among them.
   std::vector<Drawn> _gathered;
   std::vector<RopeLayering::Piece> _layered;
+  std::vector<uint32_t> _firstGathered;
+  // Whether every piece is taken as new, as when the ropes or their strands are numbered otherwise; and otherwise,
+  // where the pieces of the pictures made anew lay and now lie, as the boxes round their middles.
+  bool _isEveryPieceNew = false;
+  std::vector<Rect> _remadeAreas;
   // Per piece, where it comes in the order of drawing, and how dark the shadows over it fall at its ends.
   std::vector<uint32_t> _drawnAt;
   std::vector<Vec2> _darkening;
