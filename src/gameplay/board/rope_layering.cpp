@@ -82,8 +82,9 @@ const std::vector<uint32_t>& RopeLayering::Order(std::span<const Piece> pieces) 
   GroupByStrands();
   _parent.resize(count);
   std::iota(_parent.begin(), _parent.end(), 0);
+  _size.assign(count, 1);
   _componentOf.assign(count, -1);
-  _zone.assign(2 * count, -1);
+  _zone.resize(2 * count);
   _ways.assign(2 * count, 0);
   _nearest.assign(2 * count, INFINITY);
   _edges.clear();
@@ -255,7 +256,15 @@ uint32_t RopeLayering::Find(uint32_t piece) {
 // the other, each strand changes from one crossing to the next where it keeps furthest from the other: at the tip of
 // the hook, where they hardly overlap.
 void RopeLayering::Decide(std::span<const Piece> pieces, std::span<const Overlap> overlaps) {
-  for (const Overlap& overlap : overlaps) _parent[Find(overlap.first)] = Find(overlap.second);
+  // The smaller set joins the larger, so that no piece lies far from its root.
+  for (const Overlap& overlap : overlaps) {
+    uint32_t larger = Find(overlap.first);
+    uint32_t smaller = Find(overlap.second);
+    if (larger == smaller) continue;
+    if (_size[larger] < _size[smaller]) std::swap(larger, smaller);
+    _parent[smaller] = larger;
+    _size[larger] += _size[smaller];
+  }
   _components.clear();
   _componentOfOverlap.clear();
   for (const Overlap& overlap : overlaps) {
@@ -362,12 +371,13 @@ void RopeLayering::Decide(std::span<const Piece> pieces, std::span<const Overlap
     const Overlap& overlap = overlaps[i];
     _edges.emplace_back(firstOnTop ? overlap.second : overlap.first, firstOnTop ? overlap.first : overlap.second);
   }
-  // Unmarked for the next pair of strands. Every root is one of these pieces.
+  // Unmarked for the next pair of strands. Every root is one of these pieces. A zone is given afresh to each piece of
+  // every pair.
   for (const Overlap& overlap : overlaps) {
     for (uint32_t piece : {overlap.first, overlap.second}) {
       _componentOf[piece] = -1;
       _parent[piece] = piece;
-      _zone[2 * piece] = _zone[2 * piece + 1] = -1;
+      _size[piece] = 1;
       _ways[2 * piece] = _ways[2 * piece + 1] = 0;
       _nearest[2 * piece] = _nearest[2 * piece + 1] = INFINITY;
     }

@@ -118,7 +118,10 @@ class RopeLayering {
   // the overlaps grouped.
   std::vector<uint32_t> _pairStart;
   std::vector<Overlap> _grouped;
+  // Per piece, while the overlaps of a pair of strands are joined into components: the piece it was joined to, and
+  // how many pieces were joined to it.
   std::vector<uint32_t> _parent;
+  std::vector<uint32_t> _size;
   std::vector<int> _componentOf;
   std::vector<int> _components;
   // Of each overlap of a pair of strands, the component that it lies in.
@@ -129,7 +132,7 @@ class RopeLayering {
   std::vector<float> _nearest;
   std::vector<int> _alongSide;
   std::vector<float> _splits;
-  // Per piece and side, the crossing it goes with.
+  // Per piece and side, the crossing it goes with, given for each pair of strands that it meets the other of.
   std::vector<int> _zone;
   std::vector<int> _stretchOf;
   // Per piece and side, whether the other strand lies over it, under it, or both.
