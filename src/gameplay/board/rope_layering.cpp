@@ -120,21 +120,20 @@ void RopeLayering::FindChangedStrands(std::span<const Piece> pieces) {
 
 // The pairs of unchanged strands lie as they did.
 void RopeLayering::KeepUnchangedPairs() {
-  const auto isKept = [&](int first, int second) {
-    const auto isSame = [&](int strand) {
-      return static_cast<size_t>(strand) < _isChanged.size() && !_isChanged[strand];
-    };
-    return isSame(first) && isSame(second);
-  };
-  const auto now = [&](uint32_t piece) {
-    const auto strand = static_cast<size_t>(_lastPieces[piece].strand);
-    return _strandStart[strand] + (piece - _lastStrandStart[strand]);
-  };
+  constexpr uint32_t kChanged = UINT32_MAX;
+  _nowOf.assign(_lastPieces.size(), kChanged);
+  for (size_t strand = 0; strand < _isChanged.size() && strand + 1 < _lastStrandStart.size(); ++strand) {
+    if (_isChanged[strand]) continue;
+    for (uint32_t piece = _lastStrandStart[strand]; piece < _lastStrandStart[strand + 1]; ++piece) {
+      _nowOf[piece] = _strandStart[strand] + (piece - _lastStrandStart[strand]);
+    }
+  }
   _keptFrom.clear();
   for (uint32_t i = 0; i < _lastEdges.size(); ++i) {
-    const auto [under, over] = _lastEdges[i];
-    if (!isKept(_lastPieces[under].strand, _lastPieces[over].strand)) continue;
-    _edges.emplace_back(now(under), now(over));
+    const uint32_t under = _nowOf[_lastEdges[i].first];
+    const uint32_t over = _nowOf[_lastEdges[i].second];
+    if (under == kChanged || over == kChanged) continue;
+    _edges.emplace_back(under, over);
     _keptFrom.push_back(i);
   }
 }

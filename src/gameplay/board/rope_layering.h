@@ -144,6 +144,8 @@ class RopeLayering {
   std::vector<std::pair<uint32_t, uint32_t>> _edges;
   std::vector<std::pair<uint32_t, uint32_t>> _lastEdges;
   std::vector<uint32_t> _keptFrom;
+  // Of each piece of the last order, where it is in this one while its strand is unchanged.
+  std::vector<uint32_t> _nowOf;
   std::vector<uint32_t> _edgeStart;
   std::vector<uint32_t> _edgeEnds;
   // How far each list of a square or of a piece is filled, while it is filled.
