@@ -638,11 +638,7 @@ void RopeRenderer::FindPiecesAcross(const EndState& state) {
   Across& found = _across[_acrossCount++];
   found.end = state;
   found.near.clear();
-  found.pieces.clear();
-  for (size_t i : _near) {
-    found.near.push_back({_pieces[i].made, _pieces[i].strand, _pieces[i].along});
-    found.pieces.push_back({_pieces[i].picture, _pieces[i].place});
-  }
+  for (size_t i : _near) found.near.push_back({_pieces[i].made, {_pieces[i].picture, _pieces[i].place}});
   const auto last = std::ranges::find(_lastAcross, state.end, [](const Across& across) { return across.end.end; });
   if (last != _lastAcross.end() && last->end == state && last->near == found.near) {
     found.taken = last->taken;
@@ -669,8 +665,8 @@ bool RopeRenderer::IsAcrossAsBefore(const EndState& state) {
   // Nothing lay across it, nor any other rope near it.
   if (last == _lastAcross.end()) return true;
   _near.clear();
-  for (const auto [picture, place] : last->pieces) {
-    const uint32_t at = _drawnAt[_firstGathered[picture] + place];
+  for (const Mark& mark : last->near) {
+    const uint32_t at = _drawnAt[_firstGathered[mark.at.picture] + mark.at.place];
     if (!_near.empty() && at < _near.back()) return false;
     _near.push_back(at);
   }
@@ -744,15 +740,16 @@ void RopeRenderer::DrawPicture(uint32_t i) {
     picture.marks.clear();
     _quadsBefore.resize(count + 1);
     std::iota(_quadsBefore.begin(), _quadsBefore.end(), 0);
-    for (const Vec2 shift : {kShadowFall, Vec2(0)}) {
+    const auto addPieces = [&](Vec2 shift, const Paint& paint) {
       _corners.clear();
       for (const Piece& piece : picture.pieces) {
         const std::array<MeshVertex, 4> corners = Corners(piece, shift);
         _corners.insert(_corners.end(), corners.begin(), corners.end());
       }
-      AddQuads(picture.drawn, shift == Vec2(0) ? _seen[i].paint : shadow, picture.marks);
-      picture.marks.pop_back();
-    }
+      AddQuads(picture.drawn, paint, picture.marks);
+    };
+    addPieces(kShadowFall, shadow);
+    addPieces({0, 0}, _seen[i].paint);
     picture.marks.push_back(picture.drawn.End());
     picture.seen = _seen[i];
   }
@@ -772,12 +769,12 @@ void RopeRenderer::DrawPicture(uint32_t i) {
     _quadsBefore.push_back(static_cast<uint32_t>(_corners.size() / 4));
   }
   AddQuads(picture.darkened, {.sprite = _seen[i].paint.sprite, .color = kCrossingShadow}, picture.darkenedMarks);
+  picture.darkenedMarks.push_back(picture.darkened.End());
   picture.drawnDarkening = picture.darkening;
 }
 
-// Gives the list the quads gathered, four corners each, and a mark before the quads of each place and after the last.
-// A list that sees them all whole keeps them as they come, so they go as one mesh; otherwise one by one, as the clip
-// cuts each.
+// Gives the list the quads gathered, four corners each, with a mark before the quads of each place. A list that sees
+// them all whole keeps them as they come, so they go as one mesh; otherwise one by one, as the clip cuts each.
 void RopeRenderer::AddQuads(DrawList& list, const Paint& paint, std::vector<DrawList::Mark>& marks) {
   const size_t quads = _corners.size() / 4;
   while (_quadIndices.size() < 6 * quads) {
@@ -786,8 +783,9 @@ void RopeRenderer::AddQuads(DrawList& list, const Paint& paint, std::vector<Draw
   }
   const DrawList::Mark start = list.End();
   if (list.AddMesh(_corners, std::span(_quadIndices).first(6 * quads), paint)) {
-    for (const uint32_t before : _quadsBefore)
-      marks.push_back({start.vertices + 4 * before, start.indices + 6 * before});
+    for (size_t place = 0; place + 1 < _quadsBefore.size(); ++place) {
+      marks.push_back({start.vertices + 4 * _quadsBefore[place], start.indices + 6 * _quadsBefore[place]});
+    }
     return;
   }
   list.Truncate(start);
@@ -797,7 +795,6 @@ void RopeRenderer::AddQuads(DrawList& list, const Paint& paint, std::vector<Draw
       list.AddMesh(std::span(_corners).subspan(4 * quad, 4), kQuadIndices, paint);
     }
   }
-  marks.push_back(list.End());
 }
 
 // A settled board gives the draw list what it gave it before. A moving one gives it the pieces afresh, straight from

@@ -110,6 +110,8 @@ class RopeRenderer : public Graphic {
   struct Drawn {
     uint32_t picture;
     uint32_t place;
+
+    bool operator==(const Drawn&) const = default;
   };
   // The pieces drawn over one end's figure, or over none, in the order of drawing; and what they gave the draw list,
   // in the view and paints that it was given in, kept once they are given the same a second time.
@@ -181,20 +183,18 @@ class RopeRenderer : public Graphic {
   std::vector<size_t> _near;
   std::vector<size_t> _ownCovered;
   std::vector<size_t> _reached;
-  // A piece as an end found it near: by its picture's making and its place along its strand.
+  // A piece as an end found it near: by its picture's making, and where it is.
   struct Mark {
     uint64_t made;
-    int strand;
-    int along;
+    Drawn at;
 
     bool operator==(const Mark&) const = default;
   };
-  // Of each end, the pieces near it in the order of drawing, by their marks and by where they are, and which of them
-  // it found across it. The same pieces in the same order lie across it as before.
+  // Of each end, the pieces near it in the order of drawing, and which of them it found across it. The same pieces in
+  // the same order lie across it as before.
   struct Across {
     EndState end;
     std::vector<Mark> near;
-    std::vector<Drawn> pieces;
     std::vector<bool> taken;
   };
   void Take(const Across& found, std::span<const size_t> near);
