@@ -573,7 +573,7 @@ TEST(Board, ABoardCutByTheClipShowsWhereItIsSeenWhatItShowsWhole) {
     int ropes = 0;
     for (float x = 0.02f; x < 1; x += 0.04f) {
       for (float y = 0.02f; y < 1; y += 0.04f) {
-        const Vec2 at = clip.min + (clip.max - clip.min) * Vec2(x, y);
+        const Vec2 at = clip.At({x, y});
         const std::string top = TopOfBoardAt(whole, at);
         EXPECT_EQ(TopOfBoardAt(cut, at), top) << "at " << at.x << "," << at.y;
         ropes += top != "nothing";
