@@ -47,6 +47,10 @@ struct Rect {
   bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
   Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+  // Whether the two share any point, edges included, so that a box of no width can touch another.
+  bool Touches(const Rect& other) const {
+    return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
+  }
   Rect Grown(Vec2 margin) const { return {min - margin, max + margin}; }
   bool operator==(const Rect&) const = default;
 };

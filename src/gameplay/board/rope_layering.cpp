@@ -212,10 +212,7 @@ void RopeLayering::FindOverlaps(std::span<const Piece> pieces) {
         // with the corner; elsewhere they meet in another square or not at all.
         const glm::ivec2 first = glm::max(a.squares.first, b.squares.first);
         if (static_cast<size_t>(first.y * size.x + first.x) != at) continue;
-        if (b.box.min.x > a.box.max.x || a.box.min.x > b.box.max.x || b.box.min.y > a.box.max.y ||
-            a.box.min.y > b.box.max.y) {
-          continue;
-        }
+        if (!a.box.Touches(b.box)) continue;
         const float reach = a.reach + b.reach;
         const std::optional<Vec2> crossing = Intersection(a, b);
         const float squared = crossing ? 0 : SquaredSegmentDistance(a, b);

@@ -639,7 +639,7 @@ void RopeRenderer::FindPiecesAcross(const EndState& state) {
   found.end = state;
   found.near.clear();
   for (size_t i : _near) found.near.push_back({_pieces[i].made, {_pieces[i].picture, _pieces[i].place}});
-  const auto last = std::ranges::find(_lastAcross, state.end, [](const Across& across) { return across.end.end; });
+  const auto last = LastAcross(*state.end);
   if (last != _lastAcross.end() && last->end == state && last->near == found.near) {
     found.taken = last->taken;
   } else {
@@ -657,11 +657,8 @@ bool RopeRenderer::IsAcrossAsBefore(const EndState& state) {
   if (!IsSunk(state)) return true;
   const Rect near = NearTo(Covered(state));
   // Edges included, as a rope hanging straight down has a box of no width.
-  const auto isNear = [&](const Rect& area) {
-    return area.min.x <= near.max.x && near.min.x <= area.max.x && area.min.y <= near.max.y && near.min.y <= area.max.y;
-  };
-  if (std::ranges::any_of(_remadeAreas, isNear)) return false;
-  const auto last = std::ranges::find(_lastAcross, state.end, [](const Across& across) { return across.end.end; });
+  if (std::ranges::any_of(_remadeAreas, [&](const Rect& area) { return area.Touches(near); })) return false;
+  const auto last = LastAcross(*state.end);
   // Nothing lay across it, nor any other rope near it.
   if (last == _lastAcross.end()) return true;
   _near.clear();
@@ -677,6 +674,10 @@ bool RopeRenderer::IsAcrossAsBefore(const EndState& state) {
   last->end.end = nullptr;
   Take(found, _near);
   return true;
+}
+
+std::vector<RopeRenderer::Across>::iterator RopeRenderer::LastAcross(const Movable& end) {
+  return std::ranges::find(_lastAcross, &end, [](const Across& across) { return across.end.end; });
 }
 
 // Whether its figure is sunk into the wall, for ropes to lie across.

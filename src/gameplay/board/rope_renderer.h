@@ -198,6 +198,8 @@ class RopeRenderer : public Graphic {
     std::vector<bool> taken;
   };
   void Take(const Across& found, std::span<const size_t> near);
+  // What the end found across it the last time, if anything.
+  std::vector<Across>::iterator LastAcross(const Movable& end);
   std::vector<Across> _across;
   size_t _acrossCount = 0;
   std::vector<Across> _lastAcross;
