@@ -718,7 +718,12 @@ TEST(LevelFormat, AbsentCellsOrPlaceMeanEveryCellAtTheOriginAndStrangeKeysAreIgn
 
 TEST(LevelFormat, AFileThatCannotBeBuiltIsRefusedWithItsFault) {
   const LevelDataV2 sound{.ropeElementsDatas = {Rope({0, 0}, {2, 2}, 0)}, .height = 3, .width = 3};
-  EXPECT_TRUE(ReadLevel(ToJson(sound), "sound"));
+  // A time of 0 or less is no limit.
+  for (const float time : {-5.f, 0.f, 3600.f}) {
+    LevelDataV2 timed = sound;
+    timed.levelTime = time;
+    EXPECT_TRUE(ReadLevel(ToJson(timed), "sound")) << time;
+  }
 
   const std::pair<void (*)(LevelDataV2&), const char*> cases[] = {
       {[](LevelDataV2& level) { level.width = 2; }, "missing cell 2,2"},
@@ -735,6 +740,10 @@ TEST(LevelFormat, AFileThatCannotBeBuiltIsRefusedWithItsFault) {
       {[](LevelDataV2& level) { level.ropeElementsDatas.clear(); }, "no ropes"},
       {[](LevelDataV2& level) { level.enviromentIndex = 7; }, "environment"},
       {[](LevelDataV2& level) { level.height = 1 << 30; }, "grid"},
+      {[](LevelDataV2& level) { level.levelTime = 1e30f; }, "too long"},
+      {[](LevelDataV2& level) { level.ropeElementsDatas[0].lengthId = 99; }, "length 99"},
+      {[](LevelDataV2& level) { level.ropeElementsDatas[0].lengthId = -1; }, "length -1"},
+      {[](LevelDataV2& level) { level.Type = 99; }, "type 99"},
   };
   for (const auto& [damage, fault] : cases) {
     LevelDataV2 level = sound;

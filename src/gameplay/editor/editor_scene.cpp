@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kLargestGridSide = 12;
 constexpr int kHighestLevel = 9999;
-constexpr int kLongestTime = 3600;
 constexpr ImU32 kRefusalColor = IM_COL32(255, 130, 115, 255);
 
 bool InputInRange(const char* label, int& value, int min, int max) {
@@ -28,7 +27,7 @@ bool InputInRange(const char* label, int& value, int min, int max) {
 void ComposeLevel(LevelEditorV2& editor) {
   InputInRange("Level number", editor.levelIndex, 1, kHighestLevel);
   int seconds = RoundToInt(editor.levelTime);
-  if (InputInRange("Seconds", seconds, 0, kLongestTime)) editor.levelTime = static_cast<float>(seconds);
+  if (InputInRange("Seconds", seconds, 0, kLongestLevelSeconds)) editor.levelTime = static_cast<float>(seconds);
 
   const std::string shown = editor.environment ? EnvironmentName(editor.environmentIndex) : "none";
   if (!ImGui::BeginCombo("Environment", shown.c_str())) return;

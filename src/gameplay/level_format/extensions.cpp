@@ -6,6 +6,7 @@ namespace belay::gameplay {
 
 PrefabType Extensions::LengthIdToRopePrefab(int id) {
   constexpr PrefabType kRopes[] = {PrefabType::RopeElement_8, PrefabType::RopeElement_6, PrefabType::RopeElement_4};
+  static_assert(std::size(kRopes) == kLengthClassCount);
   if (id >= 0 && id < std::ssize(kRopes)) return kRopes[id];
   Log::Error("Error - Wrong input in LengthIdToRopePrefab");
   return PrefabType::RopeElement_6;

@@ -4,6 +4,7 @@
 
 #include "gameplay/board/board_rules.h"
 #include "gameplay/level_format/extensions.h"
+#include "gameplay/progress/level_type.h"
 
 namespace belay::gameplay {
 namespace {
@@ -18,6 +19,7 @@ std::optional<std::string> FindRopeFault(const LevelDataV2& level, const RopeEle
     if (!level.HasCell(cell)) return fmt::format("ends on the missing cell {},{}", cell.Item1, cell.Item2);
     if (!taken.insert(cell).second) return fmt::format("ends on the taken cell {},{}", cell.Item1, cell.Item2);
   }
+  if (rope.lengthId < 0 || rope.lengthId >= kLengthClassCount) return fmt::format("has the length {}", rope.lengthId);
   if (std::ssize(rope.particlePositionsData) < RopeClassOf(rope.lengthId).elementCount) return "has too few particles";
   for (const PositionData& particle : rope.particlePositionsData) {
     if (!(glm::length(Extensions::ToVector3(particle)) < kFarthestParticle)) return "has a particle far off the board";
@@ -37,6 +39,9 @@ std::optional<std::string> FindLevelFault(const LevelDataV2& level) {
     return fmt::format("its grid is {} by {}", level.width, level.height);
   }
   if (level.enviromentIndex < 0 || level.enviromentIndex >= kEnvironmentCount) return "its environment is unknown";
+  if (!(level.levelTime <= kLongestLevelSeconds))
+    return fmt::format("its time of {} seconds is too long", level.levelTime);
+  if (!IsDefined(static_cast<LevelType>(level.Type))) return fmt::format("its type {} is unknown", level.Type);
   if (level.ropeElementsDatas.empty()) return "it has no ropes";
 
   std::set<CellPair> taken;

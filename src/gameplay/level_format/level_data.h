@@ -9,6 +9,10 @@ namespace belay::gameplay {
 BELAY_ENUM(MaterialType, Red, Blue, Green, Yellow, Pink, Purple, Orange, Gray);
 
 inline constexpr int kEnvironmentCount = 7;
+// Of "lengthId": 0 is the longest rope, 2 the shortest.
+inline constexpr int kLengthClassCount = 3;
+// An hour; a longer limit is no limit the player could meet, and would not fit the clock.
+inline constexpr int kLongestLevelSeconds = 3600;
 
 struct PositionData {
   float x = 0;
@@ -69,7 +73,7 @@ struct LevelDataV2 {
   // The files spell it so.
   int enviromentIndex = 0;
   std::optional<PositionData> environmentPd;
-  // In seconds; 0 is no limit.
+  // In seconds; 0 or less is no limit.
   float levelTime = 0;
 
   // Part of the format, though a rope level has no use for them.
