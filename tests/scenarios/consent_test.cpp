@@ -1,5 +1,6 @@
 #include "engine/core/files.h"
 #include "engine/platform/device.h"
+#include "engine/storage/database.h"
 #include "framework/consent/consent_helper.h"
 #include "support/journal.h"
 #include "support/scenario.h"
@@ -74,6 +75,34 @@ TEST(ConsentScenario, EachServiceGetsOnlyWhatItsAnswerAllowsAtEveryStart) {
       EXPECT_EQ(Told(Service::ads, "user_consent").back(), answer.advertising);
       EXPECT_EQ(ConsentHelper::IsAdNetworkDoNotSell(), !answer.advertising);
     });
+  }
+}
+
+// The answer outlives a lost or damaged do-not-sell row, and before it the network hears nothing that lets it sell.
+TEST(ConsentScenario, TheAnswerStillDecidesWhetherToSellWhenItsRowIsLost) {
+  const Answer answers[] = {{"Accept", true, true}, {"MeasurementOnly", false, true}, {"Deny", false, false}};
+  const char* const harms[] = {"DELETE FROM preferences WHERE key = 'IsAdNetworkDoNotSell'",
+                               "UPDATE preferences SET value = 'no' WHERE key = 'IsAdNetworkDoNotSell'"};
+  for (const Answer& answer : answers) {
+    for (const char* harm : harms) {
+      SCOPED_TRACE(fmt::format("{}: {}", answer.button, harm));
+      Scenario scenario;
+      WriteFile(scenario.options.dataFolder / "location.json", kAskingRegion);
+      scenario.Launch([&](Driver& game) {
+        game.UntilButton(fmt::format("ConsentSheet/{}", answer.button));
+        EXPECT_FALSE(Heard(Service::ads, "do_not_sell"));
+        game.TapWhenReady(fmt::format("ConsentSheet/{}", answer.button));
+        game.UntilScene("Game");
+      });
+      Database(scenario.options.dataFolder / "preferences.db", "SELECT 1").Run(harm);
+      scenario.allowErrors = harm == harms[1];
+      scenario.Launch([&](Driver& game) {
+        game.UntilScene("Game");
+        const bool refused = !answer.advertising;
+        EXPECT_THAT(Told(Service::ads, "do_not_sell"), ElementsAre(refused, refused));
+        EXPECT_EQ(ConsentHelper::IsAdNetworkDoNotSell(), refused);
+      });
+    }
   }
 }
 

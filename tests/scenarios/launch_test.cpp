@@ -138,14 +138,14 @@ TEST(LaunchScenario, TheChoiceNotToSellIsKept) {
     game.TapWhenReady("DoNotSellScreen/DoNotSell");
     EXPECT_FALSE(IsScreenOpen("PrivacySettingsScreen") || IsScreenOpen("DoNotSellScreen"));
   });
-  // The ad network hears the choice again at every start.
+  // The ad network hears the choice again at every start, and nothing before the terms were first accepted.
   scenario.Launch([](Driver& game) {
     game.UntilScene("Game");
     EXPECT_TRUE(ConsentHelper::IsAdNetworkDoNotSell());
     std::vector<bool> told;
     for (const Parameters& call : ReceivedCalls(sdk::Service::ads, "do_not_sell"))
       told.push_back(*call.Get<bool>("value"));
-    EXPECT_THAT(told, testing::ElementsAre(false, true, true));
+    EXPECT_THAT(told, testing::ElementsAre(true, true));
   });
 }
 

@@ -36,6 +36,14 @@ std::optional<ServiceConsents> StoredAnswer() {
   return PersistenceManager::GetRecord<std::optional<ServiceConsents>>(PersistedTypes::ConsentAnswer);
 }
 
+// The choice not to sell, where the player has made one: its own row, or where that is missing or damaged, what their
+// last answer on the consent service's sheet makes of it.
+std::optional<bool> DoNotSellOnRecord() {
+  if (const std::optional<bool> kept = PersistenceManager::Find(PersistedTypes::IsAdNetworkDoNotSell)) return kept;
+  if (const std::optional<ServiceConsents> answer = StoredAnswer()) return !answer->Advertising;
+  return std::nullopt;
+}
+
 // A service is allowed only by its own entry set true; "Deny all" allows nothing, whatever its entries say.
 ServiceConsents ReadAnswer(const sdk::ConsentResponse& response) {
   ServiceConsents consents;
@@ -97,7 +105,8 @@ void AskThroughService(Action onComplete) {
 bool ServiceConsents::Allows(ConsentPurpose purpose) const { return this->*EntryOf(purpose); }
 
 void ConsentHelper::ProcessConsent(Action onComplete) {
-  sdk::Mediation::SetDoNotSell(IsAdNetworkDoNotSell());
+  // Before a first answer the ad network hears nothing that it could take as leave to sell.
+  if (const std::optional<bool> doNotSell = DoNotSellOnRecord()) sdk::Mediation::SetDoNotSell(*doNotSell);
   const auto& country = CountryHelper::GetCountryData();
   country && country->ShowConsentBanner ? AskThroughService(onComplete) : AskOnOwnScreen(onComplete, kEveryone);
 }
@@ -115,7 +124,7 @@ void ConsentHelper::SetAdNetworkDoNotSell(bool value) {
   AnalyticsManager::SendEvent("set_do_not_sell", {}, {{"status", Value(value).ToText()}});
 }
 
-bool ConsentHelper::IsAdNetworkDoNotSell() { return PersistenceManager::Get(PersistedTypes::IsAdNetworkDoNotSell); }
+bool ConsentHelper::IsAdNetworkDoNotSell() { return DoNotSellOnRecord().value_or(false); }
 
 // A refusal of advertising keeps the choice not to sell, or makes it; only consent to it clears the choice.
 ServiceConsents ConsentHelper::ApplyConsentResponse(const sdk::ConsentResponse& response) {

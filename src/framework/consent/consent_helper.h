@@ -29,6 +29,7 @@ class ConsentHelper {
 
   static void RequestAtt();
   static void SetAdNetworkDoNotSell(bool value);
+  // The choice kept, or where it is lost, what the last answer on the consent service's sheet makes of it.
   static bool IsAdNetworkDoNotSell();
   // Keeps the answer on the consent service's sheet, and returns what it allows.
   static ServiceConsents ApplyConsentResponse(const sdk::ConsentResponse& response);

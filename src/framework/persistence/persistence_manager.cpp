@@ -25,6 +25,16 @@ std::string PersistenceManager::Get(const PersistedItem<std::string>& item) {
   return Preferences::GetString(item.Key, item.DefaultValue);
 }
 
+std::optional<bool> PersistenceManager::Find(const PersistedItem<bool>& item) {
+  if (!Preferences::HasKey(item.Key)) return std::nullopt;
+  // The store itself logs a value of another kind, which reads as the fallback.
+  constexpr int64_t kNoNumber = -1;
+  const int64_t stored = Preferences::GetInt64(item.Key, kNoNumber);
+  if (stored == 0 || stored == 1) return stored == 1;
+  if (stored != kNoNumber) Log::Error("[persistence] The saved {} is {}, which is no bool", item.Key, stored);
+  return std::nullopt;
+}
+
 void PersistenceManager::Set(const PersistedItem<int>& item, int value) { Preferences::SetInt(item.Key, value); }
 
 void PersistenceManager::Set(const PersistedItem<int64_t>& item, int64_t value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -29,6 +30,8 @@ class PersistenceManager {
   static bool Get(const PersistedItem<bool>& item);
   static float Get(const PersistedItem<float>& item);
   static std::string Get(const PersistedItem<std::string>& item);
+  // Nothing where the value is missing, or stored as anything but a bool, which is logged as damage.
+  static std::optional<bool> Find(const PersistedItem<bool>& item);
 
   static void Set(const PersistedItem<int>& item, int value);
   static void Set(const PersistedItem<int64_t>& item, int64_t value);
