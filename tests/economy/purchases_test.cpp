@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "analytics/segmentation/segmentation_helper.h"
 #include "economy/purchases/base_iap_platform.h"
 #include "economy/purchases/iap_helper.h"
@@ -10,6 +12,7 @@
 #include "framework/time/date_time_utils.h"
 #include "gameplay/progress/level_helper.h"
 #include "shopping.h"
+#include "support/journal.h"
 
 namespace belay::test {
 namespace {
@@ -33,6 +36,43 @@ TEST(Purchases, EveryProductHasItsOwnNameAndAPrice) {
       EXPECT_EQ(IAPHelper::RequireItem(type).AndroidName, EnumName(type));
       EXPECT_THAT(IAPHelper::GetPriceString(type), testing::StartsWith("$")) << EnumName(type);
     }
+  });
+}
+
+TEST(Purchases, AProductWhosePriceIsNoPositiveNumberIsNotOffered) {
+  const std::pair<IAPItemType, const char*> hostile[] = {{IAPItemType::coin_1, "-1.99"},
+                                                         {IAPItemType::coin_2, "NaN"},
+                                                         {IAPItemType::coin_3, "1e400"},
+                                                         {IAPItemType::coin_4, ""},
+                                                         {IAPItemType::booster_pack_1, "0.00"}};
+  Json prices = Json::parse(Resources::LoadText("StandIns/StorePrices").value());
+  for (const auto& [type, price] : hostile) {
+    for (Json& listing : prices["listings"]) {
+      if (listing["id"].get<std::string>().ends_with("." + EnumName(type))) listing["price"] = price;
+    }
+  }
+  Resources::Override("StandIns/StorePrices", prices.dump());
+  Shopper player;
+  player.allowErrors = true;
+  player.Launch([&](Driver& game) {
+    OpenShop(game);
+    for (const auto& [type, price] : hostile) {
+      SCOPED_TRACE(price);
+      EXPECT_EQ(IAPHelper::GetPriceString(type), "---");
+      EXPECT_EQ(std::ranges::count_if(Log::Errors(),
+                                      [&](const std::string& line) {
+                                        return line.find(IAPHelper::RequireItem(type).GetNameWithPrefix() +
+                                                         " is not offered") != std::string::npos;
+                                      }),
+                1);
+    }
+    EXPECT_EQ(Log::Errors().size(), std::size(hostile));
+    EXPECT_EQ(IAPHelper::GetPriceString(IAPItemType::booster_pack_2), "$1.99");
+    game.ScrollTo("Coin1/Buy");
+    game.TapWhenReady("Coin1/Buy");
+    game.UntilScreen("PurchaseFail");
+    EXPECT_TRUE(ReceivedCalls(sdk::Service::store, "purchase").empty());
+    EXPECT_EQ(OwnedCoins(), kStartCoins);
   });
 }
 

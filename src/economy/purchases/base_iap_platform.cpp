@@ -4,6 +4,7 @@
 #include "economy/purchases/subscription_helper.h"
 #include "engine/core/random.h"
 #include "engine/core/routine.h"
+#include "engine/core/strings.h"
 #include "engine/platform/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
@@ -51,6 +52,26 @@ const sdk::StoreProduct* FindProduct(const std::string& id) {
   if (!State().products) return nullptr;
   const auto product = std::ranges::find(*State().products, id, &sdk::StoreProduct::id);
   return product == State().products->end() ? nullptr : &*product;
+}
+
+// As the store writes a price: digits, with a point among them or not.
+bool IsPlainDecimal(std::string_view text) {
+  const auto digits = std::ranges::count_if(text, [](char each) { return each >= '0' && each <= '9'; });
+  return digits > 0 && digits + std::ranges::count(text, '.') == std::ssize(text) && std::ranges::count(text, '.') <= 1;
+}
+
+// A price that is no positive number would be shown as it stands and charged: such a product is not offered.
+std::vector<sdk::StoreProduct> OnSale(const std::vector<sdk::StoreProduct>& products) {
+  std::vector<sdk::StoreProduct> offered;
+  for (const sdk::StoreProduct& product : products) {
+    const std::optional<double> price = IsPlainDecimal(product.price) ? ParseDouble(product.price) : std::nullopt;
+    if (price > 0.0) {
+      offered.push_back(product);
+    } else {
+      Log::Error("[store] {} is not offered: its price \"{}\" is no positive number", product.id, product.price);
+    }
+  }
+  return offered;
 }
 
 std::vector<std::string> GrantedIds() {
@@ -183,7 +204,7 @@ void Connect() {
   CallAfter(kForever, kReconnectSeconds, Connect, TimeBase::Real);
   sdk::Store::Connect([](const sdk::StoreAccount& account) {
     if (State().products) return;
-    State().products = account.products;
+    State().products = OnSale(account.products);
     ForgetSettled(account.transactions);
     DeliverMissing(account.transactions);
     SettleSubscriptions(account.transactions);
