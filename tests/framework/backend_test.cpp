@@ -35,6 +35,7 @@ class Backend : public testing::Test {
       response.status = status;
       response.body = location;
     });
+    _server->set_logger([this](const httplib::Request&, const httplib::Response&) { ++requests; });
     _server->Post("/api/v1/event", [](const httplib::Request& request, httplib::Response& response) {
       response.body = request.get_header_value("Content-Type") + " " + request.body;
     });
@@ -64,6 +65,7 @@ class Backend : public testing::Test {
     return outcome;
   }
 
+  std::atomic<int> requests = 0;
   int status = 200;
   std::string location = R"({"country_code":"NO","show_consent_banner":true,"extra":1})";
 
@@ -94,6 +96,23 @@ TEST_F(Backend, TalksOnlyWhenBothSidesAreTrusted) {
 
   Configure();
   EXPECT_EQ(LookUp(), "ok NO");
+}
+
+// As a content address is: a user part would send credentials, and the rest would change what is asked.
+TEST_F(Backend, AHostSettingOfMoreThanAHostAndAPortIsRefusedAndNothingIsSent) {
+  const std::string hosts[] = {"u:p@" + Host(),     ":@" + Host(),   Host() + "/api/v1/location#",
+                               Host() + "/",        Host() + "?a=b", Host() + "#x",
+                               "https://" + Host(), Host() + ":",    " " + Host()};
+  for (const std::string& host : hosts) {
+    Configure({{"HOST", host}});
+    EXPECT_EQ(LookUp(), "error BELAY_BACKEND_HOST must be a host or host:port, and nothing else") << host;
+  }
+  EXPECT_EQ(requests, 0);
+  EXPECT_THAT(Log::Errors(), testing::Each(Not(HasSubstr("127.0.0.1"))));
+
+  Configure();
+  EXPECT_EQ(LookUp(), "ok NO");
+  EXPECT_EQ(requests, 1);
 }
 
 TEST_F(Backend, ABadLookupKeepsTheEarlierCountry) {

@@ -102,7 +102,8 @@ std::optional<UrlParts> ParseUrl(const std::string& url) {
   return UrlParts{.scheme = part(CURLUPART_SCHEME).value_or(""),
                   .user = part(CURLUPART_USER),
                   .password = part(CURLUPART_PASSWORD),
-                  .host = part(CURLUPART_HOST).value_or("")};
+                  .host = part(CURLUPART_HOST).value_or(""),
+                  .port = part(CURLUPART_PORT)};
 }
 
 bool IsHttpPending() { return !Transfers().empty(); }

@@ -44,6 +44,8 @@ struct UrlParts {
   std::optional<std::string> user;
   std::optional<std::string> password;
   std::string host;
+  // Nothing when the address names none.
+  std::optional<std::string> port;
 };
 
 // Nothing when it is no absolute address.

@@ -1,6 +1,7 @@
 #include "framework/backend/backend_helper.h"
 
 #include "engine/core/files.h"
+#include "engine/core/routine.h"
 #include "engine/net/http.h"
 #include "sdk/backend.h"
 #include "sdk/services.h"
@@ -11,12 +12,22 @@ namespace {
 using Callback = BackendHelper::Callback;
 
 constexpr size_t kMaximumAnswerBytes = 1 << 20;
+constexpr const char* kRefusedHost = "BELAY_BACKEND_HOST must be a host or host:port, and nothing else";
 
 struct Client {
   // Scheme and host; empty for the stand-in.
   std::string address;
   TlsIdentity tls;
+  // A host setting that was refused: then nothing is sent.
+  bool isRefused = false;
 };
+
+// A user part would send credentials with every request, and a path, a query or a fragment would change what is asked.
+bool IsHostAndPort(const std::string& setting) {
+  const std::optional<UrlParts> parts = ParseUrl("https://" + setting);
+  if (!parts || parts->user || parts->password || parts->host.empty()) return false;
+  return setting == (parts->port ? parts->host + ":" + *parts->port : parts->host);
+}
 
 Client& State() {
   static Client client;
@@ -41,6 +52,10 @@ void Report(std::string_view verb, const HttpResponse& response, const Callback&
 void Send(std::string_view verb, HttpRequest request, Callback onSuccess, Callback onError) {
   const auto completion = [=](const HttpResponse& response) { Report(verb, response, onSuccess, onError); };
   // A fault that was switched on for testing is played by the stand-in, whoever would have answered.
+  if (State().isRefused) {
+    CallAfter(kForever, 0, std::bind_front(completion, HttpResponse{.error = kRefusedHost}), TimeBase::Real);
+    return;
+  }
   const bool isWell = sdk::IsInternetReachable() && sdk::GetHealth(sdk::Service::backend) == sdk::ServiceHealth::ok;
   if (State().address.empty() || !isWell) return sdk::AnswerAsBackend(request, completion);
   request.tls = State().tls;
@@ -54,6 +69,8 @@ void BackendHelper::Init() {
   Client& client = State();
   const std::string host = sdk::Setting("BACKEND_HOST");
   client.address = host.empty() ? "" : "https://" + host;
+  client.isRefused = !host.empty() && !IsHostAndPort(host);
+  if (client.isRefused) Log::Error("[backend] {}: nothing is sent", kRefusedHost);
   client.tls = {sdk::Setting("BACKEND_CERTIFICATE"), sdk::Setting("BACKEND_PASSWORD"),
                 sdk::Setting("BACKEND_AUTHORITIES")};
   if (host.empty() || ReadFile(client.tls.clientCertificateFile)) return;
