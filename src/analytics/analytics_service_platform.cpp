@@ -4,6 +4,7 @@
 #include "engine/core/fault_report.h"
 #include "engine/core/files.h"
 #include "engine/core/routine.h"
+#include "engine/core/strings.h"
 #include "engine/platform/application.h"
 #include "framework/consent/consent_helper.h"
 #include "framework/startup/initializer.h"
@@ -23,6 +24,23 @@ std::filesystem::path QueueFile() { return Application::DataFolder() / "vanu_anx
 Value ToServiceValue(const Value& value) {
   const bool isNumber = std::holds_alternative<int64_t>(value.Get()) || std::holds_alternative<double>(value.Get());
   return isNumber ? value : Value(value.ToText());
+}
+
+// One entry of the queue kept from the last run, read by itself, so that a damaged one drops only itself.
+struct Leftover {
+  std::optional<AnalyticsServicePlatform::QueuedEvent> event;
+  std::string damage;
+};
+
+void ReadJson(const Json& json, Leftover& leftover) {
+  try {
+    AnalyticsServicePlatform::QueuedEvent event;
+    ReadJson(json, event);
+    if (Trim(event.name).empty()) throw JsonError("an event has no name");
+    leftover.event = std::move(event);
+  } catch (const JsonError& error) {
+    leftover.damage = error.what();
+  }
 }
 
 }  // namespace
@@ -101,10 +119,17 @@ void AnalyticsServicePlatform::LoadEventList() {
   const std::optional<std::string> text = ReadFile(QueueFile());
   if (!text) return Log::Warning("[analytics] LoadEventList: there is no {}", QueueFile().string());
   try {
+    std::vector<QueuedEvent> restored;
+    std::vector<std::string> damage;
+    for (Leftover& leftover : FromJson<std::vector<Leftover>>(*text)) {
+      leftover.event ? restored.push_back(std::move(*leftover.event)) : damage.push_back(std::move(leftover.damage));
+    }
+    if (!damage.empty()) {
+      Log::Error(
+          "[analytics] LoadEventList: {} of the queued events in {} are malformed, and are dropped; the first: {}",
+          damage.size(), QueueFile().filename().string(), damage.front());
+    }
     // The launch events of this run are already queued, and are the younger ones.
-    const auto restored = FromJson<std::vector<QueuedEvent>>(*text);
-    if (std::ranges::any_of(restored, [](const QueuedEvent& event) { return event.name.empty(); }))
-      throw JsonError("an event has no name");
     _eventList.insert(_eventList.begin(), restored.begin(), restored.end());
   } catch (const JsonError& error) {
     Log::Error("[analytics] LoadEventList: the queued events in {} are malformed, and are dropped: {}",

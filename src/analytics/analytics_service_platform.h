@@ -25,13 +25,13 @@ class AnalyticsServicePlatform final : public IAnalyticsPlatform, public Object 
   void SetUserId(std::string_view id) override;
   void HandleException(std::string_view message) override;
 
- private:
   struct QueuedEvent {
     std::string name;
     Parameters parameters;
     BELAY_RECORD(name, parameters);
   };
 
+ private:
   void SwitchOff();
   void LoadEventList();
   void SendBatch();

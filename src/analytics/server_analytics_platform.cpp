@@ -2,6 +2,8 @@
 
 #include "analytics/analytics.h"
 #include "analytics/event_payload.h"
+#include "engine/core/record.h"
+#include "engine/core/strings.h"
 #include "engine/platform/application.h"
 #include "framework/backend/backend_helper.h"
 #include "framework/startup/initializer.h"
@@ -15,6 +17,22 @@ constexpr const char* kSelectOldest = "SELECT id, payload FROM analytics_events 
 constexpr float kMaxRetryDelay = 60;
 // Of the events that the database could not take yet; past it, the oldest are dropped.
 constexpr size_t kMaxWaiting = 1000;
+
+// The one key that the send reads. A row whose payload names no event is damage.
+struct NamedPayload {
+  std::string event_name;
+  BELAY_RECORD(event_name);
+};
+
+// Why a stored payload is no event to send, or nothing.
+std::optional<std::string> FindDamage(const std::string& payload) {
+  try {
+    if (Trim(FromJson<NamedPayload>(payload).event_name).empty()) return "it names no event";
+    return std::nullopt;
+  } catch (const JsonError& error) {
+    return error.what();
+  }
+}
 
 }  // namespace
 
@@ -88,12 +106,16 @@ Routine ServerAnalyticsPlatform::ProcessEvents() {
     if (rows && !rows->empty()) {
       const auto* payload = std::get_if<std::string>(&rows->front()[1]);
       const StoredEvent oldest{std::get<int64_t>(rows->front()[0]), payload ? *payload : ""};
-      if (oldest.payload.empty()) {
+      const bool isEmpty = oldest.payload.empty();
+      const std::optional<std::string> damage = isEmpty ? std::nullopt : FindDamage(oldest.payload);
+      if (isEmpty) {
         Log::Warning("[Server Analytics] No event payload");
+      } else if (damage) {
+        Log::Error("[Server Analytics] A queued event is damaged, and is dropped: {}", *damage);
       } else if (_acceptedId != oldest.id) {
         co_await SendEventToServer(oldest);
       }
-      if ((oldest.payload.empty() || _acceptedId == oldest.id) && DeleteEventFromDatabase(oldest.id)) {
+      if ((isEmpty || damage || _acceptedId == oldest.id) && DeleteEventFromDatabase(oldest.id)) {
         retryDelay = 1;
         continue;
       }

@@ -3,6 +3,8 @@
 #include "analytics/event_payload.h"
 #include "analytics/server_analytics_platform.h"
 #include "engine/core/files.h"
+#include "engine/core/strings.h"
+#include "engine/storage/database.h"
 #include "framework/game_hooks.h"
 #include "support/faulty_disk.h"
 
@@ -86,17 +88,33 @@ TEST_F(AnalyticsEvents, AnUnwellServiceOrADamagedQueueNeverHoldsUpTheLaunch) {
   }
 }
 
-TEST_F(AnalyticsEvents, ADamagedQueueIsDroppedAndLoggedAndNothingOfItIsSent) {
-  for (const char* queue : {R"([{"name":"kept"},{"name":)", R"([{"name":"kept"},{"Name":"x","Parameters":[]}])"}) {
+// Text cut short drops the whole queue; an entry that is damaged by itself drops only itself.
+TEST_F(AnalyticsEvents, ADamagedQueueOrEntryIsDroppedAndLoggedAndNothingOfItIsSent) {
+  const struct {
+    const char* queue;
+    std::vector<std::string> kept;
+    const char* logged;
+  } cases[] = {
+      {R"([{"name":"kept"},{"name":)", {}, "the queued events in vanu_anx_service are malformed"},
+      {R"([{"name":"kept"},{"Name":"x","Parameters":[]},{"name":" "},{"name":5},{"name":null},7,null,
+           {"name":"late","parameters":[]},{"name":"also","parameters":{"n":1}}])",
+       {"kept", "also"},
+       "7 of the queued events in vanu_anx_service are malformed"},
+  };
+  for (const auto& [queue, kept, logged] : cases) {
     SCOPED_TRACE(queue);
     WriteFile(folder.path / "vanu_anx_service", queue);
-    Run([] {
+    Run([&] {
       AnalyticsServicePlatform::AddSelf();
       StartUp();
       StepSeconds(11);
-      const std::vector<std::string> sent = ReceivedEventNames(Service::analytics);
-      EXPECT_THAT(sent, testing::Not(testing::Contains(testing::AnyOf("kept", ""))));
-      EXPECT_THAT(Log::Errors(), testing::Contains(testing::HasSubstr("vanu_anx_service are malformed")));
+      std::vector<std::string> sent = ReceivedEventNames(Service::analytics);
+      // Start-up sends events of its own.
+      std::erase_if(sent, [](const std::string& name) {
+        return !Trim(name).empty() && !std::set<std::string>{"kept", "x", "late", "also"}.contains(name);
+      });
+      EXPECT_EQ(sent, kept);
+      EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr(logged)));
     });
   }
 }
@@ -144,6 +162,29 @@ TEST_F(AnalyticsEvents, ThoseStoredDuringAnOutageSurviveAKillAndArriveInOrder) {
     EXPECT_THAT(*ReceivedCalls(Service::backend, "/api/v1/event").back().Get<std::string>("body"),
                 testing::StartsWith(R"({"event_order":2,)"));
   });
+}
+
+// Each row that is no event to send is dropped with a line of its own, and the rows behind it go on.
+TEST_F(AnalyticsEvents, AStoredRowThatNamesNoEventIsDroppedAndTheRestAreSent) {
+  const char* const damaged[] = {
+      R"({"event_name":""})", R"({"event_name":"  "})", R"({"event_name":5})", R"({"event_name":null})",
+      R"({"event_order":1})", R"(["event_name"])",      R"("event_name")",     "5",
+      R"({"event_name":)"};
+  Database queue(folder.path / "server_analytics",
+                 "CREATE TABLE analytics_events (id INTEGER PRIMARY KEY AUTOINCREMENT, payload TEXT)");
+  for (const char* payload : damaged) {
+    queue.Run("INSERT INTO analytics_events (payload) VALUES (?)", {std::string(payload)});
+  }
+  Run([&] {
+    ServerAnalyticsPlatform::AddSelf();
+    SendAll({"sound"});
+    StepSeconds(2);
+    EXPECT_EQ(ReceivedCalls(Service::backend, "/api/v1/event").size(), 1u);
+    EXPECT_THAT(ReceivedEventNames(Service::backend), ElementsAre("sound"));
+    EXPECT_EQ(Log::Errors().size(), std::size(damaged));
+    EXPECT_THAT(Log::Errors(), testing::Each(HasSubstr("A queued event is damaged, and is dropped")));
+  });
+  EXPECT_THAT(queue.Run("SELECT id FROM analytics_events"), IsEmpty());
 }
 
 TEST_F(AnalyticsEvents, RetriesWaitLongerEachTimeUntilASuccess) {
