@@ -16,6 +16,7 @@ bool Launch(const LaunchOptions& options) {
   Random::Seed(options.seed);
   KeepNewFilesPrivate();
   if (!Preferences::Open(options.dataFolder)) return false;
+  MakePrivate(options.dataFolder);
   Invoke(options.beforeStart);
 
   FillHooks();

@@ -130,6 +130,8 @@ TEST_F(PreferenceStore, KeepsEachDamagedFileAsideAndSavesAgain) {
     SCOPED_TRACE(++number);
     std::filesystem::remove(file.string() + "-wal");
     WriteFile(file, damaged);
+    // As a file that was copied in open to all.
+    std::filesystem::permissions(file, std::filesystem::perms(0644));
     Run([&] {
       Preferences::SetInt("level", number);
       StepFrames(1);
@@ -139,7 +141,9 @@ TEST_F(PreferenceStore, KeepsEachDamagedFileAsideAndSavesAgain) {
       EXPECT_EQ(Preferences::GetInt("level"), number);
       EXPECT_EQ(Preferences::GetInt("coins"), keepsTheRest ? 5 : 0);
     });
-    EXPECT_EQ(ReadFile(fmt::format("{}.damaged-{}", file.string(), number)), damaged);
+    const std::string aside = fmt::format("{}.damaged-{}", file.string(), number);
+    EXPECT_EQ(ReadFile(aside), damaged);
+    EXPECT_EQ(std::filesystem::status(aside).permissions(), std::filesystem::perms(0600));
   }
 }
 

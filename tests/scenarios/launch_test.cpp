@@ -61,24 +61,36 @@ TEST(LaunchScenario, TheLoadingBarFillsAboveTheBanner) {
   });
 }
 
-TEST(LaunchScenario, AFolderThatTheGameMakesIsItsPlayersAlone) {
+// Whether the game makes its folder, or finds one that its player made open to all.
+TEST(LaunchScenario, AFolderThatTheGameMakesOrFindsIsItsPlayersAlone) {
   namespace fs = std::filesystem;
-  Scenario scenario;
-  const fs::path made = scenario.options.dataFolder / "made";
-  scenario.options.dataFolder = made / "for" / "belay";
-  scenario.Launch([](Driver& game) {
-    driver::Play(game, 1);
-    game.TapWhenReady("Claim");
-    game.UntilScene("Menu");
-    game.Wait(2);
-  });
-  size_t files = 0;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(made)) {
-    files += entry.is_regular_file();
-    EXPECT_EQ(entry.status().permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
-        << entry.path();
+  for (const bool playerMadeIt : {false, true}) {
+    SCOPED_TRACE(playerMadeIt ? "made open by the player" : "made by the game");
+    Scenario scenario;
+    const fs::path top = scenario.options.dataFolder / "made";
+    scenario.options.dataFolder = playerMadeIt ? top : top / "for" / "belay";
+    if (playerMadeIt) {
+      fs::create_directory(top);
+      fs::permissions(top, fs::perms(0755));
+    }
+    scenario.Launch([](Driver& game) {
+      driver::Play(game, 1);
+      game.TapWhenReady("Claim");
+      game.UntilScene("Menu");
+      game.Wait(2);
+    });
+    size_t files = 0;
+    const auto expectPrivate = [](const fs::path& path) {
+      EXPECT_EQ(fs::status(path).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
+          << path;
+    };
+    expectPrivate(top);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(top)) {
+      files += entry.is_regular_file();
+      expectPrivate(entry.path());
+    }
+    EXPECT_GT(files, 3u);
   }
-  EXPECT_GT(files, 3u);
 }
 
 TEST(LaunchScenario, OutagesBeforeAndAfterConsentAreRetriedWithoutDoublingAnything) {

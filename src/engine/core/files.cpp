@@ -67,6 +67,12 @@ void SetFileFaultHook(FileFaultHook hook) { Hook() = std::move(hook); }
 
 void KeepNewFilesPrivate() { umask(S_IRWXG | S_IRWXO); }
 
+void MakePrivate(const std::filesystem::path& path) {
+  using std::filesystem::perms;
+  std::error_code ignored;
+  permissions(path, perms::group_all | perms::others_all, std::filesystem::perm_options::remove, ignored);
+}
+
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;

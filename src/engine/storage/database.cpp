@@ -42,7 +42,11 @@ std::string KeepAside(const std::filesystem::path& path, std::initializer_list<c
     return std::ranges::any_of(suffixes, [&](const char* suffix) { return std::filesystem::exists(aside + suffix); });
   };
   for (int number = 1; aside.empty() || taken(); ++number) aside = fmt::format("{}.damaged-{}", path.string(), number);
-  for (const char* suffix : suffixes) std::filesystem::rename(path.string() + suffix, aside + suffix, ignored);
+  for (const char* suffix : suffixes) {
+    std::filesystem::rename(path.string() + suffix, aside + suffix, ignored);
+    // A file may keep the modes of one that a user once copied in; what is kept aside is still the player's.
+    MakePrivate(aside + suffix);
+  }
   return aside + *suffixes.begin();
 }
 
