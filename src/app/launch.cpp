@@ -17,9 +17,10 @@ bool Launch(const LaunchOptions& options) {
   KeepNewFilesPrivate();
   if (!Preferences::Open(options.dataFolder)) return false;
   MakePrivate(options.dataFolder);
+  // First, so that what comes before the start is checked as the game would check it.
+  FillHooks();
   Invoke(options.beforeStart);
 
-  FillHooks();
   RegisterViews();
   // The editor starts none of the services: it is no play session, and leaves the player's progress alone.
   if (!options.editorFolder.empty()) {

@@ -148,9 +148,7 @@ std::optional<float> ConfigSystem::GetConfigMinimum(ConfigKey key) {
 bool ConfigSystem::OverrideLocalDefault(ConfigKey key, std::string value) {
   LocalConfigItem* item = FindLocal(key);
   std::string error;
-  // Records are checked with the rest at start-up, by when their validators are known.
-  if (!item || (item->type != ConfigType::Json && !ConfigDataValidator::TryValidate(item->key, value, error)))
-    return false;
+  if (!item || !ConfigDataValidator::TryValidate(item->key, value, error)) return false;
   item->value = std::move(value);
   return true;
 }

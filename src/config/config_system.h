@@ -49,7 +49,8 @@ class ConfigSystem {
   static std::optional<ConfigType> GetConfigType(ConfigKey key);
   // Of a number that its local default bounds below, as a price is.
   static std::optional<float> GetConfigMinimum(ConfigKey key);
-  // Before start-up, for development tools. False when no local default lists the key or the value is not of its type.
+  // Before start-up, for development tools. False when no local default lists the key, or the value fails the check
+  // that the game makes of it; a record's check needs the game's hooks.
   static bool OverrideLocalDefault(ConfigKey key, std::string value);
 
   static void DebugConfigValues();

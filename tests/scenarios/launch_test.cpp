@@ -93,6 +93,30 @@ TEST(LaunchScenario, AFolderThatTheGameMakesOrFindsIsItsPlayersAlone) {
   }
 }
 
+// A value that the game would refuse leaves a run that tries it unstarted, whether it is a number or inside a record.
+TEST(LaunchScenario, ATunableIsSetBeforeTheStartOnlyToWhatTheGameWouldTake) {
+  const std::pair<const char*, bool> settings[] = {
+      {R"(LevelTimeOverrides={"levelTimeOverrides":[{"level":1,"levelTime":30}]})", true},
+      {R"(LevelTimeOverrides={"levelTimeOverrides":[{"level":1,"levelTime":-30}]})", false},
+      {R"(LevelTimeOverrides={"levelTimeOverrides":[{"level":1,"levelTime":"soon"}]})", false},
+      {"LevelTimeOverrides={", false},
+      {"LifeCoinCost=many", false},
+      {"NoSuchTunable=1", false},
+  };
+  for (const auto& [setting, taken] : settings) {
+    SCOPED_TRACE(setting);
+    ScratchFolder folder;
+    RunInOwnProcess([&] {
+      const driver::Options options{.dataFolder = folder.path, .tunables = {setting}};
+      if (taken) {
+        EXPECT_NO_THROW(Driver{options});
+      } else {
+        EXPECT_THROW(Driver{options}, driver::DriverError);
+      }
+    });
+  }
+}
+
 TEST(LaunchScenario, OutagesBeforeAndAfterConsentAreRetriedWithoutDoublingAnything) {
   Scenario scenario;
   scenario.allowErrors = true;
