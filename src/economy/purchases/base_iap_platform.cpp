@@ -56,8 +56,9 @@ const sdk::StoreProduct* FindProduct(const std::string& id) {
 
 // As the store writes a price: digits, with a point among them or not.
 bool IsPlainDecimal(std::string_view text) {
+  const auto points = std::ranges::count(text, '.');
   const auto digits = std::ranges::count_if(text, [](char each) { return each >= '0' && each <= '9'; });
-  return digits > 0 && digits + std::ranges::count(text, '.') == std::ssize(text) && std::ranges::count(text, '.') <= 1;
+  return digits > 0 && points <= 1 && digits + points == std::ssize(text);
 }
 
 // A price that is no positive number would be shown as it stands and charged: such a product is not offered.

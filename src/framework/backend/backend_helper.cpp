@@ -51,11 +51,11 @@ void Report(std::string_view verb, const HttpResponse& response, const Callback&
 
 void Send(std::string_view verb, HttpRequest request, Callback onSuccess, Callback onError) {
   const auto completion = [=](const HttpResponse& response) { Report(verb, response, onSuccess, onError); };
-  // A fault that was switched on for testing is played by the stand-in, whoever would have answered.
   if (State().isRefused) {
     CallAfter(kForever, 0, std::bind_front(completion, HttpResponse{.error = kRefusedHost}), TimeBase::Real);
     return;
   }
+  // A fault that was switched on for testing is played by the stand-in, whoever would have answered.
   const bool isWell = sdk::IsInternetReachable() && sdk::GetHealth(sdk::Service::backend) == sdk::ServiceHealth::ok;
   if (State().address.empty() || !isWell) return sdk::AnswerAsBackend(request, completion);
   request.tls = State().tls;
