@@ -11,8 +11,6 @@ namespace {
 constexpr float kPressSeconds = 0.05f;
 constexpr float kReleaseSeconds = 0.1f;
 
-// How long one that spends must have been in sight and still before it takes a press: longer than a double tap.
-constexpr int kSteadyFrames = kFramesPerSecond / 2;
 // In canvas units: a shake for effect or a bob for attention, far less than a button's size, leaves it still.
 constexpr float kSteadyUnits = 16;
 
