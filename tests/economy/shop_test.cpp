@@ -158,6 +158,31 @@ TEST(Shop, ARowScrolledUnderTheHeaderTakesNoPress) {
   });
 }
 
+// A flung list glides on for a while after it seems to have stopped: a price tapped then opens no store sheet, and
+// one tapped once the list has been still for a moment does.
+TEST(Shop, APriceTakesNoTapJustAfterAFlungListSeemsToStop) {
+  Shopper().Launch([](Driver& game) {
+    OpenShop(game);
+    game.Wait(1);
+    game.Down({270, 800});
+    for (float y : {760, 700, 640}) game.Move({270, y});
+    game.Up();
+    const Node& price = *FindButtonNode("Coin2/Buy");
+    const auto pointOf = [&] { return driver::ToDriverPoint(price.LocalToScreen().Point(price.LocalRect().Center())); };
+    // Seen still: it moves by less than a pixel in a tenth of a second.
+    for (Vec2 before = pointOf();; before = pointOf()) {
+      game.Step(6);
+      if (glm::distance(before, pointOf()) < 1) break;
+    }
+    game.Wait(0.3f);
+    game.TapAt(pointOf());
+    game.Wait(1);
+    EXPECT_FALSE(FindButtonNode("ConfirmPurchase"));
+    game.TapAt(pointOf());
+    game.UntilButton("ConfirmPurchase");
+  });
+}
+
 TEST(SpecialOffers, ComeOnScheduleAndMoveOnOnceBought) {
   Shopper player;
   player.options.tunables = {"SubscriptionEnabled=false", "LimitedTimeOfferEnabled=false"};
