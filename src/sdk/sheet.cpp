@@ -15,6 +15,16 @@ constexpr Color kSoftInk = Color::Hex(0x566173);
 constexpr Color kAccent = Color::Hex(0x2f6fe0);
 constexpr Color kQuiet = Color::Hex(0xe8ecf2);
 
+// It stands still from the moment it shows, so it needs only to have been up for a moment before it takes a press:
+// the second tap of a double tap on what opened the sheet must not close an ad or confirm a purchase.
+class SheetPress : public Button {
+ public:
+  bool IsInteractable() const override { return Time::FrameCount() - _shownAt >= kSteadyFrames; }
+
+ private:
+  const int64_t _shownAt = Time::FrameCount();
+};
+
 void PaintRounded(Node& node, Color color) { node.Add<Image>("kit/well").color = color; }
 
 Text& AddParagraph(Node& card, const std::string& text, float size, Color color, Font font) {
@@ -26,7 +36,7 @@ void AddSheetButton(Node& parent, Handle<Node> sheet, const SheetButton& button,
   PaintRounded(node, highlighted ? kAccent : kQuiet);
   AddText(node, button.text, {.size = 56, .color = highlighted ? kWhite : kInk, .font = Font::Bold},
           {kInnerWidth - 80, 100});
-  node.Add<Button>().onClick.Subscribe(sheet, [sheet, onClick = button.onClick] {
+  node.Add<SheetPress>().onClick.Subscribe(sheet, [sheet, onClick = button.onClick] {
     sheet->Destroy();
     Invoke(onClick);
   });

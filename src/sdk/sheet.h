@@ -31,7 +31,8 @@ struct SheetContent {
 };
 
 // What a stand-in shows where the real service would show its own interface: a plain card above everything, which
-// outlives scene loads and takes every press until a button closes it. Destroying the returned node closes it too.
+// outlives scene loads and takes every press until a button closes it. Its buttons take presses only once it has been
+// up for a moment, as those that cost something do. Destroying the returned node closes it too.
 // Its body is the Text of the node "Body".
 Node& ShowSheet(const SheetContent& content);
 

@@ -32,7 +32,7 @@ class Ads : public testing::Test {
   // False when no ad came up.
   bool Watch(Driver& game, ShowAdRequestType type, float seconds = 3.5f) {
     Request(game, type);
-    if (!CanTap("AdSheet/Close")) return false;
+    if (!driver::FindButtonNode("AdSheet/Close")) return false;
     game.Wait(seconds);
     game.Tap("AdSheet/Close");
     game.Wait(0.2f);
@@ -77,7 +77,7 @@ TEST_F(Ads, AnAdAskedForWhileTheServiceIsSilentHoldsTheButtonsOnlyUntilItIsHeard
       EXPECT_THAT(VanuButton::InputBlockers(), ElementsAre("Rewarded"));
       game.Run(fmt::format("service ads {}", comesBack));
       game.Step(2);
-      if (CanTap("AdSheet/Close")) {
+      if (driver::FindButtonNode("AdSheet/Close")) {
         game.Wait(3.5f);
         game.Tap("AdSheet/Close");
       }

@@ -304,6 +304,41 @@ TEST_F(LivesAndFails, RetryOutlivesARefusalAndALaterAttemptCanBeSkipped) {
   });
 }
 
+// No skip on the first attempt, a free one on the second, one for an ad on the third: Retry and Home stay where they
+// stood, and a tap on Home's place by habit goes home and starts no rewarded ad.
+TEST(LevelFailed, KeepsEachButtonInItsPlaceWhateverSkipItOffers) {
+  Scenario device;
+  device.options.preferences = {"MainLevelIndex=5"};
+  device.options.tunables = {"FailSkipStartAttempt=2", "EgoRewardedStartAttempt=3"};
+  device.Launch([](Driver& game) {
+    StartLevelWith(game, 5, 0);
+    std::map<std::string, Vec2> places;
+    for (const char* skip : {"", "FreeSkip", "Skip"}) {
+      SCOPED_TRACE(*skip ? skip : "no skip");
+      RunOutOfTime(game);
+      Decline(game);
+      game.UntilButton("Retry");
+      game.Wait(0.6f);
+      for (const std::string name : {"Retry", "Home", "FreeSkip", "Skip"}) {
+        const std::optional<driver::SeenButton> button = driver::FindReachableButton(name);
+        EXPECT_EQ(button.has_value(), name == "Retry" || name == "Home" || name == skip) << name;
+        if (!button) continue;
+        const std::string place = name == "FreeSkip" ? "Skip" : name;
+        const Vec2 first = places.try_emplace(place, button->point).first->second;
+        EXPECT_LT(glm::distance(button->point, first), 1) << name;
+      }
+      if (std::string_view(skip) != "Skip") {
+        game.Tap("Retry");
+        driver::EnterLevel(game);
+      }
+    }
+    game.TapAt(places.at("Home"));
+    game.Until("the way home", [] { return IsScreenOpen("EndGameOfferScreen") == false; });
+    EXPECT_NE(Reported("ad_start", "trigger_id"), "fail_skip");
+    EXPECT_EQ(gameplay::LevelHelper::GetLevelIndex(), 5);
+  });
+}
+
 TEST_F(LivesAndFails, TheOfferCanBeDeclinedBetweenANotchAndATallAdBanner) {
   device.options.preferences = {"MainLevelIndex=26"};
   device.options.size = {768, 1024};

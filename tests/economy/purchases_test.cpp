@@ -8,6 +8,7 @@
 #include "economy/purchases/subscription_screen.h"
 #include "economy/shop/special_offer_helper.h"
 #include "engine/core/resources.h"
+#include "engine/core/strings.h"
 #include "engine/storage/database.h"
 #include "framework/time/date_time_utils.h"
 #include "gameplay/progress/level_helper.h"
@@ -73,6 +74,49 @@ TEST(Purchases, AProductWhosePriceIsNoPositiveNumberIsNotOffered) {
     game.UntilScreen("PurchaseFail");
     EXPECT_TRUE(ReceivedCalls(sdk::Service::store, "purchase").empty());
     EXPECT_EQ(OwnedCoins(), kStartCoins);
+  });
+}
+
+// The bundles of coins, boosters and unlimited lives that the shop, its offers and the level-fail screen sell: a
+// dearer one holds at least as much of each.
+TEST(Purchases, ADearerBundleHoldsAtLeastAsMuchOfEach) {
+  Shopper().Launch([](Driver& game) {
+    ReachMenu(game);
+    using enum IAPItemType;
+    constexpr IAPItemType kBundles[] = {special_offer_2,
+                                        special_offer_3,
+                                        special_offer_4,
+                                        special_offer_5,
+                                        special_offer_6,
+                                        special_offer_7,
+                                        starter_pack,
+                                        master_pack,
+                                        mega_pack,
+                                        epic_pack,
+                                        giant_pack,
+                                        legendary_pack,
+                                        end_game_special_offer_1,
+                                        end_game_special_offer_2,
+                                        end_game_special_offer_3};
+    const auto cents = [](IAPItemType bundle) {
+      std::string price = IAPHelper::GetPriceString(bundle);
+      std::erase_if(price, [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); });
+      return ParseInt(price).value();
+    };
+    const auto amount = [](IAPItemType bundle, InventoryItemType kind) {
+      int sum = 0;
+      for (const RewardData& reward : IAPHelper::GetRewards(bundle)) sum += reward.Type == kind ? reward.Amount : 0;
+      return sum;
+    };
+    for (const IAPItemType dearer : kBundles) {
+      for (const IAPItemType cheaper : kBundles) {
+        if (cents(dearer) <= cents(cheaper)) continue;
+        for (const InventoryItemType kind : {Currency1, Booster1, Booster2, UnlimitedLifeTimed}) {
+          EXPECT_GE(amount(dearer, kind), amount(cheaper, kind))
+              << EnumName(dearer) << " over " << EnumName(cheaper) << " in " << EnumName(kind);
+        }
+      }
+    }
   });
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/strings.h"
 #include "engine/render/image.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/pointer_events.h"
 #include "engine/ui/scroll_view.h"
 #include "gameplay/progress/level_helper.h"
 #include "shopping.h"
@@ -156,6 +157,61 @@ TEST(Shop, ARowScrolledUnderTheHeaderTakesNoPress) {
     EXPECT_FALSE(driver::FindButtonNode("ConfirmPurchase"));
     EXPECT_TRUE(IsScreenOpen("ShopScreen"));
   });
+}
+
+// A flung list glides on for a while after it seems to have stopped: a price tapped then opens no store sheet, and
+// one tapped once the list has been still for a moment does.
+TEST(Shop, APriceTakesNoTapJustAfterAFlungListSeemsToStop) {
+  Shopper().Launch([](Driver& game) {
+    OpenShop(game);
+    game.Wait(1);
+    game.Down({270, 800});
+    for (float y : {760, 700, 640}) game.Move({270, y});
+    game.Up();
+    const Node& price = *FindButtonNode("Coin2/Buy");
+    const auto pointOf = [&] { return driver::MiddleOf(price); };
+    // Seen still: it moves by less than a pixel in a tenth of a second.
+    for (Vec2 before = pointOf();; before = pointOf()) {
+      game.Step(6);
+      if (glm::distance(before, pointOf()) < 1) break;
+    }
+    game.Wait(0.3f);
+    game.TapAt(pointOf());
+    game.Wait(1);
+    EXPECT_FALSE(FindButtonNode("ConfirmPurchase"));
+    game.TapAt(pointOf());
+    game.UntilButton("ConfirmPurchase");
+  });
+}
+
+// Pressed while the menu's pop-ups are still due, the shop button opens the shop once they are done, the Club's offer
+// in front last; a later press elsewhere, which the pop-ups held back too, takes its place.
+TEST(Shop, APressOnItsButtonBeforeTheMenusPopUpsLeadsToTheShopAfterThem) {
+  for (const bool pressedLast : {true, false}) {
+    SCOPED_TRACE(pressedLast ? "the shop pressed last" : "the map pressed after the shop");
+    Shopper player(10);
+    player.options.tunables = {"TournamentOpenLevel=1000"};
+    player.Launch([pressedLast](Driver& game) {
+      driver::Play(game, 1);
+      game.TapWhenReady("Claim");
+      game.UntilScene("Menu");
+      // The map in sight, behind nothing but the menu's hold.
+      const Node& shop = *FindButtonNode("Shop");
+      game.Until("the map", [&] {
+        const Node* seen = PointerEvents::NodeAt(shop.LocalToScreen().Point(shop.LocalRect().Center()));
+        return seen && seen->name == "FlowInputBlockerCanvas";
+      });
+      game.Wait(0.3f);
+      ASSERT_FALSE(CanTap("Shop")) << "the menu is held";
+      game.TapAt(driver::MiddleOf(shop));
+      if (!pressedLast) game.TapAt({270, 600});
+      driver::PressOnUntilScreen(game, "SubscriptionScreen");
+      game.TapWhenReady("Close");
+      game.Wait(1.5f);
+      EXPECT_EQ(IsScreenOpen("ShopScreen"), pressedLast);
+      EXPECT_FALSE(IsScreenOpen("SubscriptionScreen"));
+    });
+  }
 }
 
 TEST(SpecialOffers, ComeOnScheduleAndMoveOnOnceBought) {

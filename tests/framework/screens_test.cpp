@@ -167,8 +167,8 @@ TEST_F(Shell, BlockersDeadenAButtonButNotItsLook) {
   EXPECT_EQ(node.Get<Animator>()->CurrentState(), "Disabled");
 }
 
-// Half a second in sight and still, after it appears, moves on or is uncovered; a shake, or the player's own
-// scrolling of its list, keeps it in reach.
+// Half a second in sight and still, after it appears, moves on, is scrolled or is uncovered; a shake keeps it in
+// reach, and a list that creeps to a stop is still only from its last move on.
 TEST_F(Shell, ASpendingButtonTakesPressesOnlyOnceSeenStill) {
   Node& canvas = *Scenes::FindByTag(kMainCanvasTag);
   ScrollView& list = AddScrollView(canvas);
@@ -197,7 +197,15 @@ TEST_F(Shell, ASpendingButtonTakesPressesOnlyOnceSeenStill) {
   node.position.x -= 210;
   StepSeconds(0.6f);
   list.SetOffset(100);
-  EXPECT_EQ(clicksAfter(0), 1) << "scrolled";
+  EXPECT_EQ(clicksAfter(0), 0) << "scrolled";
+  EXPECT_EQ(clicksAfter(0.6f), 1);
+  // As a glide's tail: slower than 30 units a second, and less than a shake all told.
+  for (int frame = 0; frame < 36; ++frame) {
+    list.SetOffset(list.Offset() + 0.4f);
+    StepFrames(1);
+  }
+  EXPECT_EQ(clicksAfter(0.3f), 0) << "crept";
+  EXPECT_EQ(clicksAfter(0.3f), 1);
   cover.SetActive(true);
   StepFrames(2);
   cover.SetActive(false);

@@ -232,5 +232,30 @@ TEST(LeagueScenario, OnlyAnAdWatchedToItsEndDoublesTheCoins) {
   });
 }
 
+// The ad's Close comes up where the doubler was: the second tap of a double tap leaves the ad playing, and the coins
+// are doubled once it has been watched.
+TEST(LeagueScenario, ADoubleTapOnTheDoublerLetsTheAdPlayOut) {
+  for (const float gap : {0.1f, 0.25f}) {
+    SCOPED_TRACE(fmt::format("taps {} s apart", gap));
+    LevelScenario(5).LaunchIntoLevel([gap](Driver& game) {
+      const int before = Coins();
+      driver::Play(game, 1);
+      const int reward = Coins() - before;
+      game.Wait(1);
+      game.UntilButton("WatchAd");
+      const Vec2 doubler = driver::FindReachableButton("WatchAd").value().point;
+      game.TapAt(doubler);
+      game.Wait(gap);
+      game.TapAt(doubler);
+      game.Wait(0.5f);
+      ASSERT_TRUE(CanTap("AdSheet/Close")) << "the ad plays on";
+      game.Wait(3);
+      game.Tap("AdSheet/Close");
+      game.UntilButton("Claim");
+      EXPECT_TRUE(ShowsText(std::to_string(2 * reward)));
+    });
+  }
+}
+
 }  // namespace
 }  // namespace belay::test

@@ -36,6 +36,9 @@ TEST(StandIns, ConsentIsCollectedOnceOnASheet) {
   Consent::ShowFirstLayer([&](const ConsentResponse& response) { answers.push_back(response.userInteraction); });
   const Vec2 deny = Scenes::PersistentRoot().Find("Deny")->CanvasPosition();
   ClickAt(deny);
+  EXPECT_TRUE(answers.empty()) << "a tap meant for what was there before";
+  StepSeconds(0.5f);
+  ClickAt(deny);
   ClickAt(deny);
   EXPECT_EQ(answers, std::vector{UserInteraction::DenyAll});
   EXPECT_EQ(Scenes::PersistentRoot().Find("ConsentSheet"), nullptr);

@@ -81,6 +81,8 @@ Vec2 ToDriverPoint(Vec2 pixels) {
   return {window.x, Display::WindowSize().y - window.y};
 }
 
+Vec2 MiddleOf(const Node& node) { return ToDriverPoint(node.LocalToScreen().Point(node.LocalRect().Center())); }
+
 std::vector<SeenButton> ReachableButtons() { return ReachableButtons(std::nullopt); }
 
 std::optional<SeenButton> FindReachableButton(std::string_view name) {

@@ -21,6 +21,9 @@ struct SeenButton {
 // top left.
 Vec2 ToDriverPoint(Vec2 pixels);
 
+// The middle of the node, in the window's pixels from the top left, whatever lies over it.
+Vec2 MiddleOf(const Node& node);
+
 // Those that a press would reach and that would answer it, back to front.
 std::vector<SeenButton> ReachableButtons();
 std::optional<SeenButton> FindReachableButton(std::string_view name);

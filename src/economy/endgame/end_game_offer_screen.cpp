@@ -59,7 +59,6 @@ void EndGameOfferScreen::PrepareOnce() {
   bind(SkipButton, [this] { OnSkipForAd(); });
   bind(FreeSkipButton, [this] { Skip(); });
   bind(HomeButton, [this] { OnHome(); });
-  bind(LeaveButton, [this] { OnHome(); });
 }
 
 void EndGameOfferScreen::Prepare(const BaseScreenParameters& parameters) {
@@ -88,7 +87,6 @@ void EndGameOfferScreen::ShowOffer() {
   RewardedEGOButton->GetNode().SetActive(_isRewarded);
   EndGameOffer->SetActive(true);
   RetryScreen->SetActive(false);
-  LeaveButton->GetNode().SetActive(false);
 
   const bool usesNoThanks = ConfigSystem::GetBool(ConfigKey::IsNoThanksButtonEnabled);
   ExitButton->GetNode().SetActive(!usesNoThanks);
@@ -131,8 +129,6 @@ void EndGameOfferScreen::ShowRetryView() {
   RetryScreen->SetActive(true);
   SkipButton->GetNode().SetActive(_canSkip && _isRewarded);
   FreeSkipButton->GetNode().SetActive(_canSkip && !_isRewarded);
-  HomeButton->GetNode().SetActive(!_canSkip);
-  LeaveButton->GetNode().SetActive(_canSkip);
   ExitButton->GetNode().SetActive(false);
   NoThanksButton->GetNode().SetActive(false);
   _noThanksDelay.Renew();

@@ -47,9 +47,8 @@ class EndGameOfferScreen : public BaseScreen {
   Handle<VanuButton> RetryButton;
   Handle<VanuButton> SkipButton;
   Handle<VanuButton> FreeSkipButton;
+  // Shown with every fail: with no connection, neither retry nor skip leads anywhere.
   Handle<VanuButton> HomeButton;
-  // Goes home when a skip has taken that button's place: with no connection, neither retry nor skip leads anywhere.
-  Handle<VanuButton> LeaveButton;
 
   static int GetEgoRewardedStartAttempt();
   static int GetFailSkipStartAttempt();

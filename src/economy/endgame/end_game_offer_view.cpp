@@ -81,9 +81,11 @@ void AddRetryView(EndGameOfferScreen& screen, Node& content) {
   AddText(view, "So close! Give it another go.", Plain(54), {kPopupInnerWidth, 90});
   screen.RetryScreen = view;
   screen.RetryButton = AddButton(view, "Retry", {.text = "Try again", .size = kButtonSize});
-  screen.SkipButton = AddAdButton(view, "Skip", "Skip level", kButtonSize);
-  screen.FreeSkipButton = AddButton(view, "FreeSkip", {.text = "Skip level", .hue = Hue::Blue, .size = kButtonSize});
   screen.HomeButton = AddButton(view, "Home", {.text = "Home", .hue = Hue::Blue, .size = kButtonSize});
+  // Kept when no skip is offered, so that a player who goes by habit finds each button where it was on other levels.
+  Node& skip = view.AddChild("SkipPlace").Sized(kButtonSize);
+  screen.SkipButton = AddAdButton(skip, "Skip", "Skip level", kButtonSize);
+  screen.FreeSkipButton = AddButton(skip, "FreeSkip", {.text = "Skip level", .hue = Hue::Blue, .size = kButtonSize});
   Animate(view, PopIn(view));
 }
 
@@ -94,8 +96,6 @@ void BuildEndGameOfferScreen(Node& root) {
   AddCoinBalance(root);
   screen.FailHeaderText = popup.title;
   screen.ExitButton = popup.close;
-  screen.LeaveButton = AddRoundButton(popup.panel, "Home", "icons/home", Hue::Blue, 140);
-  screen.LeaveButton->GetNode().At(kTopRight, -44, -20).ignoresLayout = true;
   AddOffer(screen, popup.content);
   AddRetryView(screen, popup.content);
   // The same class labels as on the map's Play button; a normal level shows none.

@@ -11,10 +11,10 @@ namespace {
 constexpr float kPressSeconds = 0.05f;
 constexpr float kReleaseSeconds = 0.1f;
 
-// How long one that spends must have been in sight and still before it takes a press: longer than a double tap.
-constexpr int kSteadyFrames = kFramesPerSecond / 2;
 // In canvas units: a shake for effect or a bob for attention, far less than a button's size, leaves it still.
 constexpr float kSteadyUnits = 16;
+// A list that scrolls by less than this, under a pixel at any window size, has come to a stop.
+constexpr float kScrolledUnits = 1;
 
 // Collected once a frame for all that spend.
 const std::vector<NodeView>& ViewsThisFrame() {
@@ -25,14 +25,21 @@ const std::vector<NodeView>& ViewsThisFrame() {
 }
 
 // Where the button is seen, in canvas units, or nothing while a press at its middle would go elsewhere: it is
-// hidden, clipped away, or under a pop-up or a sheet. The player's own scrolling moves nothing under their finger
-// unawares, so a button in a list is placed as if the list had not scrolled.
+// hidden, clipped away, or under a pop-up or a sheet. A button in a list is placed as if the list had not scrolled,
+// and the scrolling is judged apart (`ScrolledBy`).
 std::optional<Vec2> SightOf(const Node& node) {
   const Vec2 middle = node.LocalToScreen().Point(node.LocalRect().Center());
   if (PointerEvents::PressTargetAt(middle, ViewsThisFrame()) != &node) return std::nullopt;
   const ScrollView* list = node.GetInParents<ScrollView>();
   if (!list) return node.CanvasPosition();
   return node.CanvasPosition() - list->Content().CanvasPosition() + list->GetNode().CanvasPosition();
+}
+
+// How far the list that holds the button has scrolled. A list that glides to a stop creeps for a while after it seems
+// to have stopped, so the button is still only from the list's last visible move on.
+float ScrolledBy(const Node& node) {
+  const ScrollView* list = node.GetInParents<ScrollView>();
+  return list ? list->Offset() : 0;
 }
 
 std::vector<std::string>& Blockers() {
@@ -97,10 +104,13 @@ void VanuButton::OnEnable() {
 void VanuButton::OnLateUpdate() {
   if (!spends) return;
   const std::optional<Vec2> sight = SightOf(GetNode());
-  if (sight && _steadyAt && glm::distance(*sight, *_steadyAt) <= kSteadyUnits) {
+  const float scroll = ScrolledBy(GetNode());
+  if (sight && _steadyAt && glm::distance(*sight, *_steadyAt) <= kSteadyUnits &&
+      std::abs(scroll - _steadyScroll) < kScrolledUnits) {
     _steadyFrames = std::min(_steadyFrames + 1, kSteadyFrames);
   } else {
     _steadyAt = sight;
+    _steadyScroll = scroll;
     _steadyFrames = 0;
   }
 }

@@ -37,7 +37,8 @@ class VanuButton : public Button {
   // sight; the look follows the button's own switch alone.
   bool IsInteractable() const override { return _interactable && _settled && IsSteady() && InputBlockers().empty(); }
   void SetInteractable(bool interactable);
-  // One that spends, in sight but yet to take presses: it has only just come into sight, moved or been uncovered.
+  // One that spends, in sight but yet to take presses: it has only just come into sight, moved, been scrolled or been
+  // uncovered.
   bool IsSettling() const;
   // Set by the frame of the screen that holds it.
   void SetSettled(bool settled) { _settled = settled; }
@@ -66,8 +67,10 @@ class VanuButton : public Button {
   bool _interactable = true;
   bool _settled = true;
   bool _isPressed = false;
-  // Where one that spends came to be seen still, and for how many frames it has stayed there.
+  // Where one that spends came to be seen still, how far its list had scrolled then, and for how many frames it has
+  // stayed there.
   std::optional<Vec2> _steadyAt;
+  float _steadyScroll = 0;
   int _steadyFrames = 0;
 };
 

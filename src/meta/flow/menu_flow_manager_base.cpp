@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/pointer_events.h"
 #include "framework/scenes/scene_handler.h"
 #include "gameplay/progress/challenge_mode_adapter.h"
 #include "meta/flow/composite_flow_items.h"
@@ -20,6 +21,7 @@ struct Flow {
   FlowItems items;
   size_t index = 0;
   Handle<Node> inputBlocker;
+  std::optional<Vec2> heldPress;
 };
 
 Flow& State() {
@@ -48,12 +50,19 @@ void ProcessCurrent() {
   if (dynamic_cast<EnableInputFlowItem*>(item.get()) && flow.inputBlocker) {
     flow.inputBlocker->Destroy();
     MenuFlowManagerBase::onInputEnabled.Raise();
+    flow.heldPress.reset();
   }
 }
+
+// Remembers where the menu was last pressed while the pop-ups were due.
+class PressKeeper : public Component, public PressHandler {
+  void OnPointerClick(const PointerEvent& event) override { State().heldPress = event.position; }
+};
 
 void OnSceneLoad(SceneType scene) {
   if (scene != SceneType::Menu) return;
   Node& blocker = AddFlowInputBlocker();
+  blocker.Add<PressKeeper>();
   State() = {.items = MenuFlowManagerBase::GetFlowItems(MenuFlowManagerBase::IsAfterWin()), .inputBlocker = blocker};
   MenuFlowManagerBase::onInputBlocked.Raise();
   CallAfter(blocker, kStartDelay, ProcessCurrent, TimeBase::Real);
@@ -79,6 +88,8 @@ bool MenuFlowManagerBase::IsAfterWin() {
 }
 
 bool MenuFlowManagerBase::IsInputBlocked() { return static_cast<bool>(State().inputBlocker); }
+
+std::optional<Vec2> MenuFlowManagerBase::HeldPress() { return State().heldPress; }
 
 void MenuFlowManagerBase::EndFlow() { State().items.clear(); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/node.h"
 #include "meta/flow/flow_item.h"
 
@@ -19,6 +21,9 @@ class MenuFlowManagerBase {
   static bool IsInputBlocked();
   static inline constinit Event<> onInputBlocked;
   static inline constinit Event<> onInputEnabled;
+  // Where the blocker last took a press, in the display's pixels: a button there may still answer it once the pop-ups
+  // are done. Only while `onInputEnabled` is raised.
+  static std::optional<Vec2> HeldPress();
 };
 
 // Keeps the pointer off the menu, but not off its screens, until it is destroyed.
