@@ -1,0 +1,163 @@
+#include "engine/storage/repair.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <functional>
+#include <map>
+#include <ranges>
+
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/storage/database.h"
+
+namespace belay::inline engine {
+namespace {
+
+// Of each kind, the newest this many are kept; a log's shared-memory index is never worth keeping.
+constexpr size_t kKeptOfEachKind = 3;
+constexpr std::string_view kKinds[] = {"", "-wal", "-shm"};
+constexpr std::string_view kAside = ".damaged-";
+
+struct Kept {
+  int number;
+  std::string_view kind;
+  std::filesystem::path path;
+};
+
+// What is set aside beside the database: "preferences.db.damaged-2-wal" is its second log.
+std::vector<Kept> KeptBeside(const std::filesystem::path& database) {
+  const std::string prefix = database.filename().string() + std::string(kAside);
+  std::vector<Kept> kept;
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(database.parent_path(), ignored)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    const char* digits = name.data() + prefix.size();
+    int number = 0;
+    const auto [end, error] = std::from_chars(digits, name.data() + name.size(), number);
+    if (error != std::errc() || end == digits) continue;
+    const std::string_view kind(end, name.data() + name.size());
+    if (const auto* known = std::ranges::find(kKinds, kind); known != std::end(kKinds)) {
+      kept.push_back({number, *known, entry.path()});
+    }
+  }
+  std::ranges::sort(kept, std::ranges::greater(), &Kept::number);
+  return kept;
+}
+
+// What is kept aside holds the player's progress, for their eyes alone. A link shares its mode with the live file,
+// which loses no more than what others could do with it.
+void KeepPrivate(const std::filesystem::path& aside) {
+  using std::filesystem::perms;
+  std::error_code ignored;
+  std::filesystem::permissions(aside, perms::group_all | perms::others_all, std::filesystem::perm_options::remove,
+                               ignored);
+}
+
+[[noreturn]] void Fail(int error, std::string_view what, const std::filesystem::path& path) {
+  throw DatabaseError(
+      fmt::format("{} {} failed: {}", what, path.filename().string(), std::generic_category().message(error)), false);
+}
+
+// Nothing when the file is missing; one that cannot be read fails the repair.
+std::optional<std::string> Read(const std::filesystem::path& path) {
+  std::error_code error;
+  const bool exists = std::filesystem::exists(path, error);
+  if (!exists && !error) return std::nullopt;
+  std::optional<std::string> bytes = ReadFile(path);
+  if (!bytes) Fail(error ? error.value() : EACCES, "reading", path);
+  return bytes;
+}
+
+}  // namespace
+
+Repair::~Repair() {
+  if (_finished || _changed) return;
+  for (const auto& made : _made) RemoveFile(made);
+}
+
+std::filesystem::path Repair::Live(std::string_view suffix) const { return _database.string() + std::string(suffix); }
+
+std::filesystem::path Repair::AsideName(std::string_view suffix, const std::string& bytes, bool& isKept) {
+  const std::vector<Kept> kept = KeptBeside(_database);
+  for (const Kept& each : kept) {
+    isKept = each.kind == suffix && ReadFile(each.path) == bytes;
+    if (isKept) return each.path;
+  }
+  if (_number == 0) _number = kept.empty() ? 1 : kept.front().number + 1;
+  return fmt::format("{}{}{}{}", _database.string(), kAside, _number, suffix);
+}
+
+std::string Repair::SetAside(std::string_view suffix) {
+  const std::filesystem::path live = Live(suffix);
+  const std::optional<std::string> bytes = Read(live);
+  if (!bytes) return {};
+  bool isKept = false;
+  const std::filesystem::path aside = AsideName(suffix, *bytes, isKept);
+  if (isKept) return aside.string();
+  int error = LinkFile(live, aside);
+  // Some file systems make no links; a copy does as well, where there is room for it.
+  if (error == EXDEV || error == EPERM || error == EMLINK || error == EOPNOTSUPP) error = TryWriteFile(aside, *bytes);
+  if (error) Fail(error, "setting aside", live);
+  _made.push_back(aside);
+  KeepPrivate(aside);
+  return aside.string();
+}
+
+std::string Repair::MoveAside(std::string_view suffix) {
+  const std::filesystem::path live = Live(suffix);
+  const std::optional<std::string> bytes = Read(live);
+  if (!bytes) return {};
+  // An empty log holds nothing to keep.
+  if (bytes->empty()) {
+    Change(suffix, [&] { return RemoveFile(live); });
+    return {};
+  }
+  bool isKept = false;
+  const std::filesystem::path aside = AsideName(suffix, *bytes, isKept);
+  Change(suffix, [&] { return isKept ? RemoveFile(live) : MoveFile(live, aside); });
+  KeepPrivate(aside);
+  return aside.string();
+}
+
+void Repair::Change(std::string_view suffix, const std::function<int()>& step) {
+  const std::filesystem::path live = Live(suffix);
+  const auto identity = [&] {
+    struct stat status {};
+    return stat(live.c_str(), &status) == 0 ? std::optional(status.st_ino) : std::nullopt;
+  };
+  const auto before = identity();
+  const int error = step();
+  // A step that failed once the file was replaced, such as the folder's sync after a rename, changed it all the same.
+  if (!error || identity() != before) _changed = true;
+  if (error) Fail(error, "replacing", live);
+}
+
+void Repair::Replace(std::string_view suffix, std::string_view contents) {
+  Change(suffix, [&] { return TryWriteFile(Live(suffix), contents); });
+}
+
+void Repair::MoveIntoPlace(const std::filesystem::path& draft, std::string_view suffix) {
+  Change(suffix, [&] { return MoveFile(draft, Live(suffix)); });
+}
+
+void Repair::Finish() {
+  _finished = true;
+  std::map<std::string_view, size_t> counts;
+  for (const Kept& each : KeptBeside(_database)) {
+    if (++counts[each.kind] > (each.kind == "-shm" ? 0 : kKeptOfEachKind)) RemoveFile(each.path);
+  }
+}
+
+std::string Listed(const std::vector<std::string>& names) {
+  std::string listed;
+  for (const std::string& name : names | std::views::filter([](const std::string& name) { return !name.empty(); })) {
+    listed += fmt::format("{}{}", listed.empty() ? "" : " and ", name);
+  }
+  return listed;
+}
+
+}  // namespace belay::inline engine
