@@ -72,10 +72,11 @@ uint32_t PageSizeOf(const std::filesystem::path& path) {
 }
 
 // The log beside the file, before SQLite opens it: SQLite would drop all of it that it cannot replay, so that is set
-// aside first and logged. Whatever cannot be read or set aside leaves every file as it was, and throws.
-void RepairLog(const std::filesystem::path& path) {
+// aside first. What was done, to be logged; empty when nothing was. Whatever cannot be read or set aside leaves every
+// file as it was, and throws.
+std::string RepairLog(const std::filesystem::path& path) {
   const std::filesystem::path log = path.string() + std::string(kLog);
-  if (!HoldsAny(log)) return;
+  if (!HoldsAny(log)) return {};
   const std::optional<std::string> bytes = ReadFile(log);
   if (!bytes) Fail(fmt::format("{} cannot be read", log.filename().string()));
   const WriteAheadLog contents(*bytes);
@@ -90,19 +91,19 @@ void RepairLog(const std::filesystem::path& path) {
     if (!database.empty()) repair.Replace("", database);
     const std::string kept = Listed({keptFile, repair.MoveAside(kLog)});
     repair.Finish();
-    Log::Error("[storage] {} is damaged: it was {} beside its log, and was kept as {}; {}", path.string(),
-               missing ? "missing" : "empty", kept,
-               database.empty() ? "the log holds only some of its pages, so it starts anew"
-                                : "it was rebuilt from what the log holds");
+    return fmt::format("{} is damaged: it was {} beside its log, and was kept as {}; {}", path.string(),
+                       missing ? "missing" : "empty", kept,
+                       database.empty() ? "the log holds only some of its pages, so it starts anew"
+                                        : "it was rebuilt from what the log holds");
   } else if (bytes->size() >= 32 && !contents.HasSoundHeader()) {
     const std::string kept = repair.MoveAside(kLog);
     repair.Finish();
-    Log::Error("[storage] The log of {} is damaged and was kept as {}; its last changes are lost", path.string(), kept);
+    return fmt::format("The log of {} is damaged and was kept as {}; its last changes are lost", path.string(), kept);
   } else if (const uint32_t pageSize = PageSizeOf(path); pageSize != 0 && contents.PageSize() != pageSize) {
     const std::string kept = repair.MoveAside(kLog);
     repair.Finish();
-    Log::Error(
-        "[storage] The log beside {} is damaged: it is another database's, with pages of {} bytes where the "
+    return fmt::format(
+        "The log beside {} is damaged: it is another database's, with pages of {} bytes where the "
         "file's are {}, and was kept as {}",
         path.string(), contents.PageSize(), pageSize, kept);
   } else if (contents.LosesCommits()) {
@@ -110,11 +111,12 @@ void RepairLog(const std::filesystem::path& path) {
     // A log cut after its last sound commit replays just as far, and leaves no damage to be found again.
     repair.Replace(kLog, std::string_view(*bytes).substr(0, contents.ReplayedEnd()));
     repair.Finish();
-    Log::Error(
-        "[storage] The log of {} is damaged from its frame {} on and was kept as {}; the changes from there "
+    return fmt::format(
+        "The log of {} is damaged from its frame {} on and was kept as {}; the changes from there "
         "on are lost",
         path.string(), contents.FirstRefusedFrame(), kept);
   }
+  return {};
 }
 
 // A new file that holds what the old one reads, named so once it stands whole and durable.
@@ -191,13 +193,14 @@ int CopyRows(sqlite3* from, sqlite3* to) {
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& path, const char* schema) : _path(path), _schema(schema) {
+Database::Database(const std::filesystem::path& path, const char* schema, bool reportsDamage)
+    : _path(path), _schema(schema), _reportsDamage(reportsDamage) {
   std::error_code unknown;
   if (std::filesystem::exists(Renewed(path), unknown)) {
-    Log::Error("[storage] A new file for {} stood ready, and was put in its place; the old one was kept as {}",
-               path.string(), PutRenewedInPlace(path));
+    Report(fmt::format("A new file for {} stood ready, and was put in its place; the old one was kept as {}",
+                       path.string(), PutRenewedInPlace(path)));
   }
-  RepairLog(path);
+  Report(RepairLog(path));
   try {
     Open(/*exclusive=*/false);
   } catch (const DatabaseError& error) {
@@ -295,8 +298,12 @@ void Database::Renew(std::string_view trouble) {
     Fail(fmt::format("its copy could not be written: {}", std::generic_category().message(error)));
   }
   const std::string kept = PutRenewedInPlace(_path);
-  Log::Error("[storage] {} is damaged ({}): it was kept as {}, and a new file holds the {} rows of it that read",
-             _path.string(), trouble, kept, copied);
+  Report(fmt::format("{} is damaged ({}): it was kept as {}, and a new file holds the {} rows of it that read",
+                     _path.string(), trouble, kept, copied));
+}
+
+void Database::Report(const std::string& repair) const {
+  if (_reportsDamage && !repair.empty()) Log::Error("[storage] {}", repair);
 }
 
 void Database::Checkpoint() {

@@ -28,8 +28,9 @@ class Database {
 
   // Opens or creates the file and runs the schema. A damaged file or log is logged and kept aside under another name,
   // and what of it reads goes on in a new one. A file that cannot be read, or a repair that fails, changes nothing and
-  // throws no damage, to be tried again.
-  Database(const std::filesystem::path& path, const char* schema);
+  // throws no damage, to be tried again. A copy made only to be read reports no damage: it is the save's own, which is
+  // reported when the save is repaired.
+  Database(const std::filesystem::path& path, const char* schema, bool reportsDamage = true);
   Database(const Database&) = delete;
   ~Database();
 
@@ -50,10 +51,12 @@ class Database {
   bool TakesWrites();
   // Puts a copy of what the file reads in its place, the old one kept aside.
   void Renew(std::string_view trouble);
+  void Report(const std::string& repair) const;
   void Check(int result);
 
   std::filesystem::path _path;
   const char* _schema;
+  bool _reportsDamage;
   bool _exclusive = false;
   bool _refusedWrite = false;
   sqlite3* _connection = nullptr;

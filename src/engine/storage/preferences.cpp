@@ -93,17 +93,17 @@ bool LoadFromCopy(const std::filesystem::path& folder) {
     if (!exists) continue;
     std::optional<std::string> bytes = ReadFile(folder / name);
     if (!bytes) return false;
-    if (!bytes->empty()) files.emplace(name, std::move(*bytes));
+    files.emplace(name, std::move(*bytes));
   }
   // A new install's file, which a full disk left empty, holds nothing to load.
-  if (files.empty()) return true;
+  if (std::ranges::all_of(files, [](const auto& file) { return file.second.empty(); })) return true;
   std::string scratch = std::filesystem::temp_directory_path() / "preferences-XXXXXX";
   if (!mkdtemp(scratch.data())) return false;
   bool loaded = false;
   try {
     const std::filesystem::path copy = scratch;
     if (std::ranges::all_of(files, [&](const auto& file) { return WriteFile(copy / file.first, file.second); })) {
-      Database database(copy / kFileName, kSchema);
+      Database database(copy / kFileName, kSchema, /*reportsDamage=*/false);
       Load(database);
       loaded = true;
     }
