@@ -202,15 +202,17 @@ Database::Database(const std::filesystem::path& path, const char* schema, bool r
   }
   Report(RepairLog(path));
   try {
-    Open(/*exclusive=*/false);
-  } catch (const DatabaseError& error) {
-    if (error.isDamage) {
-      Renew(error.what());
+    try {
       Open(/*exclusive=*/false);
-    } else {
+    } catch (const DatabaseError& error) {
+      if (error.isDamage) throw;
       // A full disk has no room for the shared-memory file, which an exclusive connection does without.
       Open(/*exclusive=*/true);
     }
+  } catch (const DatabaseError& error) {
+    if (!error.isDamage) throw;
+    Renew(error.what());
+    Open(_exclusive);
   }
 }
 
