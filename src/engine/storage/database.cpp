@@ -60,7 +60,8 @@ bool HoldsAny(const std::filesystem::path& path) {
   return status.st_size > 0;
 }
 
-// The size of the database's pages, as its header says; 0 when it has no sound header.
+// The size of the database's pages, as its header says; 0 when it has no sound header, or names no size that SQLite
+// writes.
 uint32_t PageSizeOf(const std::filesystem::path& path) {
   unsigned char header[18] = {};
   std::ifstream file(path, std::ios::binary);
@@ -68,7 +69,8 @@ uint32_t PageSizeOf(const std::filesystem::path& path) {
   if (std::string_view(reinterpret_cast<const char*>(header), 16) != std::string_view("SQLite format 3\0", 16))
     return 0;
   const uint32_t size = uint32_t{header[16]} << 8 | header[17];
-  return size == 1 ? 65536 : size;
+  if (size == 1) return 65536;
+  return size >= 512 && (size & (size - 1)) == 0 ? size : 0;
 }
 
 // The log beside the file, before SQLite opens it: SQLite would drop all of it that it cannot replay, so that is set
@@ -133,11 +135,13 @@ std::string PutRenewedInPlace(const std::filesystem::path& path) {
   return kept;
 }
 
-using Connection = std::unique_ptr<sqlite3, decltype([](sqlite3* connection) {
-                                     // Closing must not fold the log into a damaged file.
-                                     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-                                     sqlite3_close(connection);
-                                   })>;
+// Closing must not fold the log into a damaged file.
+void CloseUnfolded(sqlite3* connection) {
+  sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_close(connection);
+}
+
+using Connection = std::unique_ptr<sqlite3, decltype([](sqlite3* connection) { CloseUnfolded(connection); })>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype([](sqlite3_stmt* statement) { sqlite3_finalize(statement); })>;
 
 Connection Connect(const std::filesystem::path& path, int flags) {
@@ -235,10 +239,7 @@ void Database::Open(bool exclusive) {
 }
 
 void Database::Close() {
-  if (!_connection) return;
-  // Closing must not fold the log into a damaged file.
-  sqlite3_db_config(_connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  sqlite3_close(std::exchange(_connection, nullptr));
+  if (_connection) CloseUnfolded(std::exchange(_connection, nullptr));
 }
 
 void Database::MakeWritable() {
