@@ -2,19 +2,12 @@
 
 #include <sqlite3.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <fstream>
 #include <memory>
 #include <utility>
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/storage/repair.h"
-#include "engine/storage/write_ahead_log.h"
 
 namespace belay::inline engine {
 namespace {
@@ -40,100 +33,7 @@ Database::Cell ReadCell(sqlite3_stmt* statement, int column) {
   }
 }
 
-constexpr std::string_view kLog = "-wal";
-
 [[noreturn]] void Fail(std::string message) { throw DatabaseError(std::move(message), false); }
-
-// SQLite takes a missing file, or one of no bytes, for a new database, and deletes the log beside it. One that cannot
-// be read is no such thing: the player's progress may be in it.
-bool HoldsAny(const std::filesystem::path& path) {
-  struct stat status {};
-  if (stat(path.c_str(), &status) != 0) {
-    if (errno == ENOENT) return false;
-    Fail(fmt::format("{} cannot be read: {}", path.filename().string(), std::generic_category().message(errno)));
-  }
-  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (file < 0) {
-    Fail(fmt::format("{} cannot be read: {}", path.filename().string(), std::generic_category().message(errno)));
-  }
-  close(file);
-  return status.st_size > 0;
-}
-
-// The size of the database's pages, as its header says; 0 when it has no sound header, or names no size that SQLite
-// writes.
-uint32_t PageSizeOf(const std::filesystem::path& path) {
-  unsigned char header[18] = {};
-  std::ifstream file(path, std::ios::binary);
-  if (!file.read(reinterpret_cast<char*>(header), sizeof header)) return 0;
-  if (std::string_view(reinterpret_cast<const char*>(header), 16) != std::string_view("SQLite format 3\0", 16))
-    return 0;
-  const uint32_t size = uint32_t{header[16]} << 8 | header[17];
-  if (size == 1) return 65536;
-  return size >= 512 && (size & (size - 1)) == 0 ? size : 0;
-}
-
-// The log beside the file, before SQLite opens it: SQLite would drop all of it that it cannot replay, so that is set
-// aside first. What was done, to be logged; empty when nothing was. Whatever cannot be read or set aside leaves every
-// file as it was, and throws.
-std::string RepairLog(const std::filesystem::path& path) {
-  const std::filesystem::path log = path.string() + std::string(kLog);
-  if (!HoldsAny(log)) return {};
-  const std::optional<std::string> bytes = ReadFile(log);
-  if (!bytes) Fail(fmt::format("{} cannot be read", log.filename().string()));
-  const WriteAheadLog contents(*bytes);
-  if (contents.IsOfAnotherFormat()) Fail("its log is of a format that this version of the game cannot read");
-
-  Repair repair(path);
-  std::error_code unknown;
-  if (const bool missing = !std::filesystem::exists(path, unknown); missing || !HoldsAny(path)) {
-    const std::string database = contents.Replay();
-    const std::string keptFile = database.empty() ? "" : repair.SetAside("");
-    // Until the log is moved aside, it is replayed onto the very pages that it holds.
-    if (!database.empty()) repair.Replace("", database);
-    const std::string kept = Listed({keptFile, repair.MoveAside(kLog)});
-    repair.Finish();
-    return fmt::format("{} is damaged: it was {} beside its log, and was kept as {}; {}", path.string(),
-                       missing ? "missing" : "empty", kept,
-                       database.empty() ? "the log holds only some of its pages, so it starts anew"
-                                        : "it was rebuilt from what the log holds");
-  } else if (bytes->size() >= 32 && !contents.HasSoundHeader()) {
-    const std::string kept = repair.MoveAside(kLog);
-    repair.Finish();
-    return fmt::format("The log of {} is damaged and was kept as {}; its last changes are lost", path.string(), kept);
-  } else if (const uint32_t pageSize = PageSizeOf(path); pageSize != 0 && contents.PageSize() != pageSize) {
-    const std::string kept = repair.MoveAside(kLog);
-    repair.Finish();
-    return fmt::format(
-        "The log beside {} is damaged: it is another database's, with pages of {} bytes where the "
-        "file's are {}, and was kept as {}",
-        path.string(), contents.PageSize(), pageSize, kept);
-  } else if (contents.LosesCommits()) {
-    const std::string kept = repair.SetAside(kLog);
-    // A log cut after its last sound commit replays just as far, and leaves no damage to be found again.
-    repair.Replace(kLog, std::string_view(*bytes).substr(0, contents.ReplayedEnd()));
-    repair.Finish();
-    return fmt::format(
-        "The log of {} is damaged from its frame {} on and was kept as {}; the changes from there "
-        "on are lost",
-        path.string(), contents.FirstRefusedFrame(), kept);
-  }
-  return {};
-}
-
-// A new file that holds what the old one reads, named so once it stands whole and durable.
-std::filesystem::path Renewed(const std::filesystem::path& path) { return path.string() + ".renewed"; }
-
-// The old file and its log are set aside, the log moved away before the renewed file takes its place, so that it is
-// never replayed onto pages not its own. A start that finds a renewed file, which a kill left, goes on from there.
-std::string PutRenewedInPlace(const std::filesystem::path& path) {
-  Repair repair(path);
-  const std::string keptFile = repair.SetAside(""), keptLog = repair.MoveAside(kLog);
-  repair.MoveIntoPlace(Renewed(path), "");
-  const std::string kept = Listed({keptFile, keptLog});
-  repair.Finish();
-  return kept;
-}
 
 // Closing must not fold the log into a damaged file.
 void CloseUnfolded(sqlite3* connection) {

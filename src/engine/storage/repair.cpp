@@ -1,10 +1,13 @@
 #include "engine/storage/repair.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <ranges>
@@ -12,6 +15,7 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/storage/database.h"
+#include "engine/storage/write_ahead_log.h"
 
 namespace belay::inline engine {
 namespace {
@@ -20,6 +24,7 @@ namespace {
 constexpr size_t kKeptOfEachKind = 3;
 constexpr std::string_view kKinds[] = {"", "-wal", "-shm"};
 constexpr std::string_view kAside = ".damaged-";
+constexpr std::string_view kLog = "-wal";
 
 struct Kept {
   int number;
@@ -57,9 +62,10 @@ void KeepPrivate(const std::filesystem::path& aside) {
                                ignored);
 }
 
+[[noreturn]] void Fail(std::string message) { throw DatabaseError(std::move(message), false); }
+
 [[noreturn]] void Fail(int error, std::string_view what, const std::filesystem::path& path) {
-  throw DatabaseError(
-      fmt::format("{} {} failed: {}", what, path.filename().string(), std::generic_category().message(error)), false);
+  Fail(fmt::format("{} {} failed: {}", what, path.filename().string(), std::generic_category().message(error)));
 }
 
 // Nothing when the file is missing; one that cannot be read fails the repair.
@@ -70,6 +76,35 @@ std::optional<std::string> Read(const std::filesystem::path& path) {
   std::optional<std::string> bytes = ReadFile(path);
   if (!bytes) Fail(error ? error.value() : EACCES, "reading", path);
   return bytes;
+}
+
+// SQLite takes a missing file, or one of no bytes, for a new database, and deletes the log beside it. One that cannot
+// be read is no such thing: the player's progress may be in it.
+bool HoldsAny(const std::filesystem::path& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) {
+    if (errno == ENOENT) return false;
+    Fail(fmt::format("{} cannot be read: {}", path.filename().string(), std::generic_category().message(errno)));
+  }
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) {
+    Fail(fmt::format("{} cannot be read: {}", path.filename().string(), std::generic_category().message(errno)));
+  }
+  close(file);
+  return status.st_size > 0;
+}
+
+// The size of the database's pages, as its header says; 0 when it has no sound header, or names no size that SQLite
+// writes.
+uint32_t PageSizeOf(const std::filesystem::path& path) {
+  unsigned char header[18] = {};
+  std::ifstream file(path, std::ios::binary);
+  if (!file.read(reinterpret_cast<char*>(header), sizeof header)) return 0;
+  if (std::string_view(reinterpret_cast<const char*>(header), 16) != std::string_view("SQLite format 3\0", 16))
+    return 0;
+  const uint32_t size = uint32_t{header[16]} << 8 | header[17];
+  if (size == 1) return 65536;
+  return size >= 512 && (size & (size - 1)) == 0 ? size : 0;
 }
 
 }  // namespace
@@ -150,6 +185,62 @@ void Repair::Finish() {
   for (const Kept& each : KeptBeside(_database)) {
     if (++counts[each.kind] > (each.kind == "-shm" ? 0 : kKeptOfEachKind)) RemoveFile(each.path);
   }
+}
+
+std::string RepairLog(const std::filesystem::path& path) {
+  const std::filesystem::path log = path.string() + std::string(kLog);
+  if (!HoldsAny(log)) return {};
+  const std::optional<std::string> bytes = ReadFile(log);
+  if (!bytes) Fail(fmt::format("{} cannot be read", log.filename().string()));
+  const WriteAheadLog contents(*bytes);
+  if (contents.IsOfAnotherFormat()) Fail("its log is of a format that this version of the game cannot read");
+
+  Repair repair(path);
+  std::error_code unknown;
+  if (const bool missing = !std::filesystem::exists(path, unknown); missing || !HoldsAny(path)) {
+    const std::string database = contents.Replay();
+    const std::string keptFile = database.empty() ? "" : repair.SetAside("");
+    // Until the log is moved aside, it is replayed onto the very pages that it holds.
+    if (!database.empty()) repair.Replace("", database);
+    const std::string kept = Listed({keptFile, repair.MoveAside(kLog)});
+    repair.Finish();
+    return fmt::format("{} is damaged: it was {} beside its log, and was kept as {}; {}", path.string(),
+                       missing ? "missing" : "empty", kept,
+                       database.empty() ? "the log holds only some of its pages, so it starts anew"
+                                        : "it was rebuilt from what the log holds");
+  } else if (bytes->size() >= 32 && !contents.HasSoundHeader()) {
+    const std::string kept = repair.MoveAside(kLog);
+    repair.Finish();
+    return fmt::format("The log of {} is damaged and was kept as {}; its last changes are lost", path.string(), kept);
+  } else if (const uint32_t pageSize = PageSizeOf(path); pageSize != 0 && contents.PageSize() != pageSize) {
+    const std::string kept = repair.MoveAside(kLog);
+    repair.Finish();
+    return fmt::format(
+        "The log beside {} is damaged: it is another database's, with pages of {} bytes where the "
+        "file's are {}, and was kept as {}",
+        path.string(), contents.PageSize(), pageSize, kept);
+  } else if (contents.LosesCommits()) {
+    const std::string kept = repair.SetAside(kLog);
+    // A log cut after its last sound commit replays just as far, and leaves no damage to be found again.
+    repair.Replace(kLog, std::string_view(*bytes).substr(0, contents.ReplayedEnd()));
+    repair.Finish();
+    return fmt::format(
+        "The log of {} is damaged from its frame {} on and was kept as {}; the changes from there "
+        "on are lost",
+        path.string(), contents.FirstRefusedFrame(), kept);
+  }
+  return {};
+}
+
+std::filesystem::path Renewed(const std::filesystem::path& path) { return path.string() + ".renewed"; }
+
+std::string PutRenewedInPlace(const std::filesystem::path& path) {
+  Repair repair(path);
+  const std::string keptFile = repair.SetAside(""), keptLog = repair.MoveAside(kLog);
+  repair.MoveIntoPlace(Renewed(path), "");
+  const std::string kept = Listed({keptFile, keptLog});
+  repair.Finish();
+  return kept;
 }
 
 std::string Listed(const std::vector<std::string>& names) {

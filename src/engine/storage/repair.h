@@ -43,6 +43,19 @@ class Repair {
   bool _changed = false, _finished = false;
 };
 
+// Before SQLite opens the database, sets aside what of the log beside it SQLite would drop, and mends what it can: a
+// file emptied beside its log is rebuilt from it, a log damaged in a frame cut back to its last sound commit, and a
+// log that SQLite would not replay, or another database's, moved aside. What was done, to be logged; empty when
+// nothing was. What cannot be read or set aside leaves every file as it was, and throws.
+std::string RepairLog(const std::filesystem::path& database);
+
+// A new file that holds what the old one reads, named so once it stands whole and durable.
+std::filesystem::path Renewed(const std::filesystem::path& database);
+// Puts it in place of the old file and its log, which are set aside, the log moved away first so that it is never
+// replayed onto pages not its own. The names they are kept as. A start that finds a renewed file, which a kill left,
+// goes on from there.
+std::string PutRenewedInPlace(const std::filesystem::path& database);
+
 // Names the files set aside, for a message: "a and b".
 std::string Listed(const std::vector<std::string>& names);
 
