@@ -88,11 +88,10 @@ std::map<std::string, std::string> KeptAside(const std::filesystem::path& folder
   return kept;
 }
 
+constexpr uid_t kNobody = 65534;
+
 // Permissions do not bind the superuser.
-void BecomeNobody() {
-  constexpr uid_t kNobody = 65534;
-  ASSERT_TRUE(getuid() != 0 || setuid(kNobody) == 0);
-}
+void BecomeNobody() { ASSERT_TRUE(getuid() != 0 || setuid(kNobody) == 0); }
 
 // The frame of the log that holds level 8, of a save made by SaveProgress(false): the schema takes the first two, and
 // each commit one more.
@@ -473,26 +472,62 @@ TEST_F(PreferenceStore, ChangesNothingWhereItCannotReadOrRepair) {
   }
 }
 
+// The folder and the save become another user's, whose log that user may only read.
+void GiveToNobodyWithALogForReading(const std::filesystem::path& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) chown(entry.path().c_str(), kNobody, kNobody);
+  chown(folder.c_str(), kNobody, kNobody);
+  std::filesystem::permissions(folder / "preferences.db-wal", std::filesystem::perms(0444));
+}
+
 // SQLite opens the file for writing beside a log that it can only read, and refuses the first write: that is what
-// tells that the file must be renewed.
-TEST_F(PreferenceStore, RenewsASaveWhoseLogTakesNoWrites) {
+// tells that the file must be renewed. A kill before any step of that, or a disk full from it on until the next
+// commits, loses nothing of the save.
+TEST_F(PreferenceStore, RenewsASaveWhoseLogTakesNoWritesWhateverStepFails) {
   SaveProgress(false);
-  constexpr uid_t kNobody = 65534;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.path))
-    chown(entry.path().c_str(), kNobody, kNobody);
-  chown(folder.path.c_str(), kNobody, kNobody);
-  std::filesystem::permissions(File("-wal"), std::filesystem::perms(0444));
-  RunInOwnProcess([&] {
+  GiveToNobodyWithALogForReading(folder.path);
+  const auto start = [](const std::filesystem::path& trial, int kill, int full) {
     BecomeNobody();
-    ASSERT_TRUE(Preferences::Open(folder.path));
+    FaultyDisk::Install();
+    FaultyDisk::KillAt(kill);
+    if (full) FaultyDisk::Fill(full);
+    ASSERT_TRUE(Preferences::Open(trial));
     Preferences::SetInt("level", 10);
-    StepSeconds(3);
+    StepSeconds(2);
+    FaultyDisk::Heal();
+    StepSeconds(2);
+  };
+  const ScratchFolder notes;
+  chown(notes.path.c_str(), kNobody, kNobody);
+  RunInOwnProcess([&] {
+    start(folder.path, 0, 0);
     EXPECT_THAT(Log::Errors(), Contains(HasSubstr("damaged (it takes no writes)")));
+    WriteFile(notes.path / "operations", std::to_string(FaultyDisk::Operations()));
   });
+  const int operations = std::stoi(ReadFile(notes.path / "operations").value_or("0"));
+  ASSERT_GT(operations, 0);
   Run([] {
     EXPECT_EQ(Preferences::GetInt("level"), 10);
     EXPECT_EQ(Preferences::GetInt("coins"), 5);
   });
+  // Each try begins from the harmed save that the undisturbed one renewed, which it kept aside.
+  const ScratchFolder harmed;
+  std::filesystem::copy(File(".damaged-1"), harmed.path / "preferences.db");
+  std::filesystem::copy(File(".damaged-1-wal"), harmed.path / "preferences.db-wal");
+  for (int step = 1; step <= operations && !HasFailure(); ++step) {
+    for (const bool kill : {true, false}) {
+      SCOPED_TRACE(fmt::format("{} at operation {} of {}", kill ? "killed" : "a full disk", step, operations));
+      const ScratchFolder trial;
+      std::filesystem::copy(harmed.path, trial.path);
+      GiveToNobodyWithALogForReading(trial.path);
+      RunUntilKilled([&] { start(trial.path, kill ? step : 0, kill ? 0 : step); });
+      RunInOwnProcess([&] {
+        Preferences::Open(trial.path);
+        // A kill may come before the new level is saved; a full disk is followed by room for it.
+        EXPECT_THAT(Preferences::GetInt("level"), AnyOf(kill ? 9 : 10, 10));
+        EXPECT_EQ(Preferences::GetInt("coins"), 5);
+      });
+    }
+  }
 }
 
 // Header and first-page fields that SQLite's check finds wrong while every row reads: the rows go on in a new file.

@@ -99,11 +99,7 @@ int CopyRows(sqlite3* from, sqlite3* to) {
 
 Database::Database(const std::filesystem::path& path, const char* schema, bool reportsDamage)
     : _path(path), _schema(schema), _reportsDamage(reportsDamage) {
-  std::error_code unknown;
-  if (std::filesystem::exists(Renewed(path), unknown)) {
-    Report(fmt::format("A new file for {} stood ready, and was put in its place; the old one was kept as {}",
-                       path.string(), PutRenewedInPlace(path)));
-  }
+  FinishRenewal();
   Report(RepairLog(path));
   try {
     try {
@@ -122,8 +118,16 @@ Database::Database(const std::filesystem::path& path, const char* schema, bool r
 
 Database::~Database() { sqlite3_close(_connection); }
 
+void Database::FinishRenewal() {
+  std::error_code unknown;
+  if (!std::filesystem::exists(Renewed(_path), unknown)) return;
+  Report(fmt::format("A new file for {} stood ready, and was put in its place; the old one was kept as {}",
+                     _path.string(), PutRenewedInPlace(_path)));
+}
+
 void Database::Open(bool exclusive) {
   _exclusive = exclusive;
+  FinishRenewal();
   try {
     Check(sqlite3_open(_path.c_str(), &_connection));
     if (exclusive) Run("PRAGMA locking_mode = EXCLUSIVE");

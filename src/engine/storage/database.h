@@ -46,6 +46,9 @@ class Database {
   void RollBack();
 
  private:
+  // A renewed file that a kill or a failing disk left standing goes in first: the old one may have lost its log to it
+  // already.
+  void FinishRenewal();
   void Open(bool exclusive);
   void Close();
   bool TakesWrites();
