@@ -530,6 +530,25 @@ TEST_F(PreferenceStore, RenewsASaveWhoseLogTakesNoWritesWhateverStepFails) {
   }
 }
 
+// A kill amid a renewal leaves the new file ready beside the old one, whose log may be gone already. Where it cannot be
+// put in place, it is still what is read.
+TEST_F(PreferenceStore, ReadsARenewedSaveThatStandsReadyWhereItCannotBePutInPlace) {
+  SaveProgress(true);
+  const std::string renewed = ReadFile(File()).value();
+  EXPECT_EXIT((Preferences::Open(folder.path), Preferences::SetInt("level", 3), StepFrames(1), std::exit(0)),
+              testing::ExitedWithCode(0), "");
+  WriteFile(File(".renewed"), renewed);
+  std::filesystem::permissions(folder.path, std::filesystem::perms(0555));
+  RunInOwnProcess([&] {
+    BecomeNobody();
+    ASSERT_TRUE(Preferences::Open(folder.path));
+    EXPECT_EQ(Preferences::GetInt("level"), 9);
+    EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr("cannot be saved")));
+  });
+  std::filesystem::permissions(folder.path, std::filesystem::perms::owner_all);
+  Run([] { EXPECT_EQ(Preferences::GetInt("level"), 9); });
+}
+
 // Header and first-page fields that SQLite's check finds wrong while every row reads: the rows go on in a new file.
 TEST_F(PreferenceStore, CarriesOverTheRowsOfAFileThatFailsOnlyItsCheck) {
   SaveProgress(true);

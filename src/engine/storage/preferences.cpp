@@ -12,6 +12,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
 #include "engine/storage/database.h"
+#include "engine/storage/repair.h"
 
 namespace belay::inline engine {
 namespace {
@@ -86,7 +87,9 @@ void Load(Database& database) {
 // elsewhere can. True when it read the save, or found none.
 bool LoadFromCopy(const std::filesystem::path& folder) {
   std::map<std::string, std::string> files;
-  for (const std::string& name : {std::string(kFileName), std::string(kFileName) + "-wal"}) {
+  // With a renewed file that a kill left ready, which holds what the old one and its log did.
+  const std::string renewed = Renewed(kFileName).string();
+  for (const std::string& name : {std::string(kFileName), std::string(kFileName) + "-wal", renewed}) {
     std::error_code error;
     const bool exists = std::filesystem::exists(folder / name, error);
     if (error) return false;
