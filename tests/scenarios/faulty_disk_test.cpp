@@ -17,6 +17,7 @@
 #include "gameplay/progress/level_helper.h"
 #include "support/faulty_disk.h"
 #include "support/journal.h"
+#include "support/sqlite_writer.h"
 
 namespace belay::test {
 namespace {
@@ -222,6 +223,72 @@ class Sweep {
     tally.repeatedPosts += repeats;
   }
 
+  // Harms the save that each try begins with, so that its start repairs it: a file emptied beside a log that holds
+  // every page, or one whose count of free pages fails SQLite's check while every row reads.
+  void HarmSave(bool emptied) {
+    const std::filesystem::path file = _start.path / "preferences.db";
+    if (emptied) {
+      // Rewritten whole, into the log alone.
+      SqliteWriter(file, 4096).Run("VACUUM");
+      WriteFile(file, "");
+    } else {
+      std::string bytes = ReadFile(file).value();
+      bytes[39] ^= 1;
+      WriteFile(file, bytes);
+    }
+    _harmed = ReadFile(file).value();
+  }
+
+  // The operations of an undisturbed start, up to a few after the one that ends the repair.
+  int CountRepairingStart() {
+    const ScratchFolder folder;
+    const std::filesystem::path note = folder.path / "operations";
+    RunInOwnProcess([&] {
+      FaultyDisk::Install();
+      int repaired = 0;
+      const Log::Handler handler = Log::SetHandler([&](LogLevel, std::string_view line) {
+        if (line.find("damaged") != std::string_view::npos) repaired = FaultyDisk::Operations();
+      });
+      Driver game(Copy(folder));
+      Log::SetHandler(handler);
+      EXPECT_GT(repaired, 0);
+      std::ofstream(note) << std::min(repaired + 4, FaultyDisk::Operations());
+    });
+    return std::stoi(ReadFile(note).value_or("0"));
+  }
+
+  // Kills the repairing start just before the operation numbered `first`, or fills the disk from then until the
+  // start is over; then starts again on a sound disk, which finds the player's holdings as they were and the harmed
+  // file kept aside.
+  void TryRepairingStart(int first, bool kill) {
+    SCOPED_TRACE(fmt::format("a start {} operation {}", kill ? "killed before" : "on a disk full from", first));
+    const ScratchFolder folder;
+    driver::Options run = Copy(folder);
+    RunUntilKilled([&] {
+      FaultyDisk::Install();
+      kill ? FaultyDisk::KillAt(first) : FaultyDisk::Fill(first);
+      Driver game(run);
+      game.Step(2);
+      FaultyDisk::Heal();
+      game.Wait(2);
+    });
+    ++run.seed;
+    RunInOwnProcess([&] {
+      Driver game(run);
+      EXPECT_EQ(Stakes(), _startingStakes);
+      // A repair that the kill or the full disk left undone is done now, or finished.
+      for (const std::string& line : Log::Errors()) {
+        EXPECT_THAT(line, testing::AnyOf(testing::HasSubstr("damaged"), testing::HasSubstr("stood ready")));
+      }
+    });
+    bool kept = false;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
+      kept = kept || (entry.path().filename().string().starts_with("preferences.db.damaged-") &&
+                      ReadFile(entry.path()) == _harmed);
+    }
+    EXPECT_TRUE(kept);
+  }
+
   driver::Options options;
 
  private:
@@ -236,6 +303,7 @@ class Sweep {
 
   ScratchFolder _start;
   std::string _startingStakes;
+  std::string _harmed;
   std::vector<std::string> _startingPreferences;
 };
 
@@ -278,6 +346,26 @@ TEST_P(FaultyDiskSweep, LeavesTheSaveWholeAndEveryEventPosted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, FaultyDiskSweep, testing::Range(0, kShards));
+
+// For every operation of a start that repairs the save, up to its end: a kill just before it, or a disk full from it
+// on until the start is over, and then a start with room leaves the player all that the repair keeps undisturbed.
+class RepairingStartSweep : public testing::TestWithParam<bool> {};
+
+TEST_P(RepairingStartSweep, LeavesThePlayerAllThatTheRepairKeeps) {
+  Sweep sweep;
+  sweep.HarmSave(/*emptied=*/GetParam());
+  const int operations = sweep.CountRepairingStart();
+  for (int first = 1; first <= operations && !HasFailure(); ++first) {
+    sweep.TryRepairingStart(first, /*kill=*/true);
+    sweep.TryRepairingStart(first, /*kill=*/false);
+  }
+  fmt::print("{} operations up to the repair's end\n", operations);
+}
+
+INSTANTIATE_TEST_SUITE_P(Harmed, RepairingStartSweep, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "EmptiedBesideItsLog" : "FailingOnlyItsCheck";
+                         });
 
 // A power cut takes back what the disk never synced; the store must not have closed the purchase by then.
 TEST(FaultyDisk, TellsTheStoreOfAGrantOnlyOnceNotEvenAPowerCutCanTakeItBack) {

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <csignal>
 
 #include "engine/core/file_faults.h"
 
@@ -19,6 +20,7 @@ struct Faults {
   bool databaseOnly = false;
   bool full = false;
   bool hasFailed = false;
+  int killAt = 0;
 };
 
 Faults& State() {
@@ -29,7 +31,9 @@ Faults& State() {
 int Decide(FileStep step, bool fromDatabase) {
   Faults& faults = State();
   const int number = ++faults.operations;
-  faults.steps += "owsr"[static_cast<int>(step)];
+  faults.steps += "owsrlu"[static_cast<int>(step)];
+  // As the power or the process may go at any step: before it is taken.
+  if (number == faults.killAt) raise(SIGKILL);
   if (faults.first == 0 || number < faults.first || (number > faults.first && !faults.lasts)) return 0;
   if ((faults.only && step != *faults.only) || (faults.databaseOnly && !fromDatabase)) return 0;
   if (faults.full && step != FileStep::write && step != FileStep::sync) return 0;
@@ -135,6 +139,8 @@ void FaultyDisk::Fail(int first, bool lasts, std::optional<FileStep> only, bool 
   State().databaseOnly = databaseOnly;
   State().full = false;
 }
+
+void FaultyDisk::KillAt(int operation) { State().killAt = operation; }
 
 void FaultyDisk::Fill(int first) {
   Fail(first, true);

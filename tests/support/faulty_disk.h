@@ -8,7 +8,8 @@
 namespace belay::test {
 
 // A disk that fails on request, beneath SQLite and the game's whole-file writer alike. It counts every open for
-// writing, write, sync and rename; the one numbered `first` fails, and every later one too when it lasts.
+// writing, write, sync, rename, link and removal; the one numbered `first` fails, and every later one too when it
+// lasts.
 class FaultyDisk {
  public:
   // Once per process, before anything is opened.
@@ -19,8 +20,10 @@ class FaultyDisk {
   // renames and reads go through.
   static void Fill(int first);
   static void Heal() { Fail(0, false); }
+  // Ends the process with SIGKILL just before the operation numbered so; 0 never does.
+  static void KillAt(int operation);
   static int Operations();
-  // One letter for each operation so far: o, w, s or r.
+  // One letter for each operation so far: o, w, s, r, l or u (for unlink).
   static const std::string& Steps();
   // Whether any operation has failed since Install.
   static bool HasFailed();

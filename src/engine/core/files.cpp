@@ -40,6 +40,17 @@ int WriteAll(int file, std::string_view contents) {
   return 0;
 }
 
+int SyncFolder(const std::filesystem::path& path) {
+  return Take(FileStep::sync, [&] {
+    std::error_code ignored;
+    const std::filesystem::path parent = std::filesystem::absolute(path, ignored).parent_path();
+    const int folder = open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = folder >= 0 && fsync(folder) == 0;
+    if (folder >= 0) close(folder);
+    return synced;
+  });
+}
+
 // Synced before it takes the old one's place, and the folder after, so that not even a power cut leaves half a file.
 int WriteWhole(const std::filesystem::path& path, const std::filesystem::path& draft, std::string_view contents) {
   int file = -1;
@@ -51,14 +62,8 @@ int WriteWhole(const std::filesystem::path& path, const std::filesystem::path& d
   error = WriteAll(file, contents);
   if (!error) error = Take(FileStep::sync, [&] { return fsync(file) == 0; });
   close(file);
-  if (!error) error = Take(FileStep::rename, [&] { return std::rename(draft.c_str(), path.c_str()) == 0; });
   if (error) return error;
-  return Take(FileStep::sync, [&] {
-    const int folder = open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool synced = folder >= 0 && fsync(folder) == 0;
-    if (folder >= 0) close(folder);
-    return synced;
-  });
+  return MoveFile(draft, path);
 }
 
 }  // namespace
@@ -85,17 +90,47 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 
 bool WriteFile(const std::filesystem::path& path, std::string_view contents) {
   static FaultReport report("[files] Files can be written");
-  std::error_code ignored;
-  std::filesystem::create_directories(path.parent_path(), ignored);
-
-  const std::filesystem::path draft = path.string() + ".new";
-  if (const int error = WriteWhole(std::filesystem::absolute(path, ignored), draft, contents)) {
+  if (const int error = TryWriteFile(path, contents)) {
     report.Failed("[files] Could not write {}: {}", path.string(), std::generic_category().message(error));
-    std::filesystem::remove(draft, ignored);
     return false;
   }
   report.Succeeded();
   return true;
+}
+
+int TryWriteFile(const std::filesystem::path& path, std::string_view contents) {
+  std::error_code ignored;
+  std::filesystem::create_directories(path.parent_path(), ignored);
+  const std::filesystem::path draft = path.string() + ".new";
+  const int error = WriteWhole(path, draft, contents);
+  if (error) std::filesystem::remove(draft, ignored);
+  return error;
+}
+
+int LinkFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (const int error = Take(FileStep::link, [&] { return link(from.c_str(), to.c_str()) == 0; })) return error;
+  return SyncFolder(to);
+}
+
+int MoveFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (const int error = Take(FileStep::rename, [&] { return std::rename(from.c_str(), to.c_str()) == 0; })) {
+    return error;
+  }
+  return SyncFolder(to);
+}
+
+int RemoveFile(const std::filesystem::path& path) {
+  bool missing = false;
+  const int error = Take(FileStep::remove, [&] { return unlink(path.c_str()) == 0 || (missing = errno == ENOENT); });
+  return error || missing ? error : SyncFolder(path);
+}
+
+int SyncFile(const std::filesystem::path& path) {
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return errno;
+  const int error = Take(FileStep::sync, [&] { return fsync(file) == 0; });
+  close(file);
+  return error;
 }
 
 }  // namespace belay::inline engine

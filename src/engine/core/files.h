@@ -19,5 +19,15 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 // Makes the folder if need be and replaces the file in one step, so that a kill or a power cut leaves it wholly old or
 // wholly new. Returns false on failure; the first failure is logged, and the first success after it.
 bool WriteFile(const std::filesystem::path& path, std::string_view contents);
+// The same, logging nothing: 0, or the errno of the step that failed.
+int TryWriteFile(const std::filesystem::path& path, std::string_view contents);
+
+// The steps of a repair, each asked of the fault hook first as WriteFile's are, and each 0 or the errno. A file is
+// linked under a new name, moved over another, or removed, with its folder synced after; a missing file counts as
+// removed already.
+int LinkFile(const std::filesystem::path& from, const std::filesystem::path& to);
+int MoveFile(const std::filesystem::path& from, const std::filesystem::path& to);
+int RemoveFile(const std::filesystem::path& path);
+int SyncFile(const std::filesystem::path& path);
 
 }  // namespace belay::inline engine

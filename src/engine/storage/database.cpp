@@ -2,14 +2,12 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
-#include <fstream>
 #include <memory>
 #include <utility>
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
-#include "engine/storage/write_ahead_log.h"
+#include "engine/storage/repair.h"
 
 namespace belay::inline engine {
 namespace {
@@ -35,75 +33,101 @@ Database::Cell ReadCell(sqlite3_stmt* statement, int column) {
   }
 }
 
-std::string KeepAside(const std::filesystem::path& path, std::initializer_list<const char*> suffixes) {
-  std::error_code ignored;
-  std::string aside;
-  const auto taken = [&] {
-    return std::ranges::any_of(suffixes, [&](const char* suffix) { return std::filesystem::exists(aside + suffix); });
-  };
-  for (int number = 1; aside.empty() || taken(); ++number) aside = fmt::format("{}.damaged-{}", path.string(), number);
-  for (const char* suffix : suffixes) {
-    std::filesystem::rename(path.string() + suffix, aside + suffix, ignored);
-    // A file may keep the modes of one that a user once copied in; what is kept aside is still the player's.
-    MakePrivate(aside + suffix);
-  }
-  return aside + *suffixes.begin();
+[[noreturn]] void Fail(std::string message) { throw DatabaseError(std::move(message), false); }
+
+// Closing must not fold the log into a damaged file.
+void CloseUnfolded(sqlite3* connection) {
+  sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_close(connection);
 }
 
-// Whether the file has a first byte that can be read: SQLite takes an empty file for a new database, and throws away
-// the log beside it.
-bool HoldsAny(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return file.get() != std::ifstream::traits_type::eof();
+using Connection = std::unique_ptr<sqlite3, decltype([](sqlite3* connection) { CloseUnfolded(connection); })>;
+using Statement = std::unique_ptr<sqlite3_stmt, decltype([](sqlite3_stmt* statement) { sqlite3_finalize(statement); })>;
+
+Connection Connect(const std::filesystem::path& path, int flags) {
+  sqlite3* connection = nullptr;
+  const int result = sqlite3_open_v2(path.c_str(), &connection, flags, nullptr);
+  Connection owned(connection);
+  if (result != SQLITE_OK) return nullptr;
+  return owned;
 }
 
-// What the log beside the file holds, once SQLite has opened it, is only what it replays: all that it would drop
-// for damage is kept aside and logged first.
-void SetAsideDamagedLog(const std::filesystem::path& path) {
-  const std::filesystem::path log = path.string() + "-wal";
-  const std::optional<std::string> bytes = ReadFile(log);
-  if (!bytes || bytes->empty()) return;
-  const WriteAheadLog contents(*bytes);
-  if (!HoldsAny(path)) {
-    const std::string aside = KeepAside(path, {"", "-wal", "-shm"});
-    const std::string database = contents.Replay();
-    const bool recovered = !database.empty() && WriteFile(path, database);
-    Log::Error("[storage] {} is damaged: it was empty or missing beside its log, and both were kept as {}; {}",
-               path.string(), aside, recovered ? "what the log holds was recovered" : "the log could not be replayed");
-  } else if (bytes->size() >= 32 && !contents.HasSoundHeader()) {
-    Log::Error("[storage] The log of {} is damaged and was kept as {}; its last changes are lost", path.string(),
-               KeepAside(path, {"-wal", "-shm"}));
-  } else if (contents.LosesCommits()) {
-    const std::string aside = KeepAside(path, {"-wal", "-shm"});
-    // A log cut after its last sound commit replays just as far, and leaves no damage to be found again.
-    WriteFile(log, std::string_view(*bytes).substr(0, contents.ReplayedEnd()));
-    Log::Error(
-        "[storage] The log of {} is damaged from its frame {} on and was kept as {}; the changes from there "
-        "on are lost",
-        path.string(), contents.FirstRefusedFrame(), aside);
+Statement Prepare(sqlite3* connection, const std::string& text) {
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(connection, text.c_str(), -1, &statement, nullptr);
+  return Statement(statement);
+}
+
+std::string Quoted(std::string_view name) {
+  std::string quoted = "\"";
+  for (const char each : name) quoted += each == '"' ? std::string("\"\"") : std::string(1, each);
+  return quoted + "\"";
+}
+
+// Row by row, each table of the schema that reads in the old file, up to the first row that does not. The count of
+// rows carried over.
+int CopyRows(sqlite3* from, sqlite3* to) {
+  int copied = 0;
+  const Statement tables = Prepare(to, "SELECT name FROM sqlite_schema WHERE type = 'table'");
+  std::vector<std::string> names;
+  while (sqlite3_step(tables.get()) == SQLITE_ROW) {
+    names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(tables.get(), 0)));
   }
+  for (const std::string& name : names) {
+    const Statement read = Prepare(from, "SELECT * FROM " + Quoted(name));
+    const Statement shape = Prepare(to, "SELECT * FROM " + Quoted(name));
+    const int columns = sqlite3_column_count(shape.get());
+    if (!read || sqlite3_column_count(read.get()) != columns) continue;
+    std::string insert = "INSERT OR IGNORE INTO " + Quoted(name) + " VALUES (?";
+    for (int column = 1; column < columns; ++column) insert += ", ?";
+    const Statement write = Prepare(to, insert + ")");
+    while (sqlite3_step(read.get()) == SQLITE_ROW) {
+      for (int column = 0; column < columns; ++column) {
+        sqlite3_bind_value(write.get(), column + 1, sqlite3_column_value(read.get(), column));
+      }
+      if (sqlite3_step(write.get()) != SQLITE_DONE) {
+        throw DatabaseError(fmt::format("its copy could not be written: {}", sqlite3_errmsg(to)), false);
+      }
+      sqlite3_reset(write.get());
+      ++copied;
+    }
+  }
+  return copied;
 }
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& path, const char* schema) : _path(path), _schema(schema) {
-  SetAsideDamagedLog(path);
+Database::Database(const std::filesystem::path& path, const char* schema, bool reportsDamage)
+    : _path(path), _schema(schema), _reportsDamage(reportsDamage) {
+  FinishRenewal();
+  Report(RepairLog(path));
   try {
-    Open(/*exclusive=*/false);
-  } catch (const DatabaseError& error) {
-    if (error.isDamage) {
-      Log::Error("[storage] {} is damaged ({}) and was kept as {}", path.string(), error.what(),
-                 KeepAside(path, {"", "-wal", "-shm"}));
+    try {
+      Open(/*exclusive=*/false);
+    } catch (const DatabaseError& error) {
+      if (error.isDamage) throw;
+      // A full disk has no room for the shared-memory file, which an exclusive connection does without.
+      Open(/*exclusive=*/true);
     }
-    // A full disk has no room for the shared-memory file, which an exclusive connection does without.
-    Open(/*exclusive=*/!error.isDamage);
+  } catch (const DatabaseError& error) {
+    if (!error.isDamage) throw;
+    Renew(error.what());
+    Open(_exclusive);
   }
 }
 
 Database::~Database() { sqlite3_close(_connection); }
 
+void Database::FinishRenewal() {
+  std::error_code unknown;
+  if (!std::filesystem::exists(Renewed(_path), unknown)) return;
+  Report(fmt::format("A new file for {} stood ready, and was put in its place; the old one was kept as {}",
+                     _path.string(), PutRenewedInPlace(_path)));
+}
+
 void Database::Open(bool exclusive) {
   _exclusive = exclusive;
+  FinishRenewal();
   try {
     Check(sqlite3_open(_path.c_str(), &_connection));
     if (exclusive) Run("PRAGMA locking_mode = EXCLUSIVE");
@@ -119,10 +143,7 @@ void Database::Open(bool exclusive) {
 }
 
 void Database::Close() {
-  if (!_connection) return;
-  // Closing must not fold the log into a damaged file.
-  sqlite3_db_config(_connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  sqlite3_close(std::exchange(_connection, nullptr));
+  if (_connection) CloseUnfolded(std::exchange(_connection, nullptr));
 }
 
 void Database::MakeWritable() {
@@ -131,32 +152,65 @@ void Database::MakeWritable() {
   _refusedWrite = false;
   Close();
   Open(_exclusive);
-  if (sqlite3_db_readonly(_connection, "main") == 1) Renew();
+  if (TakesWrites()) return;
+  Renew("it takes no writes");
+  Open(_exclusive);
+  if (!TakesWrites()) {
+    Close();
+    Fail("the file takes no writes");
+  }
 }
 
-void Database::Renew() {
-  // A file that still takes no writes, though opened again, is damaged: its header may ask for a newer writer. A
-  // copy that SQLite makes from what it reads has a sound one, if the disk has room for it.
-  const std::string copy = _path.string() + ".copy";
-  std::error_code ignored;
-  std::filesystem::remove(copy, ignored);
-  try {
-    Run("VACUUM INTO ?", {copy});
-  } catch (const DatabaseError&) {
-    Close();
-    std::filesystem::remove(copy, ignored);
-    throw DatabaseError("the file opens only for reading", false);
-  }
+bool Database::TakesWrites() {
+  if (sqlite3_db_readonly(_connection, "main") == 1) return false;
+  // A log that opens only for reading leaves the database writable as far as SQLite says, until a write begins.
+  const int result = sqlite3_exec(_connection, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (result == SQLITE_OK) sqlite3_exec(_connection, "ROLLBACK", nullptr, nullptr, nullptr);
+  return (result & 0xff) != SQLITE_READONLY;
+}
+
+void Database::Renew(std::string_view trouble) {
   Close();
-  const std::string aside = KeepAside(_path, {"", "-wal", "-shm"});
-  std::filesystem::rename(copy, _path, ignored);
-  Log::Error("[storage] {} is damaged: it opens only for reading, and was kept as {}; a new file holds what it held",
-             _path.string(), aside);
-  Open(_exclusive);
-  if (sqlite3_db_readonly(_connection, "main") == 1) {
-    Close();
-    throw DatabaseError("the file opens only for reading", false);
+  const std::filesystem::path draft = _path.string() + ".draft";
+  if (const int error = RemoveFile(draft)) {
+    Fail(fmt::format("its copy could not be begun: {}", std::generic_category().message(error)));
   }
+  int copied = 0;
+  {
+    const Connection from = Connect(_path, SQLITE_OPEN_READONLY);
+    const Connection to = Connect(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // A draft that a kill cuts short is begun anew, so it needs no journal; it is synced once whole.
+    const auto run = [&](const char* statement) {
+      if (sqlite3_exec(to.get(), statement, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        throw DatabaseError(fmt::format("its copy could not be written: {}", sqlite3_errmsg(to.get())), false);
+      }
+    };
+    try {
+      if (!to) Fail("its copy could not be made");
+      run("PRAGMA journal_mode = OFF");
+      run("PRAGMA synchronous = OFF");
+      run("BEGIN");
+      run(_schema);
+      if (from) copied = CopyRows(from.get(), to.get());
+      run("COMMIT");
+    } catch (const DatabaseError&) {
+      RemoveFile(draft);
+      throw;
+    }
+  }
+  int error = SyncFile(draft);
+  if (!error) error = MoveFile(draft, Renewed(_path));
+  if (error) {
+    RemoveFile(draft);
+    Fail(fmt::format("its copy could not be written: {}", std::generic_category().message(error)));
+  }
+  const std::string kept = PutRenewedInPlace(_path);
+  Report(fmt::format("{} is damaged ({}): it was kept as {}, and a new file holds the {} rows of it that read",
+                     _path.string(), trouble, kept, copied));
+}
+
+void Database::Report(const std::string& repair) const {
+  if (_reportsDamage && !repair.empty()) Log::Error("[storage] {}", repair);
 }
 
 void Database::Checkpoint() {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -11,6 +12,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
 #include "engine/storage/database.h"
+#include "engine/storage/repair.h"
 
 namespace belay::inline engine {
 namespace {
@@ -30,6 +32,9 @@ struct Store {
   std::filesystem::path folder;
   // Null until the file opens; each commit tries again.
   std::unique_ptr<Database> database;
+  // The save could not be read at launch, and this run, which began without it, must not write over it: it is read
+  // again at the next.
+  bool holdsWhatWasNotRead = false;
   FaultReport report{"[storage] Progress is being saved"};
 };
 
@@ -78,23 +83,38 @@ void Load(Database& database) {
   }
 }
 
-// SQLite cannot read a write-ahead log in a folder that takes no writes.
-void LoadFromCopy(const std::filesystem::path& folder) {
+// SQLite cannot read a write-ahead log in a folder that takes no writes, nor repair a save on a full disk: a copy
+// elsewhere can. True when it read the save, or found none.
+bool LoadFromCopy(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files;
+  // With a renewed file that a kill left ready, which holds what the old one and its log did.
+  const std::string renewed = Renewed(kFileName).string();
+  for (const std::string& name : {std::string(kFileName), std::string(kFileName) + "-wal", renewed}) {
+    std::error_code error;
+    const bool exists = std::filesystem::exists(folder / name, error);
+    if (error) return false;
+    if (!exists) continue;
+    std::optional<std::string> bytes = ReadFile(folder / name);
+    if (!bytes) return false;
+    files.emplace(name, std::move(*bytes));
+  }
+  // A new install's file, which a full disk left empty, holds nothing to load.
+  if (std::ranges::all_of(files, [](const auto& file) { return file.second.empty(); })) return true;
   std::string scratch = std::filesystem::temp_directory_path() / "preferences-XXXXXX";
-  if (!mkdtemp(scratch.data())) return;
-  CallGuarded([&] {
+  if (!mkdtemp(scratch.data())) return false;
+  bool loaded = false;
+  try {
     const std::filesystem::path copy = scratch;
-    bool holdsAny = false;
-    for (const std::string& name : {std::string(kFileName), std::string(kFileName) + "-wal"}) {
-      const auto bytes = ReadFile(folder / name);
-      if (bytes && !bytes->empty()) holdsAny = WriteFile(copy / name, *bytes) || holdsAny;
+    if (std::ranges::all_of(files, [&](const auto& file) { return WriteFile(copy / file.first, file.second); })) {
+      Database database(copy / kFileName, kSchema, /*reportsDamage=*/false);
+      Load(database);
+      loaded = true;
     }
-    // A new install's file, which a full disk left empty, holds nothing to load.
-    if (!holdsAny) return;
-    Database database(copy / kFileName, kSchema);
-    Load(database);
-  });
+  } catch (const DatabaseError&) {
+    // The copy has the save's own trouble, which is reported already.
+  }
   std::filesystem::remove_all(scratch);
+  return loaded;
 }
 
 void WriteChanges(Store& store) {
@@ -115,7 +135,7 @@ void Commit() {
   Store& store = State();
   const bool waitsToRetry =
       store.report.IsFailing() && !Application::IsPaused() && Time::FrameCount() % kFramesBetweenRetries != 0;
-  if ((store.changed.empty() && !store.wantsCheckpoint) || waitsToRetry) return;
+  if ((store.changed.empty() && !store.wantsCheckpoint) || waitsToRetry || store.holdsWhatWasNotRead) return;
   try {
     // A file that did not open at launch holds nothing of this run, which is all in `changed`.
     if (!store.database) store.database = std::make_unique<Database>(store.folder / kFileName, kSchema);
@@ -153,7 +173,7 @@ bool Preferences::Open(const std::filesystem::path& folder) {
     State().database = std::move(database);
   } catch (const DatabaseError& error) {
     State().report.Failed("[storage] Progress cannot be saved in {}: {}", folder.string(), error.what());
-    CallGuarded(LoadFromCopy, folder);
+    State().holdsWhatWasNotRead = !LoadFromCopy(folder);
   }
   Application::OnSettled.Subscribe(kForever, Commit);
   // A game in the background may be ended, or its device turned off, without a word.

@@ -38,11 +38,15 @@ WriteAheadLog::WriteAheadLog(std::string bytes) : _bytes(std::move(bytes)) {
   if (_bytes.size() < kHeaderSize) return;
   const auto* header = reinterpret_cast<const unsigned char*>(_bytes.data());
   const uint32_t magic = BigEndian(header), pageSize = BigEndian(header + 8);
-  if ((magic & ~1u) != 0x377f0682 || BigEndian(header + 4) != 3007000) return;
-  if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0) return;
+  if ((magic & ~1u) != 0x377f0682) return;
   Checksum checksum{.bigEndian = (magic & 1) != 0};
   checksum.Add(header, 24);
   if (!checksum.Matches(header + 24)) return;
+  if (BigEndian(header + 4) != 3007000) {
+    _isOfAnotherFormat = true;
+    return;
+  }
+  if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0) return;
   _pageSize = pageSize;
   _replayedEnd = kHeaderSize;
 

@@ -14,6 +14,10 @@ class WriteAheadLog {
 
   // Whether SQLite takes the header. One that it refuses is read as no log at all.
   bool HasSoundHeader() const { return _pageSize != 0; }
+  // Whether a sound header names another format than the one that SQLite writes, which it refuses to open.
+  bool IsOfAnotherFormat() const { return _isOfAnotherFormat; }
+  // The size of the database's pages that it holds, as the header says; 0 when it is not sound.
+  uint32_t PageSize() const { return _pageSize; }
   // The bytes up to the end of the last commit that SQLite replays.
   size_t ReplayedEnd() const { return _replayedEnd; }
   // The frame, counted from 1, where SQLite stops.
@@ -32,6 +36,7 @@ class WriteAheadLog {
   size_t _replayedEnd = 0;
   int _firstRefused = 0;
   bool _losesCommits = false;
+  bool _isOfAnotherFormat = false;
   // Each page's latest frame, by its offset, and the pages in the database, as of the last commit replayed.
   std::map<uint32_t, size_t> _pages;
   uint32_t _databasePages = 0;
