@@ -12,7 +12,10 @@ HttpResponse Answer(const HttpRequest& request) {
   if (!IsInternetReachable()) return {.error = "Could not resolve host"};
   if (GetHealth(Service::backend) != ServiceHealth::ok) return {.status = 503, .body = "Service unavailable"};
 
-  Journal(Service::backend, request.url, {{"body", request.body}});
+  // What the backend cannot keep, it has not taken.
+  if (!Journal(Service::backend, request.url, {{"body", request.body}})) {
+    return {.status = 503, .body = "Could not record the call"};
+  }
   if (request.url.ends_with("/location")) return {200, ReadStandInFile("location.json").value_or(kLocation)};
   if (request.url.ends_with("/event")) return {200, "{}"};
   return {404, "Not found"};
