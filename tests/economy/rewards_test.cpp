@@ -51,6 +51,30 @@ TEST(DailyReward, IsPaidOnceADayAndMovesOnOnlyByClaims) {
   });
 }
 
+// Claimed with the clock ten years ahead, which is then put right: the claim counts as today's, and no later.
+TEST(DailyReward, AClaimWithTheClockAheadHoldsOnlyUntilTheNextDay) {
+  Scenario scenario;
+  scenario.options.preferences = {"MainLevelIndex=8"};
+  constexpr int64_t kYears = 3650 * kDay;
+  scenario.options.clock += kYears;
+  scenario.Launch([](Driver& game) {
+    driver::PressOnUntilScreen(game, "DailyRewardScreen");
+    game.TapWhenReady("Claim");
+    game.UntilButton("Play");
+  });
+  scenario.options.clock -= kYears;
+  scenario.Launch([](Driver& game) {
+    game.UntilButton("Play");
+    EXPECT_FALSE(DailyRewardHelper::ShouldGetDailyReward());
+  });
+  scenario.options.clock += kDay;
+  scenario.Launch([](Driver& game) {
+    game.UntilScreen("DailyRewardScreen");
+    game.TapWhenReady("Claim");
+    EXPECT_EQ(DailyRewardHelper::GetDailyRewardDayToClaim(), 2);
+  });
+}
+
 TEST(DailyReward, EachDayWaitsAndOpensInItsOwnWay) {
   struct Case {
     int lastClaimed;

@@ -10,10 +10,22 @@
 #include "gameplay/progress/level_helper.h"
 
 namespace belay::economy {
+namespace {
+
+// A claim stamped later than today was made with the clock ahead, and is read as today's from now on: it must not
+// keep the reward from the player for as long as the clock was wrong.
+int LastClaimDay() {
+  const int today = DateTimeUtils::GetDayUTC();
+  if (PersistenceManager::Get(DailyRewardHelper::PersistedTypes::LastClaimDate) > today) {
+    PersistenceManager::Set(DailyRewardHelper::PersistedTypes::LastClaimDate, today);
+  }
+  return PersistenceManager::Get(DailyRewardHelper::PersistedTypes::LastClaimDate);
+}
+
+}  // namespace
 
 bool DailyRewardHelper::ShouldGetDailyReward() {
-  return gameplay::LevelHelper::GetLevelIndex() >= MIN_LEVEL &&
-         PersistenceManager::Get(PersistedTypes::LastClaimDate) < DateTimeUtils::GetDayUTC();
+  return gameplay::LevelHelper::GetLevelIndex() >= MIN_LEVEL && LastClaimDay() < DateTimeUtils::GetDayUTC();
 }
 
 int DailyRewardHelper::GetDailyRewardDayToClaim() {
