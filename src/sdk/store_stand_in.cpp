@@ -126,7 +126,8 @@ void Charge(const StoreOrder& order, const Listing& listing, const OnResult& onR
   // What the books hold is paid for, even when the disk failed only in making it last.
   const bool paid = GetHealth(Service::store) != ServiceHealth::fail &&
                     (WriteLedger(ledger) || std::ranges::count(ReadLedger(), transaction.id, &StoreTransaction::id));
-  Journal(Service::store, paid ? "charged" : "declined", {{"product", order.productId}});
+  Journal(Service::store, paid ? "charged" : "declined",
+          {{"product", order.productId}, {"transaction", transaction.id}});
   const auto answer = [=](bool) { onResult(paid ? std::optional(transaction) : std::nullopt); };
   AnswerLater(Service::store, answer, kPaymentSeconds);
 }

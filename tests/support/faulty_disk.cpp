@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <csignal>
 
 #include "engine/core/file_faults.h"
 
@@ -19,6 +20,8 @@ struct Faults {
   bool databaseOnly = false;
   bool full = false;
   bool hasFailed = false;
+  int killAt = 0;
+  std::function<void()> lastWords;
 };
 
 Faults& State() {
@@ -30,6 +33,10 @@ int Decide(FileStep step, bool fromDatabase) {
   Faults& faults = State();
   const int number = ++faults.operations;
   faults.steps += "owsr"[static_cast<int>(step)];
+  if (number == faults.killAt) {
+    if (faults.lastWords) faults.lastWords();
+    raise(SIGKILL);
+  }
   if (faults.first == 0 || number < faults.first || (number > faults.first && !faults.lasts)) return 0;
   if ((faults.only && step != *faults.only) || (faults.databaseOnly && !fromDatabase)) return 0;
   if (faults.full && step != FileStep::write && step != FileStep::sync) return 0;
@@ -139,6 +146,12 @@ void FaultyDisk::Fail(int first, bool lasts, std::optional<FileStep> only, bool 
 void FaultyDisk::Fill(int first) {
   Fail(first, true);
   State().full = true;
+}
+
+void FaultyDisk::KillAt(int first, std::function<void()> lastWords) {
+  Heal();
+  State().killAt = first;
+  State().lastWords = std::move(lastWords);
 }
 
 const std::string& FaultyDisk::Steps() { return State().steps; }
