@@ -3,6 +3,7 @@
 #include "analytics/event_payload.h"
 #include "analytics/server_analytics_platform.h"
 #include "engine/core/files.h"
+#include "framework/backend/backend_helper.h"
 #include "framework/game_hooks.h"
 #include "support/faulty_disk.h"
 
@@ -201,7 +202,8 @@ TEST_F(AnalyticsEvents, AnAnsweredEventWhoseDeleteFailedIsDeletedBeforeAnythingI
   }
 }
 
-// The backend's own disk is full for a while: it takes nothing that it cannot keep, and keeps all once it has room.
+// The backend's own disk is full for a while: it takes no event that it cannot keep, and keeps all once it has room.
+// A lookup, which it need not keep, is answered all the same.
 TEST_F(AnalyticsEvents, WhatTheBackendCouldNotRecordIsPostedAgainOnceItHasRoom) {
   Run([&] {
     const std::filesystem::path journal = folder.path / "logs" / "backend.jsonl";
@@ -209,7 +211,12 @@ TEST_F(AnalyticsEvents, WhatTheBackendCouldNotRecordIsPostedAgainOnceItHasRoom) 
     std::filesystem::create_symlink("/dev/full", journal);
     ServerAnalyticsPlatform::AddSelf();
     SendAll({"first", "second"});
+    std::optional<bool> lookedUp;
+    BackendHelper::Get(
+        BackendHelper::BaseUrl() + "location", [&](const std::string&) { lookedUp = true; },
+        [&](const std::string&) { lookedUp = false; });
     StepSeconds(5);
+    EXPECT_EQ(lookedUp, true);
     std::filesystem::remove(journal);
     StepSeconds(10);
     EXPECT_THAT(ReceivedEventNames(Service::backend), ElementsAre("first", "second"));
