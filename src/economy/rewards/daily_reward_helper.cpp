@@ -6,26 +6,30 @@
 #include "config/config_system.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "framework/services/timer_helper.h"
 #include "framework/time/date_time_utils.h"
 #include "gameplay/progress/level_helper.h"
 
 namespace belay::economy {
 namespace {
 
-// A claim stamped later than today was made with the clock ahead, and is read as today's from now on: it must not
-// keep the reward from the player for as long as the clock was wrong.
-int LastClaimDay() {
+using Claimed = DailyRewardHelper::PersistedTypes;
+
+// A claim stamped later than today was made with the clock ahead. Read as today's from the moment the clock is seen
+// behind it, it keeps the reward from the player until tomorrow, and no longer however far ahead the clock was.
+void ReadAClaimAheadAsToday() {
   const int today = DateTimeUtils::GetDayUTC();
-  if (PersistenceManager::Get(DailyRewardHelper::PersistedTypes::LastClaimDate) > today) {
-    PersistenceManager::Set(DailyRewardHelper::PersistedTypes::LastClaimDate, today);
-  }
-  return PersistenceManager::Get(DailyRewardHelper::PersistedTypes::LastClaimDate);
+  if (PersistenceManager::Get(Claimed::LastClaimDate) > today) PersistenceManager::Set(Claimed::LastClaimDate, today);
 }
 
 }  // namespace
 
+void DailyRewardHelper::Init() { TimerHelper::RegisterToTimer(kForever, ReadAClaimAheadAsToday); }
+
 bool DailyRewardHelper::ShouldGetDailyReward() {
-  return gameplay::LevelHelper::GetLevelIndex() >= MIN_LEVEL && LastClaimDay() < DateTimeUtils::GetDayUTC();
+  ReadAClaimAheadAsToday();
+  return gameplay::LevelHelper::GetLevelIndex() >= MIN_LEVEL &&
+         PersistenceManager::Get(PersistedTypes::LastClaimDate) < DateTimeUtils::GetDayUTC();
 }
 
 int DailyRewardHelper::GetDailyRewardDayToClaim() {
