@@ -17,6 +17,11 @@ constexpr const char* kSelectOldest = "SELECT id, payload FROM analytics_events 
 constexpr float kMaxRetryDelay = 60;
 // Of the events that the database could not take yet; past it, the oldest are dropped.
 constexpr size_t kMaxWaiting = 1000;
+// Past it, the log beside the database is folded in and cut back once the queue is empty, as SQLite itself only
+// ever reuses it and would keep it at its largest for good.
+constexpr uintmax_t kMaxLogBytes = 256 * 1024;
+
+std::filesystem::path DatabasePath() { return Application::DataFolder() / "server_analytics"; }
 
 // The one key that the send reads. A row whose payload names no event is damage.
 struct NamedPayload {
@@ -40,6 +45,10 @@ void ServerAnalyticsPlatform::AddSelf() {
   const auto platform = std::make_shared<ServerAnalyticsPlatform>();
   // Opens the database now, so that its trouble is told at launch. Without it, events wait in memory.
   platform->Run(kSelectOldest);
+  // A game in the background may be ended without a word, and a quit pauses first.
+  Application::OnPause.Subscribe(platform.get(), [raw = platform.get()](bool paused) {
+    if (paused) raw->DeleteAnswered();
+  });
   Analytics::AddPlatform(platform);
   const auto initialize = [](const InitializeCallback& callback) { callback(InitializableType::ServerAnalytics); };
   Initializer::AddToInitializables({InitializableType::ServerAnalytics, {}, initialize});
@@ -82,7 +91,7 @@ void ServerAnalyticsPlatform::HandleException(std::string_view message) {
 std::optional<std::vector<Database::Row>> ServerAnalyticsPlatform::Run(
     const char* statement, std::initializer_list<Database::Cell> parameters) {
   try {
-    if (!_connection) _connection = std::make_unique<Database>(Application::DataFolder() / "server_analytics", kSchema);
+    if (!_connection) _connection = std::make_unique<Database>(DatabasePath(), kSchema);
     _connection->MakeWritable();
     return _connection->Run(statement, parameters);
   } catch (const DatabaseError& error) {
@@ -101,21 +110,27 @@ bool ServerAnalyticsPlatform::Write(const char* statement, std::initializer_list
 Routine ServerAnalyticsPlatform::ProcessEvents() {
   for (float retryDelay = 1;;) {
     const bool allStored = StoreWaiting();
-    const auto rows = Run(kSelectOldest);
-    if (rows && rows->empty() && allStored) co_return;
+    // An answered row that is still stored goes before anything else is posted.
+    const auto rows = DeleteAnswered() ? Run(kSelectOldest) : std::nullopt;
+    if (rows && rows->empty() && allStored) {
+      ShrinkLog();
+      co_return;
+    }
     if (rows && !rows->empty()) {
       const auto* payload = std::get_if<std::string>(&rows->front()[1]);
       const StoredEvent oldest{std::get<int64_t>(rows->front()[0]), payload ? *payload : ""};
-      const bool isEmpty = oldest.payload.empty();
-      const std::optional<std::string> damage = isEmpty ? std::nullopt : FindDamage(oldest.payload);
-      if (isEmpty) {
+      const std::optional<std::string> damage = oldest.payload.empty() ? std::nullopt : FindDamage(oldest.payload);
+      if (oldest.payload.empty()) {
         Log::Warning("[Server Analytics] No event payload");
+        Answered(oldest.id);
       } else if (damage) {
         Log::Error("[Server Analytics] A queued event is damaged, and is dropped: {}", *damage);
-      } else if (_acceptedId != oldest.id) {
+        Answered(oldest.id);
+      } else {
         co_await SendEventToServer(oldest);
       }
-      if ((isEmpty || damage || _acceptedId == oldest.id) && DeleteEventFromDatabase(oldest.id)) {
+      // A delete that failed is tried again a frame later, before any wait.
+      if (_lastAnsweredId == oldest.id && DeleteAnswered()) {
         retryDelay = 1;
         continue;
       }
@@ -127,8 +142,10 @@ Routine ServerAnalyticsPlatform::ProcessEvents() {
 
 Routine ServerAnalyticsPlatform::SendEventToServer(StoredEvent event) {
   _isPosting = true;
+  // The row goes in the same call as the answer comes, so that a kill or a quit can come between them only while
+  // the delete is being committed.
   const auto onAccepted = [this, id = event.id](const std::string&) {
-    _acceptedId = id;
+    Answered(id);
     _isPosting = false;
   };
   const auto onError = [this](const std::string&) { _isPosting = false; };
@@ -137,10 +154,29 @@ Routine ServerAnalyticsPlatform::SendEventToServer(StoredEvent event) {
   co_await NextFrame();
 }
 
-bool ServerAnalyticsPlatform::DeleteEventFromDatabase(int64_t id) {
-  if (!Write("DELETE FROM analytics_events WHERE id = @id", {id})) return false;
-  _acceptedId.reset();
+void ServerAnalyticsPlatform::Answered(int64_t id) {
+  _answeredId = _lastAnsweredId = id;
+  DeleteAnswered();
+}
+
+bool ServerAnalyticsPlatform::DeleteAnswered() {
+  if (!_answeredId) return true;
+  if (!Write("DELETE FROM analytics_events WHERE id = @id", {*_answeredId})) return false;
+  _answeredId.reset();
   return true;
+}
+
+void ServerAnalyticsPlatform::ShrinkLog() {
+  std::error_code error;
+  const uintmax_t bytes = std::filesystem::file_size(DatabasePath().string() + "-wal", error);
+  if (error || bytes <= kMaxLogBytes || !_connection) return;
+  try {
+    _connection->Checkpoint();
+    _report.Succeeded();
+  } catch (const DatabaseError& failure) {
+    _report.Failed("[Server Analytics] The event database failed: {}", failure.what());
+    _connection.reset();
+  }
 }
 
 }  // namespace belay::inline analytics

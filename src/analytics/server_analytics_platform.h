@@ -39,7 +39,12 @@ class ServerAnalyticsPlatform final : public IAnalyticsPlatform, public Object {
   bool StoreWaiting();
   Routine ProcessEvents();
   Routine SendEventToServer(StoredEvent event);
-  bool DeleteEventFromDatabase(int64_t id);
+  // Deletes a row that the backend has taken, or that holds nothing to post.
+  void Answered(int64_t id);
+  // Retries the delete of an answered row, if one failed. True when none is left.
+  bool DeleteAnswered();
+  // Folds a large log into the database and empties it.
+  void ShrinkLog();
 
   std::unique_ptr<Database> _connection;
   // Made, but not yet in the database, which failed. Kept until it takes them, up to a bound.
@@ -49,8 +54,10 @@ class ServerAnalyticsPlatform final : public IAnalyticsPlatform, public Object {
   FaultReport _report{"[Server Analytics] The event database works"};
   RoutineHandle _processEvents;
   int64_t _eventOrder = 0;
-  // Keeps a row that was accepted, but could not be deleted, from being posted twice.
-  std::optional<int64_t> _acceptedId;
+  // Keeps a row that was answered, but could not be deleted yet, from being posted twice.
+  std::optional<int64_t> _answeredId;
+  // The row that was answered last, deleted or not.
+  std::optional<int64_t> _lastAnsweredId;
   bool _isPosting = false;
 };
 

@@ -25,6 +25,7 @@
 #include "economy/lives/life_system_helper.h"
 #include "economy/purchases/base_iap_platform.h"
 #include "economy/purchases/ltv_tracker.h"
+#include "economy/rewards/daily_reward_helper.h"
 #include "economy/shop/special_offer_helper.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/backend/backend_helper.h"
@@ -141,6 +142,7 @@ constexpr Row kRows[] = {
     {live_events::LimitedTimeOfferHelper::Init},
     {live_events::LimitedTimeOfferHelper::LateInit, StartupPhase::AfterFirstScene},
     {economy::LifeSystemHelper::AddToInitializer},
+    {economy::DailyRewardHelper::Init},
     {live_events::HyperChargeHelper::Initialize},
 };
 

@@ -12,9 +12,11 @@ HttpResponse Answer(const HttpRequest& request) {
   if (!IsInternetReachable()) return {.error = "Could not resolve host"};
   if (GetHealth(Service::backend) != ServiceHealth::ok) return {.status = 503, .body = "Service unavailable"};
 
-  Journal(Service::backend, request.url, {{"body", request.body}});
+  const bool recorded = Journal(Service::backend, request.url, {{"body", request.body}});
   if (request.url.ends_with("/location")) return {200, ReadStandInFile("location.json").value_or(kLocation)};
-  if (request.url.ends_with("/event")) return {200, "{}"};
+  // An event that the backend could not keep, it has not taken.
+  if (request.url.ends_with("/event"))
+    return recorded ? HttpResponse{200, "{}"} : HttpResponse{503, "Could not keep it"};
   return {404, "Not found"};
 }
 

@@ -1,9 +1,14 @@
 #include "sdk/services.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 
+#include "engine/core/fault_report.h"
 #include "engine/core/files.h"
 #include "engine/core/record.h"
 #include "engine/core/routine.h"
@@ -12,16 +17,34 @@
 namespace belay::sdk {
 namespace {
 
-constexpr std::streamoff kJournalBytes = 1 << 20;
+constexpr off_t kJournalBytes = 1 << 20;
 
 struct ServiceState {
+  explicit ServiceState(Service service) : journalReport(fmt::format("[{} stand-in] Calls are recorded", service)) {}
+
   ServiceHealth health = ServiceHealth::ok;
-  std::ofstream journal;
+  FaultReport journalReport;
 };
 
 ServiceState& StateOf(Service service) {
   static std::map<Service, ServiceState> states;
-  return states[service];
+  return states.try_emplace(service, service).first->second;
+}
+
+// One line, in one write: a kill leaves it whole or cut short, never parted from its newline. A line that an earlier
+// run left cut short gets its newline first, so that this one stands on its own. The errno, or 0; and the file's size.
+std::pair<int, off_t> AppendLine(const std::filesystem::path& path, std::string line) {
+  const int file = open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (file < 0) return {errno, 0};
+  struct stat status {};
+  char last = '\n';
+  if (fstat(file, &status) == 0 && status.st_size > 0) pread(file, &last, 1, status.st_size - 1);
+  if (last != '\n') line.insert(line.begin(), '\n');
+  line += '\n';
+  const ssize_t written = write(file, line.data(), line.size());
+  const int error = written < 0 ? errno : written < static_cast<ssize_t>(line.size()) ? ENOSPC : 0;
+  close(file);
+  return {error, status.st_size + std::max<ssize_t>(written, 0)};
 }
 
 std::filesystem::path JournalPath(Service service, std::string_view suffix) {
@@ -41,22 +64,24 @@ void AnswerLater(Service service, std::function<void(bool)> answer, float second
   CallAfter(kForever, seconds, deliver, TimeBase::Real);
 }
 
-void Journal(Service service, std::string_view call, const Parameters& details) {
-  if (Application::DataFolder().empty()) return;
-  std::ofstream& journal = StateOf(service).journal;
+bool Journal(Service service, std::string_view call, const Parameters& details) {
+  if (Application::DataFolder().empty()) return true;
+  const std::filesystem::path path = JournalPath(service, "");
   std::error_code ignored;
-  if (!journal.is_open()) {
-    std::filesystem::create_directories(JournalPath(service, "").parent_path(), ignored);
-    journal.open(JournalPath(service, ""), std::ios::app);
-  }
+  std::filesystem::create_directories(path.parent_path(), ignored);
 
   Parameters line{{"time", WallClock::Seconds()}, {"call", call}};
   line.SetAll(details);
-  journal << ToJson(line) << std::endl;
-
-  if (journal.tellp() < kJournalBytes) return;
-  journal.close();
-  std::filesystem::rename(JournalPath(service, ""), JournalPath(service, ".1"), ignored);
+  const auto [error, size] = AppendLine(path, ToJson(line));
+  FaultReport& report = StateOf(service).journalReport;
+  if (error) {
+    report.Failed("[{} stand-in] Could not record a call in {}: {}", service, path.string(),
+                  std::generic_category().message(error));
+    return false;
+  }
+  report.Succeeded();
+  if (size >= kJournalBytes) std::filesystem::rename(path, JournalPath(service, ".1"), ignored);
+  return true;
 }
 
 std::optional<std::string> ReadStandInFile(std::string_view name) { return ReadFile(Application::DataFolder() / name); }

@@ -22,8 +22,9 @@ ServiceHealth GetHealth(Service service);
 void AnswerLater(Service service, std::function<void(bool ok)> answer, float seconds = 0.05f);
 
 // Appends a call that the service received to logs/<service>.jsonl in the data folder. A full log replaces the one
-// before it, <service>.1.jsonl.
-void Journal(Service service, std::string_view call, const Parameters& details = {});
+// before it, <service>.1.jsonl. False when the call could not be recorded: the trouble is logged once, and each call
+// tries again.
+bool Journal(Service service, std::string_view call, const Parameters& details = {});
 
 // A file that someone has put in the data folder to shape a stand-in's answers.
 std::optional<std::string> ReadStandInFile(std::string_view name);

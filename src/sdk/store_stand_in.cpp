@@ -43,13 +43,67 @@ Handle<Node>& Sheet() {
 
 using Ledger = std::vector<StoreTransaction>;
 
-Ledger ReadLedger() {
-  const std::optional<std::string> text = ReadStandInFile(kLedgerFile);
-  return text ? TryFromJson<Ledger>(*text, kLedgerFile).value_or(Ledger{}) : Ledger{};
-}
-
 bool WriteLedger(const Ledger& ledger) {
   return WriteFile(Application::DataFolder() / kLedgerFile, ToJson(ledger, true));
+}
+
+// The whole objects of a JSON array that may be cut short or damaged further on, in order.
+std::vector<std::string_view> WholeObjects(std::string_view array) {
+  std::vector<std::string_view> objects;
+  int depth = 0;
+  size_t start = 0;
+  for (size_t at = 0; at < array.size(); ++at) {
+    const char each = array[at];
+    if (each == '"') {
+      // Past the string, whose quotes and backslashes inside are escaped.
+      while (++at < array.size() && array[at] != '"') at += array[at] == '\\';
+    } else if (each == '{' || each == '[') {
+      if (depth++ == 1 && each == '{') start = at;
+    } else if (each == '}' || each == ']') {
+      if (--depth == 1 && each == '}') objects.push_back(array.substr(start, at - start + 1));
+    }
+  }
+  return objects;
+}
+
+// Keeps a copy of the damaged books beside them, then replaces them with every purchase that can still be read.
+Ledger Repair(const std::string& text, const std::string& damage) {
+  Ledger ledger;
+  for (const std::string_view object : WholeObjects(text)) {
+    try {
+      ledger.push_back(FromJson<StoreTransaction>(object));
+    } catch (const JsonError&) {
+      // Lost here, and still in the copy kept aside.
+    }
+  }
+  const std::filesystem::path books = Application::DataFolder() / kLedgerFile;
+  std::filesystem::path aside;
+  for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
+    aside = fmt::format("{}.damaged-{}", books.string(), number);
+  }
+  bool kept = WriteFile(aside, text);
+  if (kept && !WriteLedger(ledger)) {
+    std::error_code ignored;
+    kept = !std::filesystem::remove(aside, ignored);
+  }
+  std::vector<std::string> pending;
+  for (const StoreTransaction& each : ledger) {
+    if (!each.confirmed) pending.push_back(fmt::format("{} ({})", each.id, each.productId));
+  }
+  Log::Error("[store stand-in] {} is damaged ({}){}; the purchases not yet delivered that it still holds: {}",
+             kLedgerFile, damage, kept ? fmt::format(" and was kept as {}", aside.filename().string()) : "",
+             pending.empty() ? "none" : fmt::format("{}", fmt::join(pending, ", ")));
+  return ledger;
+}
+
+Ledger ReadLedger() {
+  const std::optional<std::string> text = ReadStandInFile(kLedgerFile);
+  if (!text) return {};
+  try {
+    return FromJson<Ledger>(*text);
+  } catch (const JsonError& error) {
+    return Repair(*text, error.what());
+  }
 }
 
 bool IsOwned(const std::string& productId) {
@@ -72,7 +126,8 @@ void Charge(const StoreOrder& order, const Listing& listing, const OnResult& onR
   // What the books hold is paid for, even when the disk failed only in making it last.
   const bool paid = GetHealth(Service::store) != ServiceHealth::fail &&
                     (WriteLedger(ledger) || std::ranges::count(ReadLedger(), transaction.id, &StoreTransaction::id));
-  Journal(Service::store, paid ? "charged" : "declined", {{"product", order.productId}});
+  Journal(Service::store, paid ? "charged" : "declined",
+          {{"product", order.productId}, {"transaction", transaction.id}});
   const auto answer = [=](bool) { onResult(paid ? std::optional(transaction) : std::nullopt); };
   AnswerLater(Service::store, answer, kPaymentSeconds);
 }

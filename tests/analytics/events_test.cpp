@@ -5,6 +5,7 @@
 #include "engine/core/files.h"
 #include "engine/core/strings.h"
 #include "engine/storage/database.h"
+#include "framework/backend/backend_helper.h"
 #include "framework/game_hooks.h"
 #include "support/faulty_disk.h"
 
@@ -185,6 +186,99 @@ TEST_F(AnalyticsEvents, AStoredRowThatNamesNoEventIsDroppedAndTheRestAreSent) {
     EXPECT_THAT(Log::Errors(), testing::Each(HasSubstr("A queued event is damaged, and is dropped")));
   });
   EXPECT_THAT(queue.Run("SELECT id FROM analytics_events"), IsEmpty());
+}
+
+// Until the nth post has been answered, with the queue still draining what an outage held back.
+void DrainPartly(size_t answered) {
+  SetHealth(Service::backend, ServiceHealth::fail);
+  SendAll(Numbered(0, 20));
+  StepSeconds(3);
+  SetHealth(Service::backend, ServiceHealth::ok);
+  while (ReceivedEventNames(Service::backend).size() < answered) StepFrames(1);
+}
+
+// However the run ends, a post that was answered is not made again at the next start.
+TEST_F(AnalyticsEvents, NothingAnsweredIsPostedAgainAfterAQuitOrAKillWhileTheQueueDrains) {
+  for (const bool quits : {true, false}) {
+    SCOPED_TRACE(quits ? "quit" : "killed");
+    std::filesystem::remove_all(folder.path);
+    Run([&] {
+      ServerAnalyticsPlatform::AddSelf();
+      DrainPartly(5);
+      if (quits) Application::Shutdown();
+    });
+    Run([] {
+      ServerAnalyticsPlatform::AddSelf();
+      SendAll({"next"});
+      StepSeconds(10);
+      std::vector<std::string> expected = Numbered(0, 20);
+      expected.push_back("next");
+      EXPECT_EQ(ReceivedEventNames(Service::backend), expected);
+    });
+  }
+}
+
+// The delete of an answered row fails for a moment, or until the player quits; then the run ends as if killed.
+TEST_F(AnalyticsEvents, AnAnsweredEventWhoseDeleteFailedIsDeletedBeforeAnythingIsPostedAgain) {
+  for (const int heldFrames : {1, 300}) {
+    SCOPED_TRACE(heldFrames);
+    std::filesystem::remove_all(folder.path);
+    Run([&] {
+      ServerAnalyticsPlatform::AddSelf();
+      SendAll({"first", "second"});
+      Database rival(folder.path / "server_analytics", "BEGIN IMMEDIATE");
+      while (ReceivedEventNames(Service::backend).empty()) StepFrames(1);
+      StepFrames(heldFrames - 1);
+      EXPECT_THAT(ReceivedEventNames(Service::backend), ElementsAre("first"));
+      rival.RollBack();
+      if (heldFrames > 1) return Application::Shutdown();
+      StepFrames(5);
+    });
+    Run([] {
+      ServerAnalyticsPlatform::AddSelf();
+      SendAll({"third"});
+      StepSeconds(5);
+      EXPECT_THAT(ReceivedEventNames(Service::backend), ElementsAre("first", "second", "third"));
+    });
+  }
+}
+
+// The backend's own disk is full for a while: it takes no event that it cannot keep, and keeps all once it has room.
+// A lookup, which it need not keep, is answered all the same.
+TEST_F(AnalyticsEvents, WhatTheBackendCouldNotRecordIsPostedAgainOnceItHasRoom) {
+  Run([&] {
+    const std::filesystem::path journal = folder.path / "logs" / "backend.jsonl";
+    std::filesystem::create_directories(journal.parent_path());
+    std::filesystem::create_symlink("/dev/full", journal);
+    ServerAnalyticsPlatform::AddSelf();
+    SendAll({"first", "second"});
+    std::optional<bool> lookedUp;
+    BackendHelper::Get(
+        BackendHelper::BaseUrl() + "location", [&](const std::string&) { lookedUp = true; },
+        [&](const std::string&) { lookedUp = false; });
+    StepSeconds(5);
+    EXPECT_EQ(lookedUp, true);
+    std::filesystem::remove(journal);
+    StepSeconds(10);
+    EXPECT_THAT(ReceivedEventNames(Service::backend), ElementsAre("first", "second"));
+  });
+}
+
+// SQLite reuses its log but never shrinks it; an empty queue is the moment to.
+TEST_F(AnalyticsEvents, TheLogIsCutBackOnceTheQueueIsEmpty) {
+  Run([&] {
+    ServerAnalyticsPlatform::AddSelf();
+    SendAll(Numbered(0, 600));
+    const std::filesystem::path log = folder.path / "server_analytics-wal";
+    uintmax_t largest = 0;
+    for (int second = 0; second < 40; ++second) {
+      StepSeconds(1);
+      largest = std::max(largest, std::filesystem::file_size(log));
+    }
+    ASSERT_EQ(ReceivedEventNames(Service::backend).size(), 600u);
+    EXPECT_GT(largest, 1u << 20);
+    EXPECT_LT(std::filesystem::file_size(log), largest / 10);
+  });
 }
 
 TEST_F(AnalyticsEvents, RetriesWaitLongerEachTimeUntilASuccess) {

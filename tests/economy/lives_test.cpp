@@ -4,6 +4,7 @@
 #include "economy/level_loss.h"
 #include "economy/lives/life_system_helper.h"
 #include "engine/core/strings.h"
+#include "engine/core/time.h"
 #include "framework/inventory/inventory_helper.h"
 #include "gameplay/controller/game_controller.h"
 #include "gameplay/progress/level_helper.h"
@@ -109,6 +110,45 @@ TEST_F(LivesAndFails, TheRefillKeepsItsRemainderAndSurvivesAClockSetBack) {
     game.Wait(1);
     EXPECT_EQ(Lives::GetLifeAmount(), 4);
   });
+}
+
+// The clock moved back and forth again, in the game or while it waits in the background, gives nothing; what it is
+// moved on by beyond where it was counts as time gone by.
+TEST_F(LivesAndFails, ATripOfTheClockBackAndForthGivesNoLife) {
+  struct Case {
+    std::vector<std::string> moves;
+    int lives;
+  };
+  const std::vector<std::string> trip = {"clock -1800", "clock 1800"};
+  const std::vector<std::string> tripInTheBackground = {"pause", "clock -1800", "resume",
+                                                        "pause", "clock 1800",  "resume"};
+  const Case cases[] = {
+      {{}, 2},
+      {{trip[0], trip[1], trip[0], trip[1], trip[0], trip[1]}, 2},
+      {tripInTheBackground, 2},
+      {{"clock -600", "clock 2400"}, 3},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::PrintToString(test.moves));
+    Scenario scenario;
+    scenario.options.preferences = {"MainLevelIndex=5"};
+    scenario.Launch([&](Driver& game) {
+      ReachMenu(game);
+      InventoryHelper::SetInventoryItem(Life, 2);
+      const int wait = Lives::GetSecondsRemainingForLifeGain();
+      const int64_t start = WallClock::Seconds();
+      for (const std::string& move : test.moves) {
+        game.Run(move);
+        game.Wait(1.1f);
+      }
+      EXPECT_EQ(Lives::GetLifeAmount(), test.lives);
+      // The moves add up to nothing there; the driver's clock runs on in the background.
+      const int64_t lived = WallClock::Seconds() - start;
+      if (test.lives == 2) {
+        EXPECT_NEAR(Lives::GetSecondsRemainingForLifeGain(), wait - lived, 2);
+      }
+    });
+  }
 }
 
 TEST_F(LivesAndFails, NothingGainedDuringALevelMakesASixthLife) {

@@ -7,6 +7,8 @@
 #include "economy/purchases/subscription_helper.h"
 #include "economy/purchases/subscription_screen.h"
 #include "economy/shop/special_offer_helper.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/strings.h"
 #include "engine/storage/database.h"
@@ -144,6 +146,39 @@ TEST(Purchases, AKillAtAnyStageLeavesItGrantedOnce) {
       });
     }
   }
+}
+
+// The store's books end in a purchase cut short, after one that was paid and not yet delivered.
+TEST(Purchases, DamagedBooksAtTheStoreStillDeliverWhatTheyHoldWhole) {
+  Shopper player;
+  player.LaunchAndKill([](Driver& game) {
+    OpenShop(game);
+    Order(game, "Coin1/Buy");
+    game.Tap("ConfirmPurchase");
+  });
+  const std::filesystem::path books = player.options.dataFolder / "store.json";
+  std::string torn = ReadFile(books).value();
+  torn.replace(torn.rfind(']'), std::string::npos, R"(,{"id":"cut","productId":"com.vanu.belay.coin_2","ty)");
+  WriteFile(books, torn);
+
+  player.allowErrors = true;
+  player.Launch([&](Driver& game) {
+    ReachMenu(game);
+    game.Wait(1);
+    EXPECT_EQ(OwnedCoins(), kStartCoins + kSmallPack);
+    EXPECT_THAT(Log::Errors(),
+                testing::ElementsAre(testing::AllOf(
+                    testing::HasSubstr("store.json is damaged"), testing::HasSubstr("kept as store.json.damaged-1"),
+                    testing::HasSubstr("(com.vanu.belay.coin_1)"), testing::Not(testing::HasSubstr("cut")))));
+  });
+  EXPECT_EQ(ReadFile(books.string() + ".damaged-1"), torn);
+  player.allowErrors = false;
+  player.Launch([](Driver& game) {
+    ReachMenu(game);
+    game.Wait(1);
+    EXPECT_EQ(OwnedCoins(), kStartCoins + kSmallPack);
+    EXPECT_EQ(IAPHelper::GetPurchaseCountForItem(IAPItemType::coin_1), 1);
+  });
 }
 
 TEST(Purchases, TheSwitchBackToANonPayerForgetsThemUntilTheNextFirstPurchase) {

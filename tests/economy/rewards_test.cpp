@@ -51,6 +51,42 @@ TEST(DailyReward, IsPaidOnceADayAndMovesOnOnlyByClaims) {
   });
 }
 
+// Claimed with the clock ten years ahead, which is then put right, in the game or while it is closed: the claim
+// counts as that day's, and no later.
+TEST(DailyReward, AClaimWithTheClockAheadHoldsOnlyUntilTheNextDay) {
+  constexpr int64_t kYears = 3650 * kDay;
+  const auto claim = [](Driver& game) {
+    driver::PressOnUntilScreen(game, "DailyRewardScreen");
+    game.TapWhenReady("Claim");
+    game.UntilButton("Play");
+  };
+  for (const bool inTheGame : {true, false}) {
+    SCOPED_TRACE(inTheGame ? "put right in the game" : "put right while closed");
+    Scenario scenario;
+    scenario.options.preferences = {"MainLevelIndex=8"};
+    scenario.options.clock += kYears;
+    scenario.Launch([&](Driver& game) {
+      claim(game);
+      if (inTheGame) {
+        game.Run(fmt::format("clock {}", -kYears));
+        game.Wait(2);
+      }
+    });
+    if (!inTheGame) {
+      scenario.options.clock -= kYears;
+      scenario.Launch([](Driver& game) {
+        game.UntilButton("Play");
+        EXPECT_FALSE(DailyRewardHelper::ShouldGetDailyReward());
+      });
+    }
+    scenario.options.clock += kDay;
+    scenario.Launch([&](Driver& game) {
+      claim(game);
+      EXPECT_EQ(DailyRewardHelper::GetDailyRewardDayToClaim(), 2);
+    });
+  }
+}
+
 TEST(DailyReward, EachDayWaitsAndOpensInItsOwnWay) {
   struct Case {
     int lastClaimed;

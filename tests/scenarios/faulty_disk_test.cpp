@@ -15,6 +15,7 @@
 #include "engine/platform/application.h"
 #include "framework/version/version_helper.h"
 #include "gameplay/progress/level_helper.h"
+#include "sdk/store.h"
 #include "support/faulty_disk.h"
 #include "support/journal.h"
 #include "support/sqlite_writer.h"
@@ -28,7 +29,19 @@ using gameplay::LevelHelper;
 // Readable before the catalogue is, as there is only one product to buy here.
 int Purchases() { return static_cast<int>(economy::LTVTracker::GetIAPRecords().size()); }
 
-int Charges() { return static_cast<int>(ReceivedCalls(sdk::Service::store, "charged").size()); }
+// The purchases that reached the store's books, by their ids: recorded as charged, still listed, or confirmed since. A
+// kill may come between the books and the record of the charge.
+int Charges() {
+  std::set<std::string> ids;
+  for (const char* call : {"charged", "confirm"}) {
+    for (const Parameters& each : ReceivedCalls(sdk::Service::store, call)) {
+      ids.insert(each.Get<std::string>("transaction").value_or(""));
+    }
+  }
+  const std::string books = sdk::ReadStandInFile("store.json").value_or("[]");
+  for (const sdk::StoreTransaction& listed : FromJson<std::vector<sdk::StoreTransaction>>(books)) ids.insert(listed.id);
+  return static_cast<int>(ids.size());
+}
 
 // What the player holds, as stored.
 std::string Stakes() {
@@ -72,9 +85,28 @@ std::string Writer(std::string_view line) { return std::string(line.substr(0, li
 // Longer than the event queue's slowest retry, so that all that waited for room is stored.
 constexpr float kRoomSeconds = 65;
 
+// The backend is back, and the player quits once it has taken a few of the events that waited for it.
+void QuitWhileDraining(Driver& game) {
+  game.Run("service backend ok");
+  const std::filesystem::path journal = Application::DataFolder() / "logs" / "backend.jsonl";
+  const auto size = [&] {
+    std::error_code missing;
+    return std::filesystem::file_size(journal, missing);
+  };
+  int posts = 0;
+  for (int frame = 0; frame < kRoomSeconds * kFramesPerSecond && posts < 3; ++frame) {
+    const uintmax_t before = size();
+    game.Step();
+    posts += size() > before;
+  }
+  EXPECT_EQ(posts, 3) << "the queue had drained before the quit";
+  Application::Shutdown();
+}
+
 // How the disk fails from the chosen operation on: that one alone, every one, or every write and sync until it has
-// room again at the errand's end.
-enum class Fault { once, lasting, full };
+// room again at the errand's end; or the process is killed just before it. With none, the backend is away during the
+// errand and the player quits while the queue posts what waited.
+enum class Fault { once, lasting, full, kill, none };
 
 struct Tally {
   int tries = 0;
@@ -120,10 +152,13 @@ class Sweep {
   // Fails the disk from the operation numbered `first` on, as `fault` says; then starts again on a sound disk, and
   // checks what it finds. A new install starts from an empty folder.
   void Try(int first, Fault fault, Tally& tally, bool newInstall = false) {
-    constexpr const char* kFaults[] = {"once", "from then on", "for want of room until the errand's end"};
-    SCOPED_TRACE(fmt::format("{}operation {} failing {}", newInstall ? "a new install, " : "", first,
-                             kFaults[static_cast<int>(fault)]));
-    const bool lasts = fault == Fault::lasting;
+    constexpr const char* kFaults[] = {"failing once", "failing from then on",
+                                       "failing for want of room until the errand's end", "killing the game",
+                                       "failing nothing, and quitting while the queue drains"};
+    SCOPED_TRACE(
+        fmt::format("{}operation {} {}", newInstall ? "a new install, " : "", first, kFaults[static_cast<int>(fault)]));
+    // Nothing is written after the fault.
+    const bool ends = fault == Fault::lasting || fault == Fault::kill;
     const ScratchFolder folder;
     driver::Options run = Copy(folder);
     if (newInstall) {
@@ -132,46 +167,69 @@ class Sweep {
     }
     const std::filesystem::path note = folder.path / "expected", outcome = folder.path / "outcome";
 
-    RunInOwnProcess([&] {
+    const auto faulted = [&] {
       FaultyDisk::Install();
-      fault == Fault::full ? FaultyDisk::Fill(first) : FaultyDisk::Fail(first, lasts);
       std::vector<std::pair<std::string, int>> made;
-      TagEvents("faulted", made);
-      Driver game(run);
       // The stakes at each frame's end, after its commit, with the operations made by then.
       std::vector<std::pair<int, std::string>> frames{{0, _startingStakes}};
+      // What the restart must find: written at the end, or just before a kill.
+      const auto writeExpected = [&] {
+        std::ofstream out(note);
+        // An event is surely stored once the operations of its insert were all made before the fault.
+        for (size_t each = 0; each < made.size(); ++each) {
+          const int after = each + 1 < made.size() ? made[each + 1].second : FaultyDisk::Operations();
+          if (!ends || after < first) out << "event " << made[each].first << "\n";
+        }
+        // A lasting fault or a kill may leave anything from the last frame that was wholly saved before it, up to
+        // what the frame that it cut short held; a passing one, or a full disk that had room again, only the end.
+        size_t saved = 0;
+        while (saved + 1 < frames.size() && frames[saved + 1].first < first) ++saved;
+        for (size_t each = ends ? saved : frames.size() - 1; each < frames.size(); ++each) {
+          out << "stakes " << frames[each].second << "\n";
+        }
+        if (fault == Fault::kill) out << "stakes " << Stakes() << "\n";
+      };
+      if (fault == Fault::kill) {
+        FaultyDisk::KillAt(first, writeExpected);
+      } else {
+        fault == Fault::full ? FaultyDisk::Fill(first) : FaultyDisk::Fail(first, fault == Fault::lasting);
+      }
+      TagEvents("faulted", made);
+      Driver game(run);
       Application::OnSettled.Subscribe(kForever, [&] { frames.emplace_back(FaultyDisk::Operations(), Stakes()); });
+      if (fault == Fault::none) {
+        // Once past the launch's country lookup, which would wait for the backend.
+        driver::PressOnUntilScreen(game, "DailyRewardScreen");
+        game.Run("service backend fail");
+      }
       Errand(game);
       if (fault == Fault::full) {
         FaultyDisk::Heal();
         game.Wait(kRoomSeconds);
       }
+      if (fault == Fault::none) QuitWhileDraining(game);
 
-      // Each writer reports its trouble once, however long it lasts, and once that it has cleared.
+      // Each writer reports its trouble once, however long it lasts, and once that it has cleared. An outage of the
+      // backend is told at each retry.
       std::map<std::string, int> faults, clearings;
       for (const std::string& line : Log::Errors()) ++(line.ends_with(" again") ? clearings : faults)[Writer(line)];
       for (const auto& lines : {faults, clearings}) {
-        for (const auto& [writer, count] : lines)
-          EXPECT_EQ(count, 1) << writer << testing::PrintToString(Log::Errors());
+        for (const auto& [writer, count] : lines) {
+          if (fault != Fault::none) {
+            EXPECT_EQ(count, 1) << writer << testing::PrintToString(Log::Errors());
+          }
+        }
       }
 
       // The queue takes every event, whatever the disk does.
       EXPECT_THAT(made, testing::Not(testing::IsEmpty()));
-
-      std::ofstream out(note);
-      // An event is surely stored once the operations of its insert were all made before the fault.
-      for (size_t each = 0; each < made.size(); ++each) {
-        const int after = each + 1 < made.size() ? made[each + 1].second : FaultyDisk::Operations();
-        if (!lasts || after < first) out << "event " << made[each].first << "\n";
-      }
-      // A lasting fault may leave anything from the last frame that was wholly saved before it; a passing one, or a
-      // full disk that had room again, only the end.
-      size_t saved = 0;
-      while (saved + 1 < frames.size() && frames[saved + 1].first < first) ++saved;
-      for (size_t each = lasts ? saved : frames.size() - 1; each < frames.size(); ++each) {
-        out << "stakes " << frames[each].second << "\n";
-      }
-    });
+      writeExpected();
+    };
+    if (fault == Fault::kill) {
+      EXPECT_TRUE(RunUntilKilled(faulted)) << "the errand ended before the operation";
+    } else {
+      RunInOwnProcess(faulted);
+    }
 
     ++run.seed;
     run.preferences.clear();
@@ -190,13 +248,16 @@ class Sweep {
       EXPECT_THAT(allowed, testing::Contains(restored));
       const int purchases = Purchases();
       ReachMenu(game);
-      // The store hands over what was paid for and never granted, and the queue posts what is left in it.
+      // The store hands over what was paid for and never granted, and the queue posts what is left in it: after an
+      // outage, all that it held back, at a few posts a second.
       game.Wait(8);
+      const auto posted = [] { return ReceivedCalls(sdk::Service::backend, "/api/v1/event"); };
+      for (size_t last = 0; fault == Fault::none && posted().size() > last; game.Wait(10)) last = posted().size();
       EXPECT_EQ(Purchases(), Charges());
 
       std::map<std::string, std::string> eventOfId, idOfEvent;
       int posts = 0;
-      for (const Parameters& post : ReceivedCalls(sdk::Service::backend, "/api/v1/event")) {
+      for (const Parameters& post : posted()) {
         const auto payload = FromJson<Parameters>(*post.Get<std::string>("body"));
         const std::string id = payload.Get<std::string>("event_id").value_or("");
         const std::string tag = payload.Get<std::string>("sweep_event").value_or("");
@@ -217,6 +278,8 @@ class Sweep {
     std::istringstream figures(ReadFile(outcome).value_or("0 0 0"));
     int atTheEnd = 0, granted = 0, repeats = 0;
     figures >> atTheEnd >> granted >> repeats;
+    // What was answered is posted again only where the run ended before the answer's delete was made to last.
+    EXPECT_LE(repeats, ends ? 1 : 0) << "events posted again at the restart";
     ++tally.tries;
     (atTheEnd ? tally.atTheEnd : tally.earlier)++;
     tally.grantedAtRestart += granted;
@@ -317,8 +380,10 @@ constexpr int kFullStride = 3;
 class FaultyDiskSweep : public testing::TestWithParam<int> {};
 
 // For every chosen N: the Nth operation fails once, or from then on, or the disk is full from then on until the
-// errand's end; the game plays on, and a restart on a sound disk finds the player's holdings whole, purchases granted
-// once and every stored event posted. A start on a full disk is tried from a save and on a new install.
+// errand's end, or the game is killed just before it; the game plays on, and a restart on a sound disk finds the
+// player's holdings whole, purchases granted once and every stored event posted, and none twice but one that was in
+// flight when the run ended. A start on a full disk is tried from a save and on a new install, and a quit while the
+// queue posts what an outage held back.
 TEST_P(FaultyDiskSweep, LeavesTheSaveWholeAndEveryEventPosted) {
   Sweep sweep;
   const std::string steps = sweep.Count();
@@ -326,19 +391,21 @@ TEST_P(FaultyDiskSweep, LeavesTheSaveWholeAndEveryEventPosted) {
   const bool everyWrite = std::getenv("BELAY_EVERY_WRITE") != nullptr;
   std::map<Fault, Tally> tallies;
   if (GetParam() == kShards - 1) sweep.Try(1, Fault::full, tallies[Fault::full], /*newInstall=*/true);
+  if (GetParam() == kShards - 2) sweep.Try(0, Fault::none, tallies[Fault::none]);
   int chosen = 0;
   for (int first = 1; first <= static_cast<int>(steps.size()) && !HasFailure(); ++first) {
     if (steps[first - 1] == 'w' && first % kWriteStride != 0 && !everyWrite) continue;
     if (chosen++ % kShards != GetParam()) continue;
     sweep.Try(first, Fault::once, tallies[Fault::once]);
     sweep.Try(first, Fault::lasting, tallies[Fault::lasting]);
+    sweep.Try(first, Fault::kill, tallies[Fault::kill]);
     if (first == 1 || chosen % (kShards * kFullStride) == GetParam() + 1) {
       sweep.Try(first, Fault::full, tallies[Fault::full]);
     }
   }
   fmt::print("{} operations ({} writes)\n", steps.size(), std::ranges::count(steps, 'w'));
   for (const auto& [fault, tally] : tallies) {
-    constexpr const char* kNames[] = {"once", "lasting", "full"};
+    constexpr const char* kNames[] = {"once", "lasting", "full", "kill", "quit while draining"};
     fmt::print("{}: {} tries; restored at the end {}, earlier {}; granted at restart {}; repeated posts {}\n",
                kNames[static_cast<int>(fault)], tally.tries, tally.atTheEnd, tally.earlier, tally.grantedAtRestart,
                tally.repeatedPosts);

@@ -1,4 +1,6 @@
 #include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/platform/application.h"
 #include "engine/scene/scenes.h"
 #include "sdk/consent.h"
@@ -20,6 +22,31 @@ TEST(StandIns, AJournalStaysWithinItsCap) {
   for (const auto& file : std::filesystem::directory_iterator(folder.path / "logs")) bytes += file.file_size();
   EXPECT_LT(bytes, 2'200'000u);
   EXPECT_TRUE(ReadFile(folder.path / "logs" / "ads.jsonl")->ends_with("\"number\":499}\n"));
+}
+
+// A kill cut the last line short; then the disk is full for a while, and has room again.
+TEST(StandIns, AJournalGoesOnAfterATornLineAndAFullDisk) {
+  const ScratchFolder folder;
+  Application::SetInfo({.dataFolder = folder.path});
+  const std::filesystem::path journal = folder.path / "logs" / "ads.jsonl";
+  WriteFile(journal, "{\"call\":\"whole\"}\n{\"call\":\"torn");
+  EXPECT_TRUE(Journal(Service::ads, "after the tear"));
+
+  std::filesystem::rename(journal, folder.path / "kept");
+  std::filesystem::create_symlink("/dev/full", journal);
+  EXPECT_FALSE(Journal(Service::ads, "lost"));
+  EXPECT_FALSE(Journal(Service::ads, "lost too"));
+  std::filesystem::remove(journal);
+  std::filesystem::rename(folder.path / "kept", journal);
+  EXPECT_TRUE(Journal(Service::ads, "after the room came back"));
+
+  using testing::HasSubstr;
+  const std::string recorded = ReadFile(journal).value();
+  EXPECT_THAT(Split(recorded, '\n'),
+              testing::ElementsAre(R"({"call":"whole"})", R"({"call":"torn)", HasSubstr(R"("call":"after the tear")"),
+                                   HasSubstr(R"("call":"after the room came back")"), ""));
+  EXPECT_THAT(Log::Errors(),
+              testing::ElementsAre(HasSubstr("No space left on device"), "[ads stand-in] Calls are recorded again"));
 }
 
 TEST(StandIns, ConsentIsCollectedOnceOnASheet) {

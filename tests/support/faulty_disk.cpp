@@ -21,6 +21,7 @@ struct Faults {
   bool full = false;
   bool hasFailed = false;
   int killAt = 0;
+  std::function<void()> lastWords;
 };
 
 Faults& State() {
@@ -33,7 +34,10 @@ int Decide(FileStep step, bool fromDatabase) {
   const int number = ++faults.operations;
   faults.steps += "owsrlu"[static_cast<int>(step)];
   // As the power or the process may go at any step: before it is taken.
-  if (number == faults.killAt) raise(SIGKILL);
+  if (number == faults.killAt) {
+    if (faults.lastWords) faults.lastWords();
+    raise(SIGKILL);
+  }
   if (faults.first == 0 || number < faults.first || (number > faults.first && !faults.lasts)) return 0;
   if ((faults.only && step != *faults.only) || (faults.databaseOnly && !fromDatabase)) return 0;
   if (faults.full && step != FileStep::write && step != FileStep::sync) return 0;
@@ -145,6 +149,12 @@ void FaultyDisk::KillAt(int operation) { State().killAt = operation; }
 void FaultyDisk::Fill(int first) {
   Fail(first, true);
   State().full = true;
+}
+
+void FaultyDisk::KillAt(int first, std::function<void()> lastWords) {
+  Heal();
+  State().killAt = first;
+  State().lastWords = std::move(lastWords);
 }
 
 const std::string& FaultyDisk::Steps() { return State().steps; }

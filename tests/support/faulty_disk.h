@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,8 @@ class FaultyDisk {
   // A full disk from the operation numbered `first` on: every write and sync fails for want of room, while opens,
   // renames and reads go through.
   static void Fill(int first);
+  // Kills the process just before the operation numbered `first`, once `lastWords` has run.
+  static void KillAt(int first, std::function<void()> lastWords);
   static void Heal() { Fail(0, false); }
   // Ends the process with SIGKILL just before the operation numbered so; 0 never does.
   static void KillAt(int operation);

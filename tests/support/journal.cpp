@@ -6,7 +6,9 @@
 namespace belay::test {
 
 std::vector<Parameters> ReceivedCalls(sdk::Service service, std::string_view call) {
-  const std::string journal = sdk::ReadStandInFile(fmt::format("logs/{}.jsonl", service)).value_or("");
+  // The full log that it last replaced, then the one that it writes.
+  const std::string journal = sdk::ReadStandInFile(fmt::format("logs/{}.1.jsonl", service)).value_or("") +
+                              sdk::ReadStandInFile(fmt::format("logs/{}.jsonl", service)).value_or("");
   std::vector<Parameters> calls;
   for (const std::string_view line : Split(journal, '\n')) {
     if (line.empty()) continue;

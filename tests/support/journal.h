@@ -6,7 +6,8 @@
 
 namespace belay::test {
 
-// The calls of that name that a stand-in has received on this data folder, in any run, oldest first.
+// The calls of that name that a stand-in has received on this data folder, in any run, oldest first, as far back as
+// its two logs reach.
 std::vector<Parameters> ReceivedCalls(sdk::Service service, std::string_view call);
 
 // The names of the events that it has received.

@@ -3,6 +3,7 @@
 #include "config/config_system.h"
 #include "economy/endgame/fail_warning_helper.h"
 #include "economy/lives/life_screen_parameters.h"
+#include "engine/core/time.h"
 #include "framework/debug/debug_options.h"
 #include "framework/events/game_event_hub.h"
 #include "framework/inventory/inventory_helper.h"
@@ -35,9 +36,41 @@ void SetCountdownStart(int64_t second) {
   PersistenceManager::Set(Lives::PersistedTypes::LifeCountdownStartSeconds, second);
 }
 
+// A move of the clock within a run shows as a difference between how far it went and how long the game ran.
+struct ClockWatch {
+  int64_t clockSeconds = 0;
+  double ranSeconds = -1;
+  // How far the clock has been set back in this run and not yet moved on again.
+  int64_t setBackSeconds = 0;
+};
+
+ClockWatch& Watch() {
+  static ClockWatch watch;
+  return watch;
+}
+
+// The countdown follows the clock back, and forth again as far as it went back, so that a trip of the clock gives
+// nothing. A move on beyond that counts as time gone by, as when the game waited in the background, where it does not
+// run. Past a refill of every life, what a clock set back owes is forgotten.
+void FollowClockMoves() {
+  constexpr int64_t kSlackSeconds = 2, kMostOwed = int64_t{Lives::kMaxLife} * kPeriod;
+  ClockWatch& watch = Watch();
+  const int64_t clock = Now();
+  const double ran = Time::SinceStart(TimeBase::Real);
+  const bool isFirst = watch.ranSeconds < 0;
+  const int64_t moved = clock - watch.clockSeconds - std::llround(ran - watch.ranSeconds);
+  watch.clockSeconds = clock;
+  watch.ranSeconds = ran;
+  if (isFirst || std::abs(moved) < kSlackSeconds) return;
+  const int64_t followed = moved < 0 ? moved : std::min(moved, watch.setBackSeconds);
+  watch.setBackSeconds = std::clamp<int64_t>(watch.setBackSeconds - followed, 0, kMostOwed);
+  SetCountdownStart(CountdownStart() + followed);
+}
+
 void Refill() {
+  FollowClockMoves();
   const int64_t elapsed = Now() - CountdownStart();
-  // A clock that was set back must not keep the player waiting for longer than one period.
+  // A clock that was set back while the game was closed must not keep the player waiting for longer than one period.
   if (elapsed < 0) return SetCountdownStart(Now());
   if (elapsed < kPeriod) return;
   Lives::TryAddLife(static_cast<int>(elapsed / kPeriod));

@@ -6,12 +6,28 @@
 #include "config/config_system.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "framework/services/timer_helper.h"
 #include "framework/time/date_time_utils.h"
 #include "gameplay/progress/level_helper.h"
 
 namespace belay::economy {
+namespace {
+
+using Claimed = DailyRewardHelper::PersistedTypes;
+
+// A claim stamped later than today was made with the clock ahead. Read as today's from the moment the clock is seen
+// behind it, it keeps the reward from the player until tomorrow, and no longer however far ahead the clock was.
+void ReadAClaimAheadAsToday() {
+  const int today = DateTimeUtils::GetDayUTC();
+  if (PersistenceManager::Get(Claimed::LastClaimDate) > today) PersistenceManager::Set(Claimed::LastClaimDate, today);
+}
+
+}  // namespace
+
+void DailyRewardHelper::Init() { TimerHelper::RegisterToTimer(kForever, ReadAClaimAheadAsToday); }
 
 bool DailyRewardHelper::ShouldGetDailyReward() {
+  ReadAClaimAheadAsToday();
   return gameplay::LevelHelper::GetLevelIndex() >= MIN_LEVEL &&
          PersistenceManager::Get(PersistedTypes::LastClaimDate) < DateTimeUtils::GetDayUTC();
 }

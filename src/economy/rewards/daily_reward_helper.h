@@ -28,6 +28,8 @@ class DailyRewardHelper {
     static constexpr PersistedItem<int> LastClaimedIndex{"LastClaimedDailyRewardIndex", -1};
   };
 
+  // Keeps a claim made with the clock ahead from holding the reward back once the clock is put right.
+  static void Init();
   static bool ShouldGetDailyReward();
   // From 0.
   static int GetDailyRewardDayToClaim();
