@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "config/config_system.h"
 #include "driver/play.h"
 #include "economy/endgame/fail_warning_helper.h"
@@ -100,15 +102,17 @@ TEST_F(LivesAndFails, TheRefillKeepsItsRemainderAndSurvivesAClockSetBack) {
     EXPECT_EQ(Lives::GetLifeAmount(), 3);
     EXPECT_LE(Lives::GetSecondsRemainingForLifeGain(), Lives::kSecondsRequiredForLifeGain);
   });
-  // And while the game was closed.
+  // And while the game was closed, where the clock's way back on is no time gone by either.
   device.options.clock -= 86400;
   device.Launch([](Driver& game) {
     ReachMenu(game);
     EXPECT_EQ(Lives::GetLifeAmount(), 3);
-    EXPECT_LE(Lives::GetSecondsRemainingForLifeGain(), Lives::kSecondsRequiredForLifeGain);
+    const int wait = Lives::GetSecondsRemainingForLifeGain();
+    EXPECT_LE(wait, Lives::kSecondsRequiredForLifeGain);
     game.Run("clock 1800");
     game.Wait(1);
-    EXPECT_EQ(Lives::GetLifeAmount(), 4);
+    EXPECT_EQ(Lives::GetLifeAmount(), 3);
+    EXPECT_NEAR(Lives::GetSecondsRemainingForLifeGain(), wait - 1, 1);
   });
 }
 
@@ -147,6 +151,57 @@ TEST_F(LivesAndFails, ATripOfTheClockBackAndForthGivesNoLife) {
       if (test.lives == 2) {
         EXPECT_NEAR(Lives::GetSecondsRemainingForLifeGain(), wait - lived, 2);
       }
+    });
+  }
+}
+
+// Trips of the clock while the game is closed, put right at once or only after launches on a clock still back, and
+// whether the game was quit or killed, give no life: the lives and the wait come out as time alone brings them. A
+// clock put right from far ahead holds them back for no longer than a refill of every life takes.
+TEST_F(LivesAndFails, TripsOfTheClockWhileClosedGiveNoLife) {
+  constexpr int64_t kPeriod = Lives::kSecondsRequiredForLifeGain, kYears = int64_t{3650} * 86400;
+  // Between two launches.
+  constexpr int64_t kClosed = 60;
+  struct Case {
+    // The clock's move before each launch.
+    std::vector<int64_t> moves;
+    bool killed = false;
+    // How much of the time gone by the countdown may lose: beyond what it holds back, the time closed as the clock went
+    // back, which looks like a part of its move.
+    int64_t heldBack = 0;
+  };
+  const Case cases[] = {
+      {{0, 0, 0, 0, 0, 0, 0}},
+      {{0, -1800, 1800, -1800, 1800, -1800, 1800}},
+      {{0, -1800, 1800, -1800, 1800}, true},
+      {{0, -7200, 0, 0, 7200}},
+      {{kYears, -kYears}, false, Lives::kMaxLife * kPeriod + kClosed},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::PrintToString(test.moves));
+    Scenario scenario;
+    scenario.options.preferences = {"MainLevelIndex=5"};
+    // Three lives spent, the countdown started as the first launch began.
+    const int64_t start = scenario.options.clock + test.moves[0];
+    for (size_t launch = 0; launch < test.moves.size(); ++launch) {
+      scenario.options.clock += test.moves[launch];
+      const auto script = [&](Driver& game) {
+        ReachMenu(game);
+        if (launch > 0) return;
+        InventoryHelper::SetInventoryItem(Life, 2);
+        PersistenceManager::Set(Lives::PersistedTypes::LifeCountdownStartSeconds, start);
+        // Saved at the frame's end, before a kill.
+        game.Wait(0.1f);
+      };
+      test.killed ? scenario.LaunchAndKill(script) : scenario.Launch(script);
+    }
+    scenario.options.clock += kPeriod + kClosed + test.heldBack;
+    scenario.Launch([&](Driver& game) {
+      ReachMenu(game);
+      const int64_t moved = std::accumulate(test.moves.begin(), test.moves.end(), int64_t{0}) - test.moves[0];
+      const int64_t counted = WallClock::Seconds() - moved - start - test.heldBack;
+      EXPECT_EQ(Lives::GetLifeAmount(), 2 + counted / kPeriod);
+      EXPECT_NEAR(Lives::GetSecondsRemainingForLifeGain(), kPeriod - counted % kPeriod, 3);
     });
   }
 }

@@ -9,6 +9,7 @@
 #include "framework/inventory/inventory_helper.h"
 #include "framework/scenes/scene_handler.h"
 #include "framework/screens/screen_manager.h"
+#include "framework/services/focus_helper.h"
 #include "framework/services/timer_helper.h"
 #include "framework/startup/initializer.h"
 #include "framework/time/date_time_utils.h"
@@ -36,12 +37,16 @@ void SetCountdownStart(int64_t second) {
   PersistenceManager::Set(Lives::PersistedTypes::LifeCountdownStartSeconds, second);
 }
 
-// A move of the clock within a run shows as a difference between how far it went and how long the game ran.
+// A move of the clock shows as a difference between how far it went and how long the game ran. Across a close, which
+// the game does not see, the whole difference from the clock it saw last is a move.
 struct ClockWatch {
-  int64_t clockSeconds = 0;
-  double ranSeconds = -1;
-  // How far the clock has been set back in this run and not yet moved on again.
-  int64_t setBackSeconds = 0;
+  static constexpr int64_t kMostOwed = int64_t{Lives::kMaxLife} * kPeriod;
+  int64_t clockSeconds = PersistenceManager::Get(Lives::PersistedTypes::LifeClockSeenSeconds);
+  double ranSeconds = 0;
+  // How far the clock has been set back and not yet moved on again. Past a refill of every life, what a clock set back
+  // owes is forgotten.
+  int64_t setBackSeconds =
+      std::clamp<int64_t>(PersistenceManager::Get(Lives::PersistedTypes::LifeClockSetBackSeconds), 0, kMostOwed);
 };
 
 ClockWatch& Watch() {
@@ -49,32 +54,47 @@ ClockWatch& Watch() {
   return watch;
 }
 
+void SaveWatch() {
+  PersistenceManager::Set(Lives::PersistedTypes::LifeClockSeenSeconds, Watch().clockSeconds);
+  PersistenceManager::Set(Lives::PersistedTypes::LifeClockSetBackSeconds, Watch().setBackSeconds);
+}
+
 // The countdown follows the clock back, and forth again as far as it went back, so that a trip of the clock gives
-// nothing. A move on beyond that counts as time gone by, as when the game waited in the background, where it does not
-// run. Past a refill of every life, what a clock set back owes is forgotten.
+// nothing, whether the game runs or is closed. A move on beyond that counts as time gone by, as when the game waited
+// in the background or closed, where it does not run; time gone by while the game was closed on a clock set back pays
+// off what that clock owes, and only its move on beyond that counts once it is put right.
 void FollowClockMoves() {
-  constexpr int64_t kSlackSeconds = 2, kMostOwed = int64_t{Lives::kMaxLife} * kPeriod;
+  constexpr int64_t kSlackSeconds = 2;
   ClockWatch& watch = Watch();
   const int64_t clock = Now();
   const double ran = Time::SinceStart(TimeBase::Real);
-  const bool isFirst = watch.ranSeconds < 0;
+  const bool isFirst = watch.clockSeconds == 0;
   const int64_t moved = clock - watch.clockSeconds - std::llround(ran - watch.ranSeconds);
   watch.clockSeconds = clock;
   watch.ranSeconds = ran;
-  if (isFirst || std::abs(moved) < kSlackSeconds) return;
+  if (isFirst) return SaveWatch();
+  if (std::abs(moved) < kSlackSeconds) return;
   const int64_t followed = moved < 0 ? moved : std::min(moved, watch.setBackSeconds);
-  watch.setBackSeconds = std::clamp<int64_t>(watch.setBackSeconds - followed, 0, kMostOwed);
+  watch.setBackSeconds = std::clamp<int64_t>(watch.setBackSeconds - followed, 0, ClockWatch::kMostOwed);
   SetCountdownStart(CountdownStart() + followed);
+  SaveWatch();
 }
 
 void Refill() {
   FollowClockMoves();
   const int64_t elapsed = Now() - CountdownStart();
-  // A clock that was set back while the game was closed must not keep the player waiting for longer than one period.
+  // A countdown that starts later than the clock, as one from before the game watched the clock, restarts from now:
+  // the player never waits longer than one period.
   if (elapsed < 0) return SetCountdownStart(Now());
   if (elapsed < kPeriod) return;
   Lives::TryAddLife(static_cast<int>(elapsed / kPeriod));
   SetCountdownStart(Now() - elapsed % kPeriod);
+}
+
+// The next start takes its moves from the clock seen last; one seen as the game goes away leaves no closed time out.
+void OnFocusLost() {
+  FollowClockMoves();
+  SaveWatch();
 }
 
 void OnLevelStart(Parameters&) {
@@ -118,6 +138,7 @@ void Lives::Initialize(const InitializeCallback& callback) {
   GameEventHubHelper::Register(kForever, {EndGameOfferRejected, Quit},
                                {.distribute = OnLevelGivenUp, .name = &kHubName});
   TimerHelper::RegisterToTimer(kForever, Refill);
+  FocusHelper::OnFocusLost.Subscribe(kForever, OnFocusLost);
   meta::EnterGameplayHelper::AddPlayCheck(CanEnterGameplay, OnFailedToEnterGameplay, kPlayCheckPriority);
   FailWarningHelper::AddFailWarningCheck("LoseLife", DoesFailWarningExist, "one life");
   FailWarningHelper::AddQuitWarningCheck("LoseLife", DoesFailWarningExist, "one life");

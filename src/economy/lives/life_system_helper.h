@@ -18,6 +18,10 @@ class LifeSystemHelper {
   struct PersistedTypes {
     // The default lies so far back that a new player's first tick fills the lives.
     static constexpr PersistedItem<int64_t> LifeCountdownStartSeconds{"LifeCountdownStartSeconds", 1800};
+    // The clock as the countdown last saw it (none yet: 0), and how far it has been set back and not yet moved on
+    // again, so that a trip of the clock while the game is closed is followed as one within a run is.
+    static constexpr PersistedItem<int64_t> LifeClockSeenSeconds{"LifeClockSeenSeconds", 0};
+    static constexpr PersistedItem<int64_t> LifeClockSetBackSeconds{"LifeClockSetBackSeconds", 0};
   };
 
   static void AddToInitializer();
