@@ -4,6 +4,8 @@
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
 #include "engine/scene/node.h"
+#include "engine/storage/database.h"
+#include "engine/storage/repair.h"
 #include "sdk/services.h"
 #include "sdk/sheet.h"
 #include "sdk/store.h"
@@ -67,7 +69,7 @@ std::vector<std::string_view> WholeObjects(std::string_view array) {
 }
 
 // Keeps a copy of the damaged books beside them, then replaces them with every purchase that can still be read.
-Ledger Repair(const std::string& text, const std::string& damage) {
+Ledger Mend(const std::string& text, const std::string& damage) {
   Ledger ledger;
   for (const std::string_view object : WholeObjects(text)) {
     try {
@@ -76,23 +78,23 @@ Ledger Repair(const std::string& text, const std::string& damage) {
       // Lost here, and still in the copy kept aside.
     }
   }
-  const std::filesystem::path books = Application::DataFolder() / kLedgerFile;
-  std::filesystem::path aside;
-  for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
-    aside = fmt::format("{}.damaged-{}", books.string(), number);
-  }
-  bool kept = WriteFile(aside, text);
-  if (kept && !WriteLedger(ledger)) {
-    std::error_code ignored;
-    kept = !std::filesystem::remove(aside, ignored);
+  std::string kept;
+  try {
+    Repair repair(Application::DataFolder() / kLedgerFile);
+    const std::filesystem::path aside = repair.SetAside("");
+    repair.Replace("", ToJson(ledger, true));
+    repair.Finish();
+    kept = fmt::format(" and was kept as {}", aside.filename().string());
+  } catch (const DatabaseError& error) {
+    // The books stay as they are, and are mended at the next reading.
+    kept = fmt::format(" and could not be mended ({})", error.what());
   }
   std::vector<std::string> pending;
   for (const StoreTransaction& each : ledger) {
     if (!each.confirmed) pending.push_back(fmt::format("{} ({})", each.id, each.productId));
   }
   Log::Error("[store stand-in] {} is damaged ({}){}; the purchases not yet delivered that it still holds: {}",
-             kLedgerFile, damage, kept ? fmt::format(" and was kept as {}", aside.filename().string()) : "",
-             pending.empty() ? "none" : fmt::format("{}", fmt::join(pending, ", ")));
+             kLedgerFile, damage, kept, pending.empty() ? "none" : fmt::format("{}", fmt::join(pending, ", ")));
   return ledger;
 }
 
@@ -102,7 +104,7 @@ Ledger ReadLedger() {
   try {
     return FromJson<Ledger>(*text);
   } catch (const JsonError& error) {
-    return Repair(*text, error.what());
+    return Mend(*text, error.what());
   }
 }
 

@@ -8,11 +8,11 @@
 
 namespace belay::inline engine {
 
-// One repair of a database's files, which never gives up an old file before what takes its place stands. Each file is
-// set aside before it is replaced or removed: linked under a name of its own beside it, or copied where no link can be
-// made, unless an identical copy is kept there already. Every step that fails throws a DatabaseError that is no
-// damage. A repair left unfinished before it changed a file takes back what it set aside, so the files are as they
-// were.
+// One repair of a database's files, or of any one file written whole (with the suffix ""), which never gives up an old
+// file before what takes its place stands. Each file is set aside before it is replaced or removed: linked under a name
+// of its own beside it, or copied where no link can be made, unless an identical copy is kept there already. Every
+// step that fails throws a DatabaseError that is no damage. A repair left unfinished before it changed a file takes
+// back what it set aside, so the files are as they were.
 class Repair {
  public:
   explicit Repair(std::filesystem::path database) : _database(std::move(database)) {}
