@@ -112,6 +112,28 @@ TEST(RemoteConfigScenario, ARecordOfTooManyPartsOrBytesIsRefusedAndTheLastGoodOn
   });
 }
 
+// Else every level would fail to load. The build's own folder is played, also offline from the cached record.
+TEST(RemoteConfigScenario, ALevelFolderThatNamesNoFolderOfLevelsIsRefused) {
+  for (const char* folder : {"0", "-1", "2"}) {
+    SCOPED_TRACE(folder);
+    Scenario scenario;
+    scenario.allowErrors = true;
+    ServeRemoteConfig(scenario, {{"config_2", Items(Container("LevelFolder", folder))}});
+    // Left inside level 1 at the first start, and won at the next.
+    for (const bool win : {false, true}) {
+      scenario.Launch([&](Driver& game) {
+        driver::EnterLevel(game);
+        EXPECT_THAT(Log::Errors(),
+                    testing::Contains(testing::HasSubstr(fmt::format("LevelFolder {} names no folder", folder))));
+        if (!win) return;
+        driver::Play(game, 1);
+        EXPECT_EQ(Reported("level_success", "level_folder"), "MainLevels1/level1.txt");
+      });
+      scenario.options.services = {"remote_config=fail"};
+    }
+  }
+}
+
 TEST(RemoteConfigScenario, AVariantWinsOverAContainerAndIsNeverDrawnAgain) {
   Scenario scenario;
   const auto serveTests = [&](const std::string& tests) {
