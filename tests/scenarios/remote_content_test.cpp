@@ -236,21 +236,27 @@ TEST_F(RemoteContentScenario, NeitherAVersionNorABundleNorAnAssetKeyCanLeadOutOf
   _scenario.allowErrors = true;
   _scenario.Launch([](Driver& game) { ExpectLevel(game, 0, ContentLoader::BuiltInVersion()); });
 
-  std::string tooMany = R"({"Key": "a.txt"})";
-  for (size_t i = 0; i < kMostAssetsPerBundle; ++i) tooMany += R"(,{"Key": "a.txt"})";
-  // Keys that climb out of their folder or are absolute, an empty one, and a bundle of too many assets.
+  std::string assets = R"({"Key": "a.txt"})";
+  for (size_t i = 1; i < kMostAssetsPerBundle; ++i) assets += R"(,{"Key": "a.txt"})";
+  const std::string full = fmt::format(R"({{"Key": "a.bundle", "Assets": [{}]}})", assets);
+  std::string fullBundles = full;
+  for (size_t i = 0; i < kMostAssets / kMostAssetsPerBundle; ++i) fullBundles += "," + full;
+  // Keys that climb out of their folder or are absolute, an empty one, and too many assets in a bundle or in all.
   const std::string bundles[] = {R"({"Key": "../preferences.bundle"})",
                                  R"({"Key": "a.bundle", "Assets": [{"Key": "../../x"}]})",
                                  R"({"Key": "a.bundle", "Assets": [{"Key": "MainLevels1/../../x"}]})",
                                  R"({"Key": "a.bundle", "Assets": [{"Key": "/etc/x"}]})",
                                  R"({"Key": "a.bundle", "Assets": [{"Key": "MainLevels1//x"}]})",
                                  R"({"Key": "a.bundle", "Assets": [{"Key": ""}]})",
-                                 fmt::format(R"({{"Key": "a.bundle", "Assets": [{}]}})", tooMany)};
+                                 fmt::format(R"({{"Key": "a.bundle", "Assets": [{},{{"Key": "a.txt"}}]}})", assets),
+                                 fullBundles};
   for (const std::string& bundle : bundles) {
     SCOPED_TRACE(bundle.substr(0, 80));
     WriteFile(_site / "catalog", fmt::format(R"({{"Bundles": [{}]}})", bundle));
     EXPECT_THROW(ContentCatalog::Load(_site / "catalog"), JsonError);
   }
+  WriteFile(_site / "catalog", fmt::format(R"({{"Bundles": [{}]}})", full));
+  EXPECT_NO_THROW(ContentCatalog::Load(_site / "catalog"));
 }
 
 TEST_F(RemoteContentScenario, ALevelThatACatalogNoLongerListsComesFromTheBuild) {

@@ -98,11 +98,15 @@ ContentCatalog ContentCatalog::Load(const fs::path& file) {
     throw JsonError(fmt::format("The catalog lists {} bundles, more than {}", catalog.Bundles.size(), kMostBundles));
   }
   size_t total = 0;
+  size_t assets = 0;
   for (const ContentBundle& bundle : catalog.Bundles) {
     if (!IsPlainName(bundle.Key) || !bundle.Key.ends_with(".bundle")) throw JsonError("Bad bundle key " + bundle.Key);
     if (bundle.Assets.size() > kMostAssetsPerBundle) {
       throw JsonError(fmt::format("The bundle {} lists {} assets, more than {}", bundle.Key, bundle.Assets.size(),
                                   kMostAssetsPerBundle));
+    }
+    if ((assets += bundle.Assets.size()) > kMostAssets) {
+      throw JsonError(fmt::format("The catalog lists more than {} assets", kMostAssets));
     }
     for (const ContentAsset& asset : bundle.Assets) {
       if (!IsPlainPath(asset.Key)) throw JsonError("Bad asset key " + asset.Key);

@@ -11,6 +11,7 @@ inline constexpr const char* kCatalogFileName = "remote_catalog.json";
 // What a catalog may hold: a served one could otherwise fill the device and stall every level read.
 inline constexpr size_t kMostBundles = 1000;
 inline constexpr size_t kMostAssetsPerBundle = 1000;
+inline constexpr size_t kMostAssets = 20000;
 inline constexpr size_t kMostContentBytes = 32 << 20;
 
 // Letters, digits, "_", "-" and inner dots only, so that it cannot lead out of a folder or an address.
@@ -59,7 +60,7 @@ struct ContentCatalog {
   };
 
   // Throws when the file is missing, malformed or empty, names a bundle by anything but a plain name or an asset by
-  // anything but a plain path, or holds more than kMostBundles, kMostAssetsPerBundle or kMostContentBytes.
+  // anything but a plain path, or holds more than kMostBundles, kMostAssetsPerBundle, kMostAssets or kMostContentBytes.
   static ContentCatalog Load(const std::filesystem::path& file);
 
   std::optional<Place> Find(std::string_view key) const;
