@@ -9,6 +9,11 @@ namespace belay::sdk {
 // Texts by key from the remote configuration service. The stand-in's server is remote_config.json in the data folder.
 class RemoteConfig {
  public:
+  // No value is served longer than this, nor more than kMostServedBytes in all: what is longer is refused at the
+  // fetch and logged. The longest record that the game reads is a fifth of it.
+  static constexpr size_t kMostValueBytes = 64 << 10;
+  static constexpr size_t kMostServedBytes = 256 << 10;
+
   struct FetchSettings {
     int timeoutMilliseconds;
     int minimumIntervalMilliseconds;

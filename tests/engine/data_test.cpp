@@ -35,6 +35,14 @@ TEST(Records, RoundTripAndKeepDefaultsForWhatIsMissing) {
   const auto pack = FromJson<Pack>(R"({"gear":"Axe","weight":null,"other":1})");
   EXPECT_EQ(pack.gear, Gear::Axe);
   EXPECT_EQ(pack.weight, 1.1f);
+
+  // A repeated key keeps its first place and takes its last value, in a small object as in a large one.
+  std::string many;
+  for (int i = 0; i < 40; ++i) many += fmt::format(R"("{}":{},)", i, i);
+  const auto worn = FromJson<std::map<std::string, int>>(fmt::format(R"({{{}"3":-3,"39":-39}})", many));
+  EXPECT_EQ(worn.size(), 40u);
+  EXPECT_EQ(std::pair(worn.at("3"), worn.at("39")), std::pair(-3, -39));
+  EXPECT_EQ(ToJson(FromJson<Parameters>(R"({"b":1,"a":2,"b":3})")), R"({"b":3,"a":2})");
 }
 
 TEST(Records, MalformedTextIsAnErrorThatNamesTheField) {

@@ -1,6 +1,7 @@
 #include "framework/content/content_loader.h"
 #include "framework/inventory/inventory_helper.h"
 #include "framework/scenes/scene_handler.h"
+#include "gameplay/level_format/level_data.h"
 #include "gameplay/progress/challenge_mode_dummy_button.h"
 #include "gameplay/progress/level_helper.h"
 #include "support/level_scenario.h"
@@ -26,8 +27,18 @@ struct Catalog {
 
 bool OffersRetry() { return ShowsText("Route Closed") && CanTap("Retry") && CanTap("Home"); }
 
+// The shipped third level, changed.
+std::string Level3(const std::function<void(LevelDataV2&)>& change) {
+  LevelDataV2 level = ReadLevel(*ContentLoader::ReadBuiltIn("MainLevels1/level3.txt"), "level3").value();
+  change(level);
+  return ToJson(level);
+}
+
 TEST(LevelContentScenario, ALevelThatCannotLoadStartsNothingAndCanBeTriedAgain) {
-  // Missing, truncated, of the wrong type, empty, garbage, and well formed but senseless.
+  const std::string tooLong =
+      Level3([](LevelDataV2&) {}).insert(1, fmt::format(R"("unused": "{}",)", std::string(128 << 10, ' ')));
+  // Missing, truncated, of the wrong type, empty, garbage, well formed but senseless, and too large to build in a
+  // frame.
   const std::pair<std::string, std::optional<std::string>> faults[] = {
       {"MainLevels1/level3.txt", std::nullopt},
       {"MainLevels1/level3.txt", "{\"width\":"},
@@ -35,6 +46,17 @@ TEST(LevelContentScenario, ALevelThatCannotLoadStartsNothingAndCanBeTriedAgain) 
       {"MainLevels1/level3.txt", ""},
       {"MainLevels1/level3.txt", "\x01\xfe<html>"},
       {"MainLevels1/level3.txt", R"({"width":5,"height":5})"},
+      {"MainLevels1/level3.txt", tooLong},
+      {"MainLevels1/level3.txt", Level3([](LevelDataV2& level) {
+         auto& particles = level.ropeElementsDatas.at(0).particlePositionsData;
+         particles.resize(257, particles.back());
+       })},
+      {"MainLevels1/level3.txt", Level3([](LevelDataV2& level) {
+         for (int x = 0; x < level.width; ++x) {
+           for (int y = 0; y < level.height; ++y) level.validCells.push_back({x, y});
+         }
+         level.validCells.resize(32 * 32 + 1, level.validCells.front());
+       })},
       {"MainLevels1/LevelsInfo.json", "[}"},
       {"MainLevels1/LevelsInfo.json", R"({"LevelCount":"many"})"},
       {"MainLevels1/LevelsInfo.json", ""},
@@ -42,7 +64,7 @@ TEST(LevelContentScenario, ALevelThatCannotLoadStartsNothingAndCanBeTriedAgain) 
       // A loop that starts past the last level: no level after the last could be found.
       {"MainLevels1/LevelsInfo.json", R"({"LoopStartLevel":4,"LevelCount":3,"LevelsInfo":[{},{},{}]})"}};
   for (const auto& fault : faults) {
-    SCOPED_TRACE(fault.second.value_or("missing"));
+    SCOPED_TRACE(fault.second.value_or("missing").substr(0, 80));
     const std::string file = std::filesystem::path(fault.first).filename();
     // A level before the damaged one leaves a text in memory that must not be played again.
     const int levelsBefore = fault.first.ends_with(".txt") ? 1 : 0;

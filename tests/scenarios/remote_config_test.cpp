@@ -1,3 +1,5 @@
+#include "sdk/remote_config.h"
+#include "config/remote/remote_config_data.h"
 #include "driver/play.h"
 #include "engine/core/resources.h"
 #include "engine/platform/device.h"
@@ -62,6 +64,74 @@ TEST(RemoteConfigScenario, AnOverrideOutlivesFailedFetchesAndBadRecordsButNotThe
   ServeRemoteConfig(scenario, {{"config_2", Items(LevelTime(501))}, {"remote_config_locker_enabled", true}});
   scenario.Launch([](Driver& game) { EXPECT_LT(TimeOfTheLevel(game), 500); });
   EXPECT_FALSE(std::filesystem::exists(scenario.options.dataFolder / "caches"));
+}
+
+// Refused and logged at the fetch or at the check, kept out of the save, with the last good record in force.
+TEST(RemoteConfigScenario, ARecordOfTooManyPartsOrBytesIsRefusedAndTheLastGoodOneStays) {
+  const auto list = [](std::string_view part, size_t count) {
+    std::string parts(part);
+    for (size_t i = 1; i < count; ++i) parts += fmt::format(",{}", part);
+    return parts;
+  };
+  const std::string nine = LevelTime(9);
+  const std::string pad(sdk::RemoteConfig::kMostValueBytes, ' ');
+  const std::string items =
+      fmt::format(R"({{"Configs": {{"Configs": [{}]}}}})", list(R"({"Key": "X", "Value": "1"})", kMostConfigItems));
+  const std::string variants = fmt::format(
+      R"({{"UniqueKey": "k", "Name": "Many", "ParticipationRatio": 1, "Variants": [{}]}})",
+      list(fmt::format(R"({{"VariantID": 1, "Weight": 1, "ConfigItems": [{}]}})", nine), kMostVariants + 1));
+  const std::pair<Parameters, std::string> faults[] = {
+      {{{"config_2", Items(nine + "," + items)}}, fmt::format("{} config items", kMostConfigItems + 1)},
+      {{{"new_ab_system_2", Items(variants)}}, fmt::format("{} variants", kMostVariants + 1)},
+      {{{"config_2", fmt::format(R"({{"Pad": "{}", "Items": [{}]}})", pad, nine)}}, "config_2 of remote_config.json"},
+      {{{"config_2", Items(nine)}, {"Pad", pad + pad + pad + pad}}, "more than the 262144 served"},
+  };
+  Scenario scenario;
+  ServeRemoteConfig(scenario, {{"config_2", Items(LevelTime(501))}});
+  scenario.Launch([](Driver& game) { EXPECT_EQ(TimeOfTheLevel(game), 501); });
+
+  scenario.allowErrors = true;
+  for (const auto& [values, error] : faults) {
+    SCOPED_TRACE(error);
+    ServeRemoteConfig(scenario, values);
+    scenario.Launch([&](Driver& game) {
+      EXPECT_EQ(TimeOfTheLevel(game), 501);
+      EXPECT_THAT(Log::Errors(), testing::Contains(testing::HasSubstr(error)));
+      EXPECT_EQ(Preferences::GetString("stand_in_remote_config").find(pad), std::string::npos);
+    });
+  }
+
+  // A copy on file from before the bound, read offline.
+  WriteFile(scenario.options.dataFolder / "caches" / RemoteConfigData::kFileName,
+            fmt::format(R"({{"Pad": "{}", "Items": [{}]}})", pad, nine));
+  scenario.options.services = {"remote_config=fail"};
+  scenario.Launch([](Driver& game) {
+    const int time = TimeOfTheLevel(game);
+    EXPECT_TRUE(time != 9 && time < 500) << time;
+    EXPECT_THAT(Log::Errors(), testing::Contains(testing::HasSubstr("bytes, more than")));
+  });
+}
+
+// Else every level would fail to load. The build's own folder is played, also offline from the cached record.
+TEST(RemoteConfigScenario, ALevelFolderThatNamesNoFolderOfLevelsIsRefused) {
+  for (const char* folder : {"0", "-1", "2"}) {
+    SCOPED_TRACE(folder);
+    Scenario scenario;
+    scenario.allowErrors = true;
+    ServeRemoteConfig(scenario, {{"config_2", Items(Container("LevelFolder", folder))}});
+    // Left inside level 1 at the first start, and won at the next.
+    for (const bool win : {false, true}) {
+      scenario.Launch([&](Driver& game) {
+        driver::EnterLevel(game);
+        EXPECT_THAT(Log::Errors(),
+                    testing::Contains(testing::HasSubstr(fmt::format("LevelFolder {} names no folder", folder))));
+        if (!win) return;
+        driver::Play(game, 1);
+        EXPECT_EQ(Reported("level_success", "level_folder"), "MainLevels1/level1.txt");
+      });
+      scenario.options.services = {"remote_config=fail"};
+    }
+  }
 }
 
 TEST(RemoteConfigScenario, AVariantWinsOverAContainerAndIsNeverDrawnAgain) {

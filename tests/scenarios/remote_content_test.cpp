@@ -231,13 +231,57 @@ TEST_F(RemoteContentScenario, AnAddressWithAUserPartReachesNoServer) {
   }
 }
 
-TEST_F(RemoteContentScenario, NeitherAVersionNorABundleKeyCanLeadOutOfItsFolder) {
+TEST_F(RemoteContentScenario, NeitherAVersionNorABundleNorAnAssetKeyCanLeadOutOfItsFolder) {
   Name("../../elsewhere");
   _scenario.allowErrors = true;
   _scenario.Launch([](Driver& game) { ExpectLevel(game, 0, ContentLoader::BuiltInVersion()); });
 
-  WriteFile(_site / "catalog", R"({"Bundles": [{"Key": "../preferences.bundle"}]})");
-  EXPECT_THROW(ContentCatalog::Load(_site / "catalog"), JsonError);
+  std::string assets = R"({"Key": "a.txt"})";
+  for (size_t i = 1; i < kMostAssetsPerBundle; ++i) assets += R"(,{"Key": "a.txt"})";
+  const std::string full = fmt::format(R"({{"Key": "a.bundle", "Assets": [{}]}})", assets);
+  std::string fullBundles = full;
+  for (size_t i = 0; i < kMostAssets / kMostAssetsPerBundle; ++i) fullBundles += "," + full;
+  // Keys that climb out of their folder or are absolute, an empty one, and too many assets in a bundle or in all.
+  const std::string bundles[] = {R"({"Key": "../preferences.bundle"})",
+                                 R"({"Key": "a.bundle", "Assets": [{"Key": "../../x"}]})",
+                                 R"({"Key": "a.bundle", "Assets": [{"Key": "MainLevels1/../../x"}]})",
+                                 R"({"Key": "a.bundle", "Assets": [{"Key": "/etc/x"}]})",
+                                 R"({"Key": "a.bundle", "Assets": [{"Key": "MainLevels1//x"}]})",
+                                 R"({"Key": "a.bundle", "Assets": [{"Key": ""}]})",
+                                 fmt::format(R"({{"Key": "a.bundle", "Assets": [{},{{"Key": "a.txt"}}]}})", assets),
+                                 fullBundles};
+  for (const std::string& bundle : bundles) {
+    SCOPED_TRACE(bundle.substr(0, 80));
+    WriteFile(_site / "catalog", fmt::format(R"({{"Bundles": [{}]}})", bundle));
+    EXPECT_THROW(ContentCatalog::Load(_site / "catalog"), JsonError);
+  }
+  WriteFile(_site / "catalog", fmt::format(R"({{"Bundles": [{}]}})", full));
+  EXPECT_NO_THROW(ContentCatalog::Load(_site / "catalog"));
+}
+
+TEST_F(RemoteContentScenario, ALevelThatACatalogNoLongerListsComesFromTheBuild) {
+  const fs::path folder = Publish("2", 1);
+  // The changed level renamed, in the catalog and its twin alike.
+  ContentCatalog catalog = ContentCatalog::Load(folder / kCatalogFileName);
+  for (ContentBundle& bundle : catalog.Bundles) {
+    for (ContentAsset& asset : bundle.Assets) {
+      if (asset.Key == kLevel) asset.Key = "MainLevels1/level1.old";
+    }
+  }
+  WriteFile(folder / kCatalogFileName, ToJson(catalog));
+  WriteFile(folder / "remote_catalog.json.gz", Gzip(ToJson(catalog)));
+  _scenario.allowErrors = true;
+  // Left inside the level at the first start, and won at the next.
+  for (const bool win : {false, true}) {
+    _scenario.Launch([win](Driver& game) {
+      ExpectLevel(game, 0, "2");
+      EXPECT_THAT(Log::Errors(), testing::Contains(testing::HasSubstr("lacks 1 of the build's assets, such as " +
+                                                                      std::string(kLevel))));
+      if (!win) return;
+      driver::Play(game, 1);
+      EXPECT_EQ(Reported("level_success", "level_folder"), kLevel);
+    });
+  }
 }
 
 }  // namespace

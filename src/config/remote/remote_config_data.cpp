@@ -10,6 +10,12 @@ bool RemoteConfigContainer::TryValidate(std::string& error) const {
   });
 }
 
+bool IsWithinBound(size_t count, size_t most, std::string_view what, std::string& error) {
+  if (count <= most) return true;
+  error = fmt::format("The record holds {} {}, more than {}", count, what, most);
+  return false;
+}
+
 std::optional<std::string> FindConfigValue(const std::vector<RemoteConfigContainer>& containers, ConfigKey key) {
   const std::string name = EnumName(key);
   for (const RemoteConfigContainer& container : containers) {
@@ -20,9 +26,19 @@ std::optional<std::string> FindConfigValue(const std::vector<RemoteConfigContain
   return std::nullopt;
 }
 
+size_t CountConfigItems(const std::vector<RemoteConfigContainer>& containers) {
+  size_t items = 0;
+  for (const RemoteConfigContainer& container : containers) items += container.GetConfigs().size();
+  return items;
+}
+
 bool RemoteConfigData::TryValidate(std::string& error) const {
-  if (!Items) error = "Items is null";
-  return Items && std::ranges::all_of(*Items, [&](const RemoteConfigContainer& container) {
+  if (!Items) {
+    error = "Items is null";
+    return false;
+  }
+  return IsWithinBound(CountConfigItems(*Items), kMostConfigItems, "config items", error) &&
+         std::ranges::all_of(*Items, [&](const RemoteConfigContainer& container) {
            return IsForAnotherBuild(container.GetConditions()) || container.TryValidate(error);
          });
 }

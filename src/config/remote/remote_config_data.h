@@ -44,6 +44,15 @@ struct RemoteConfigContainer {
   bool TryValidate(std::string& error) const;
 };
 
+// What a remote record may hold, in all its containers or tests: many times what any needs, and few enough that
+// a record is checked and searched quickly.
+inline constexpr size_t kMostConfigItems = 2000;
+inline constexpr size_t kMostVariants = 200;
+
+// Whether a record holds no more than `most` of what it counts; if not, the error says so.
+bool IsWithinBound(size_t count, size_t most, std::string_view what, std::string& error);
+size_t CountConfigItems(const std::vector<RemoteConfigContainer>& containers);
+
 // The key's first value in the first container that lists it and accepts the player.
 std::optional<std::string> FindConfigValue(const std::vector<RemoteConfigContainer>& containers, ConfigKey key);
 

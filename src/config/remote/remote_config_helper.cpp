@@ -71,7 +71,10 @@ std::optional<std::string> RemoteConfigHelper::GetText(const std::string& key, c
     if (text.empty()) return false;
     std::string error;
     try {
-      if (check(text, error)) {
+      // The service serves none longer, but a copy on file may be older than that bound.
+      if (text.size() > sdk::RemoteConfig::kMostValueBytes) {
+        error = fmt::format("The record is {} bytes, more than {}", text.size(), sdk::RemoteConfig::kMostValueBytes);
+      } else if (check(text, error)) {
         Caches::UpdateMemoryCache(fileName, text);
         Caches::UpdateSourceCache(key, source);
         return true;

@@ -22,9 +22,17 @@ class RemoteConfigHelper {
   // A record that cannot be read or fails its check is reported and passed over.
   template <BaseConfigData T>
   static std::optional<T> GetValue(const std::string& key, bool fileCacheEnabled) {
-    const auto check = [](const std::string& text, std::string& error) { return FromJson<T>(text).TryValidate(error); };
+    // Kept from its check, so that a record is parsed once.
+    std::optional<T> accepted;
+    const auto check = [&](const std::string& text, std::string& error) {
+      T record = FromJson<T>(text);
+      if (!record.TryValidate(error)) return false;
+      accepted = std::move(record);
+      return true;
+    };
     const std::optional<std::string> text = GetText(key, T::kFileName, check, fileCacheEnabled);
-    return text ? std::optional(FromJson<T>(*text)) : std::nullopt;
+    if (text && !accepted) accepted = FromJson<T>(*text);
+    return text ? accepted : std::nullopt;
   }
 
   static int64_t GetLastFetchTime();

@@ -31,7 +31,7 @@ std::string TimeSpanText(TimeSpan span) {
 template <class Entries>
 void WriteEntries(Json& json, const Entries& entries) {
   json = Json::object();
-  for (const auto& [key, value] : entries) WriteJson(json[key], value);
+  for (const auto& [key, value] : entries) WriteJson(record_detail::AppendMember(json, key), value);
 }
 
 }  // namespace
@@ -161,7 +161,7 @@ void ReadJson(const Json& json, Parameters& parameters) {
   record_detail::ReadMembers(json, [&](const std::string& key, const Json& member) {
     Value value;
     ReadJson(member, value);
-    parameters.Set(key, std::move(value));
+    parameters._entries.emplace_back(key, std::move(value));
   });
 }
 

@@ -125,6 +125,9 @@ class Parameters {
   auto end() const { return _entries.end(); }
 
  private:
+  // Appends what a JSON object holds in one pass, as its keys differ.
+  friend void ReadJson(const nlohmann::ordered_json& json, Parameters& parameters);
+
   Value::Map _entries;
 };
 

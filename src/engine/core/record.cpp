@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "engine/core/strings.h"
 
@@ -11,6 +12,89 @@ namespace {
 
 // Deeper nesting would overflow the stack when the document is copied or written.
 constexpr int kMaximumDepth = 64;
+
+// Builds the document from the parser's events. The library's own builder is quadratic with a depth callback, and
+// also without one in an object of many members, as each is looked up among those before it.
+class Builder {
+ public:
+  explicit Builder(Json& root) : _root(root) {}
+
+  bool null() { return Add(nullptr); }
+  bool boolean(bool value) { return Add(value); }
+  bool number_integer(Json::number_integer_t value) { return Add(value); }
+  bool number_unsigned(Json::number_unsigned_t value) { return Add(value); }
+  bool number_float(Json::number_float_t value, const std::string&) { return Add(value); }
+  bool string(std::string& value) { return Add(std::move(value)); }
+  bool binary(Json::binary_t& value) { return Add(std::move(value)); }
+  bool start_object(size_t) { return Open(Json::object()); }
+  bool start_array(size_t) { return Open(Json::array()); }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+
+  // A repeated key takes the later value, as the library's builder does.
+  bool key(std::string& name) {
+    Opened& object = _open.back();
+    Members& members = object.json->get_ref<Json::object_t&>();
+    const size_t index = Find(object, members, name);
+    if (index == members.size()) members.emplace_back(std::move(name), nullptr);
+    _member = &members[index].second;
+    return true;
+  }
+
+  [[noreturn]] bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& error) {
+    throw JsonError(error.what());
+  }
+
+ private:
+  using Members = Json::object_t::Container;
+
+  // Beyond this many members, an object's keys are looked up by hash.
+  static constexpr size_t kFewMembers = 16;
+
+  struct Opened {
+    Json* json;
+    // Of a large object's members, by key.
+    std::unordered_map<std::string, size_t> indices;
+  };
+
+  // Where the key is among the object's members, or their count when it is new.
+  static size_t Find(Opened& object, const Members& members, const std::string& name) {
+    if (members.size() < kFewMembers) {
+      return static_cast<size_t>(std::ranges::find(members, name, &Members::value_type::first) - members.begin());
+    }
+    if (object.indices.empty()) {
+      for (size_t i = 0; i < members.size(); ++i) object.indices.emplace(members[i].first, i);
+    }
+    return object.indices.try_emplace(name, members.size()).first->second;
+  }
+
+  Json& Place(Json value) {
+    if (_open.empty()) return _root = std::move(value);
+    if (_open.back().json->is_array())
+      return _open.back().json->get_ref<Json::array_t&>().emplace_back(std::move(value));
+    return *_member = std::move(value);
+  }
+
+  bool Add(Json value) {
+    Place(std::move(value));
+    return true;
+  }
+
+  bool Open(Json container) {
+    if (_open.size() >= kMaximumDepth) throw JsonError("nested too deeply");
+    _open.push_back({&Place(std::move(container)), {}});
+    return true;
+  }
+
+  bool Close() {
+    _open.pop_back();
+    return true;
+  }
+
+  Json& _root;
+  std::vector<Opened> _open;
+  Json* _member = nullptr;
+};
 
 void Expect(bool holds, const char* expected, const Json& json) {
   if (!holds) throw JsonError(fmt::format("expected {}, found {}", expected, json.type_name()));
@@ -21,12 +105,11 @@ void Expect(bool holds, const char* expected, const Json& json) {
 namespace record_detail {
 
 void Parse(std::string_view text, const Reader& read) {
-  const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-    if (depth > kMaximumDepth) throw JsonError("nested too deeply");
-    return true;
-  };
+  Json json;
   try {
-    read(Json::parse(text, limitDepth));
+    Builder builder(json);
+    Json::sax_parse(text, &builder);
+    read(json);
   } catch (const Json::exception& exception) {
     throw JsonError(exception.what());
   }
@@ -90,6 +173,10 @@ void MakeObject(Json& json) { json = Json::object(); }
 Json& Append(Json& array) { return array.emplace_back(); }
 
 Json& Member(Json& object, std::string_view name) { return object[std::string(name)]; }
+
+Json& AppendMember(Json& object, std::string_view name) {
+  return object.get_ref<Json::object_t&>().emplace_back(name, nullptr).second;
+}
 
 }  // namespace record_detail
 

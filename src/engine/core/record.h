@@ -66,6 +66,8 @@ void MakeArray(Json& json);
 void MakeObject(Json& json);
 Json& Append(Json& array);
 Json& Member(Json& object, std::string_view name);
+// Adds a member that the object does not hold yet, without looking among the others, so that writing a map is linear.
+Json& AppendMember(Json& object, std::string_view name);
 
 }  // namespace record_detail
 
@@ -170,7 +172,7 @@ void ReadJson(const Json& json, std::map<K, T>& items) {
 template <class K, class T>
 void WriteJson(Json& json, const std::map<K, T>& items) {
   record_detail::MakeObject(json);
-  for (const auto& [key, item] : items) WriteJson(record_detail::Member(json, fmt::format("{}", key)), item);
+  for (const auto& [key, item] : items) WriteJson(record_detail::AppendMember(json, fmt::format("{}", key)), item);
 }
 
 namespace record_detail {

@@ -56,6 +56,8 @@ BundleReader::BundleReader(ContentCatalog catalog, ContentCatalog::BundleLocator
                            std::map<std::string, UnpackedBundle> unpacked)
     : _shelf(std::make_shared<Shelf>(std::move(catalog), std::move(locate), std::move(unpacked))) {}
 
+bool BundleReader::Lists(std::string_view key) const { return _shelf->catalog.Find(key).has_value(); }
+
 void BundleReader::Read(const std::string& key, Completion onComplete) {
   const std::optional<ContentCatalog::Place> place = _shelf->catalog.Find(key);
   if (!place) {

@@ -22,6 +22,8 @@ class BundleReader {
   BundleReader(ContentCatalog catalog, ContentCatalog::BundleLocator locate,
                std::map<std::string, UnpackedBundle> unpacked = {});
 
+  bool Lists(std::string_view key) const;
+
   // Answers on a later frame: nothing for a key that the catalog does not list, or whose bundle is missing or damaged
   // (which is logged, and tried again at the next read).
   void Read(const std::string& key, std::function<void(std::optional<std::string>)> onComplete);

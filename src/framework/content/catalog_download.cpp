@@ -1,5 +1,7 @@
 #include "framework/content/catalog_download.h"
 
+#include <unordered_set>
+
 #include "engine/core/files.h"
 #include "engine/core/worker.h"
 #include "engine/net/gzip.h"
@@ -47,15 +49,54 @@ Routine GunzipOffMainThread(std::string packed, std::optional<std::string>* unpa
   *unpacked = std::move(**answer);
 }
 
-std::optional<ContentCatalog> LoadStoredCatalog() {
-  try {
-    return ContentCatalog::Load(StoreFolder() / kCatalogFileName);
-  } catch (const std::exception& exception) {
-    // Damaged data, not a fault of the game: the next attempt fetches the catalog anew.
-    LogContentError(
-        fmt::format("The stored {} is unusable, and is fetched anew: {}", kCatalogFileName, exception.what()));
-    return std::nullopt;
+// What the build ships and a catalog lacks, which is then read from the build: one example and how many.
+std::optional<std::pair<std::string, size_t>> FindUnlisted(const ContentCatalog& catalog) {
+  std::unordered_set<std::string_view> listed;
+  for (const ContentBundle& bundle : catalog.Bundles) {
+    for (const ContentAsset& asset : bundle.Assets) listed.insert(asset.Key);
   }
+  std::optional<std::pair<std::string, size_t>> unlisted;
+  for (const ContentBundle& bundle : ContentLoader::BuiltInCatalog().Bundles) {
+    for (const ContentAsset& asset : bundle.Assets) {
+      if (listed.contains(asset.Key)) continue;
+      if (!unlisted) unlisted.emplace(asset.Key, 0);
+      ++unlisted->second;
+    }
+  }
+  return unlisted;
+}
+
+struct StoredCatalog {
+  std::optional<ContentCatalog> catalog;
+  std::string error;
+  std::optional<std::pair<std::string, size_t>> unlisted;
+};
+
+// On a worker, as a catalog may be tens of megabytes.
+Routine LoadStoredCatalog(std::optional<ContentCatalog>* catalog) {
+  const auto answer = std::make_shared<std::optional<StoredCatalog>>();
+  const auto load = [file = StoreFolder() / kCatalogFileName] {
+    try {
+      StoredCatalog stored{ContentCatalog::Load(file)};
+      stored.unlisted = FindUnlisted(*stored.catalog);
+      return stored;
+    } catch (const std::exception& exception) {
+      return StoredCatalog{.error = exception.what()};
+    }
+  };
+  RunOffMainThread<StoredCatalog>(load, [answer](StoredCatalog stored) { *answer = std::move(stored); });
+  while (!*answer) co_await NextFrame();
+  StoredCatalog& stored = **answer;
+  if (!stored.catalog) {
+    // Damaged data, not a fault of the game: the next attempt fetches the catalog anew.
+    co_return LogContentError(
+        fmt::format("The stored {} is unusable, and is fetched anew: {}", kCatalogFileName, stored.error));
+  }
+  if (stored.unlisted) {
+    LogContentError(fmt::format("The catalog lacks {} of the build's assets, such as {}: they are read from the build",
+                                stored.unlisted->second, stored.unlisted->first));
+  }
+  *catalog = std::move(stored.catalog);
 }
 
 void DeleteUnlistedBundles(const ContentCatalog& catalog) {
@@ -91,7 +132,8 @@ Routine CatalogDownload::Attempt() {
     if (!WriteFile(file, text)) co_return ReportContentError("Failed to save remote catalog to " + file.string());
   }
 
-  const std::optional<ContentCatalog> catalog = LoadStoredCatalog();
+  std::optional<ContentCatalog> catalog;
+  co_await LoadStoredCatalog(&catalog);
   std::map<std::string, UnpackedBundle> unpacked;
   bool complete = false;
   if (catalog) co_await DownloadNewBundles(&*catalog, &unpacked, &complete);

@@ -62,6 +62,15 @@ bool IsPlainName(std::string_view name) {
   return !name.empty() && name.front() != '.' && name.find_first_not_of(kAllowed) == name.npos;
 }
 
+bool IsPlainPath(std::string_view path) {
+  for (std::string_view rest = path;;) {
+    const size_t slash = rest.find('/');
+    if (!IsPlainName(rest.substr(0, slash))) return false;
+    if (slash == rest.npos) return true;
+    rest.remove_prefix(slash + 1);
+  }
+}
+
 std::string GetCdnPath(std::string_view applicationId, std::string_view version) {
   if (!IsPlainName(version)) throw std::invalid_argument(fmt::format("\"{}\" cannot be a catalog version", version));
   return fmt::format("{0}/{1}/{2}/{1}", applicationId, kContentPlatform, version);
@@ -89,9 +98,18 @@ ContentCatalog ContentCatalog::Load(const fs::path& file) {
     throw JsonError(fmt::format("The catalog lists {} bundles, more than {}", catalog.Bundles.size(), kMostBundles));
   }
   size_t total = 0;
+  size_t assets = 0;
   for (const ContentBundle& bundle : catalog.Bundles) {
     if (!IsPlainName(bundle.Key) || !bundle.Key.ends_with(".bundle")) throw JsonError("Bad bundle key " + bundle.Key);
+    if (bundle.Assets.size() > kMostAssetsPerBundle) {
+      throw JsonError(fmt::format("The bundle {} lists {} assets, more than {}", bundle.Key, bundle.Assets.size(),
+                                  kMostAssetsPerBundle));
+    }
+    if ((assets += bundle.Assets.size()) > kMostAssets) {
+      throw JsonError(fmt::format("The catalog lists more than {} assets", kMostAssets));
+    }
     for (const ContentAsset& asset : bundle.Assets) {
+      if (!IsPlainPath(asset.Key)) throw JsonError("Bad asset key " + asset.Key);
       if (asset.Size < 0 || static_cast<size_t>(asset.Size) > kMostContentBytes - total) {
         throw JsonError(fmt::format("The catalog holds more than {} bytes, or a size below 0", kMostContentBytes));
       }

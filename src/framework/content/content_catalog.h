@@ -10,10 +10,14 @@ inline constexpr const char* kContentPlatform = "Android";
 inline constexpr const char* kCatalogFileName = "remote_catalog.json";
 // What a catalog may hold: a served one could otherwise fill the device and stall every level read.
 inline constexpr size_t kMostBundles = 1000;
+inline constexpr size_t kMostAssetsPerBundle = 1000;
+inline constexpr size_t kMostAssets = 20000;
 inline constexpr size_t kMostContentBytes = 32 << 20;
 
 // Letters, digits, "_", "-" and inner dots only, so that it cannot lead out of a folder or an address.
 bool IsPlainName(std::string_view name);
+// Plain names joined by "/": neither absolute nor climbing out of its folder.
+bool IsPlainPath(std::string_view path);
 
 // Where a catalog version's files lie below the content server's base address.
 std::string GetCdnPath(std::string_view applicationId, std::string_view version);
@@ -55,8 +59,8 @@ struct ContentCatalog {
     size_t size;
   };
 
-  // Throws when the file is missing, malformed or empty, names a bundle by anything but a plain name, or holds more
-  // than kMostBundles or kMostContentBytes.
+  // Throws when the file is missing, malformed or empty, names a bundle by anything but a plain name or an asset by
+  // anything but a plain path, or holds more than kMostBundles, kMostAssetsPerBundle, kMostAssets or kMostContentBytes.
   static ContentCatalog Load(const std::filesystem::path& file);
 
   std::optional<Place> Find(std::string_view key) const;

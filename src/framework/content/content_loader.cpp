@@ -14,6 +14,8 @@ struct State {
   std::string version = ContentLoader::BuiltInVersion();
   ContentLoader::Catalog catalog;
   std::shared_ptr<BundleReader> bundles;
+  // For what a downloaded catalog lacks.
+  std::shared_ptr<BundleReader> builtIn;
 };
 
 std::filesystem::path LocateBuiltIn(const ContentBundle& bundle) { return ContentLoader::BuiltInFolder() / bundle.Key; }
@@ -32,7 +34,11 @@ State& GetState() {
 
 void ContentLoader::LoadText(std::string key, std::function<void(std::optional<std::string>)> onComplete) {
   State& state = GetState();
-  if (!state.catalog && !state.bundles) CallGuarded([&] { state.bundles = BuiltInBundles(); });
+  if (!state.builtIn) CallGuarded([&] { state.builtIn = BuiltInBundles(); });
+  if (!state.catalog && !state.bundles) state.bundles = state.builtIn;
+  if (state.bundles && !state.bundles->Lists(key) && state.builtIn && state.builtIn->Lists(key)) {
+    return state.builtIn->Read(key, std::move(onComplete));
+  }
   if (state.bundles) return state.bundles->Read(key, std::move(onComplete));
   const auto answer = [key = std::move(key), onComplete = std::move(onComplete)] {
     std::optional<std::string> text;
@@ -51,6 +57,13 @@ void ContentLoader::UseBundles(std::string version, std::shared_ptr<BundleReader
 }
 
 const std::string& ContentLoader::CatalogVersion() { return GetState().version; }
+
+bool ContentLoader::Lists(std::string_view key) {
+  const State& state = GetState();
+  bool listed = state.bundles && state.bundles->Lists(key);
+  if (!listed) CallGuarded([&] { listed = BuiltInCatalog().Find(key).has_value(); });
+  return listed;
+}
 
 std::string ContentLoader::BuiltInVersion() {
   return std::string(Trim(Resources::LoadText("catalog_version").value_or("")));

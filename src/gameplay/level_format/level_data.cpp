@@ -10,6 +10,9 @@ namespace belay::gameplay {
 namespace {
 
 constexpr int kLargestSide = 32;
+// A dozen times the largest level and rope that ship, so that a level is read and built within a frame.
+constexpr size_t kMostLevelBytes = 128 << 10;
+constexpr size_t kMostParticles = 256;
 // Far beyond any board, and well short of where squared distances overflow.
 constexpr float kFarthestParticle = 1000;
 
@@ -21,6 +24,8 @@ std::optional<std::string> FindRopeFault(const LevelDataV2& level, const RopeEle
   }
   if (rope.lengthId < 0 || rope.lengthId >= kLengthClassCount) return fmt::format("has the length {}", rope.lengthId);
   if (std::ssize(rope.particlePositionsData) < RopeClassOf(rope.lengthId).elementCount) return "has too few particles";
+  if (rope.particlePositionsData.size() > kMostParticles)
+    return fmt::format("has more than {} particles", kMostParticles);
   for (const PositionData& particle : rope.particlePositionsData) {
     if (!(glm::length(Extensions::ToVector3(particle)) < kFarthestParticle)) return "has a particle far off the board";
   }
@@ -38,6 +43,7 @@ std::optional<std::string> FindLevelFault(const LevelDataV2& level) {
   if (std::min(level.width, level.height) < 1 || std::max(level.width, level.height) > kLargestSide) {
     return fmt::format("its grid is {} by {}", level.width, level.height);
   }
+  if (std::ssize(level.validCells) > kLargestSide * kLargestSide) return "it lists more cells than a grid can hold";
   if (level.enviromentIndex < 0 || level.enviromentIndex >= kEnvironmentCount) return "its environment is unknown";
   if (!(level.levelTime <= kLongestLevelSeconds))
     return fmt::format("its time of {} seconds is too long", level.levelTime);
@@ -53,8 +59,13 @@ std::optional<std::string> FindLevelFault(const LevelDataV2& level) {
 }
 
 std::optional<LevelDataV2> ReadLevel(std::string_view text, std::string_view name) {
-  std::optional<LevelDataV2> level = TryFromJson<LevelDataV2>(text, name);
-  const std::optional<std::string> fault = level ? FindLevelFault(*level) : std::nullopt;
+  std::optional<LevelDataV2> level;
+  std::optional<std::string> fault;
+  if (text.size() > kMostLevelBytes) {
+    fault = fmt::format("it is {} bytes, more than {}", text.size(), kMostLevelBytes);
+  } else if ((level = TryFromJson<LevelDataV2>(text, name))) {
+    fault = FindLevelFault(*level);
+  }
   if (!fault) return level;
   Log::Error("[level] {} cannot be played: {}", name, *fault);
   return std::nullopt;

@@ -1,8 +1,10 @@
 #include "gameplay/progress/level_helper.h"
 
 #include "analytics/analytics_manager.h"
+#include "config/config_data_validator.h"
 #include "config/config_system.h"
 #include "engine/core/random.h"
+#include "framework/content/content_loader.h"
 #include "framework/events/game_controller_data.h"
 #include "framework/events/game_event_hub.h"
 #include "gameplay/progress/challenge_mode_adapter.h"
@@ -20,6 +22,8 @@ std::string& LastLevelPath() {
   static std::string path;
   return path;
 }
+
+std::string FolderPath(int folder) { return fmt::format("MainLevels{}/", folder); }
 
 // Milestones thin out as the numbers grow.
 bool IsMilestone(int level) {
@@ -128,12 +132,20 @@ int LevelHelper::GetActiveSessionPassedLevelCount() {
 
 int LevelHelper::GetLevelFolderValue() {
   const int chosen = PersistenceManager::Get(Saved::LevelFolderDebugOverride);
-  return chosen != -1 ? chosen : ConfigSystem::GetInt(ConfigKey::LevelFolder);
+  if (chosen != -1) return chosen;
+  const int folder = ConfigSystem::GetInt(ConfigKey::LevelFolder);
+  if (ContentLoader::Lists(FolderPath(folder) + "LevelsInfo.json")) return folder;
+  const int own =
+      ConfigParseHelper::ParseToInt(ConfigSystem::GetLocalConfigDataValue(ConfigKey::LevelFolder).value_or(""))
+          .value_or(1);
+  static std::optional<int> refused;
+  if (std::exchange(refused, folder) != folder) {
+    Log::Error("The tunable LevelFolder {} names no folder of levels: folder {} is played", folder, own);
+  }
+  return own;
 }
 
-std::string LevelHelper::GetLevelPath(int levelFolder) {
-  return LastLevelPath() = fmt::format("MainLevels{}/", levelFolder);
-}
+std::string LevelHelper::GetLevelPath(int levelFolder) { return LastLevelPath() = FolderPath(levelFolder); }
 
 const std::string& LevelHelper::MainLevels() { return LastLevelPath(); }
 

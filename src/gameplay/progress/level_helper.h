@@ -46,6 +46,8 @@ class LevelHelper {
   static void OnGameControllerAwake(int index);
   static int GetActiveSessionPassedLevelCount();
 
+  // The debug override, else the tunable. A tunable that names no folder of levels in the content is refused for the
+  // build's own value, so that a mistaken record cannot make every level fail.
   static int GetLevelFolderValue();
   // "MainLevels3/"
   static std::string GetLevelPath(int levelFolder);
