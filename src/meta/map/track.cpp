@@ -42,6 +42,9 @@ void Track::Prepare(int levelId, int diff, LevelType levelType) {
   levelText->SetText(std::to_string(levelId));
   PrepareForProgressAnimation(diff);
   tailImage->SetSprite(ui_kit::InHue("map/rope", diff < 1 ? Hue::Yellow : Hue::Orange));
+  // The first level's rope runs on to the ground.
+  const float betweenPlates = kHeight * kMapZoom - kPlateHeight + 2 * kRopeTuck;
+  tailImage->fillAmount = levelId == 1 ? 1 : betweenPlates / tailImage->GetNode().sizeDelta.y;
   for (const Handle<Image>& rope : groundRope) rope->GetNode().SetActive(levelId == 1);
   passedMark->SetActive(diff < 0);
   for (size_t i = 0; i < cardSprites.size(); ++i) cardSprites[i]->SetActive(static_cast<size_t>(levelType) == i + 1);

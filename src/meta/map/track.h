@@ -16,6 +16,10 @@ class Track : public Component {
   static constexpr float kHeight = 672.5f;
   // The map is drawn this much smaller than it is laid out.
   static constexpr float kMapZoom = 0.65f;
+  // In canvas units. The rope runs from under one plate to the top of the next one down and never behind a plate, so
+  // that the plates that fade out at the top of the map do not show it through them.
+  static constexpr float kPlateHeight = 230;
+  static constexpr float kRopeTuck = 6;
 
   // Once the current level's multiplier badge has been dealt with on this map.
   static inline bool isLevelBatchAnimationApplied = false;
