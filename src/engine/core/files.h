@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,5 +18,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 // Makes the folder if need be and replaces the file in one step, so that a kill or a power cut leaves it wholly old or
 // wholly new. Returns false on failure; the first failure is logged, and the first success after it.
 bool WriteFile(const std::filesystem::path& path, std::string_view contents);
+
+// The same on a thread of its own, for a file written so often that the frame must not wait for the disk; `then` has
+// the answer on the main thread in a later frame. Two writes to one file may land in either order, so a caller keeps
+// one at a time.
+void WriteFileOffMainThread(const std::filesystem::path& path, std::string contents, std::function<void(bool)> then);
 
 }  // namespace belay::inline engine
