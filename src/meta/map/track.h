@@ -52,11 +52,14 @@ class Track : public Component {
   void OnChestClick();
 
  protected:
-  // Fades the cell out before the top of the list would cut it.
+  // Fades the plate out before the top of the list would cut it, and as it passes behind the Play button.
   void OnLateUpdate() override;
 
  private:
   void PrepareMultiplier(int diff);
+  // From under the plate to the next one down; through the plate's place while it is hidden behind the Play button, so
+  // that the rope above does not end in the air; on to the ground under the first level.
+  void HangRope(bool throughPlate);
 
   int _levelId = 0;
   gameplay::LevelType _levelType{};

@@ -16,7 +16,7 @@ void BuildTrack(Node& cell) {
   // In canvas units from here on.
   Node& art = cell.AddChild("Art").Scaled(1 / Track::kMapZoom);
   track.tailImage = AddImage(art, InHue("map/rope", Hue::Orange));
-  track.tailImage->GetNode().Pivoted(kTop).At(0, Track::kRopeTuck - kPlate.y / 2);
+  track.tailImage->GetNode().Pivoted(kTop);
   track.tailImage->fill = Fill::Vertical;
   track.tailImage->fillReversed = true;
   // The first level's rope runs on down behind the Play button, so that it never ends in the air.
