@@ -96,6 +96,7 @@ void Track::PlayProgressAnimation(int toDiff, float duration) {
 }
 
 void Track::HangRope(bool throughPlate) {
+  _isRopeThroughPlate = throughPlate;
   const float top = throughPlate ? kPlateHeight / 2 : kRopeTuck - kPlateHeight / 2;
   const float length = top + kHeight * kMapZoom - kPlateHeight / 2 + kRopeTuck;
   tailImage->GetNode().At(0, top);
@@ -110,7 +111,7 @@ void Track::OnLateUpdate() {
   const float rise = map && map->playButton ? height - map->playButton->GetNode().CanvasBounds().max.y : kHeight;
   const float behindPlay = InverseLerp(60, 200, rise);
   contents->alpha = std::min(InverseLerp(90, 200, depth), behindPlay);
-  HangRope(behindPlay < 1);
+  if (_isRopeThroughPlate != (behindPlay < 1)) HangRope(behindPlay < 1);
 }
 
 }  // namespace belay::meta

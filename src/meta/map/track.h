@@ -63,6 +63,7 @@ class Track : public Component {
 
   int _levelId = 0;
   gameplay::LevelType _levelType{};
+  bool _isRopeThroughPlate = false;
 };
 
 void BuildTrack(Node& cell);
