@@ -73,10 +73,27 @@ void AnalyticsServicePlatform::Initialize(Action onDone) {
   });
 }
 
-void AnalyticsServicePlatform::Save() {
+void AnalyticsServicePlatform::Save() { Write(ToJson(_eventList)); }
+
+// The queue is written every few seconds while events come, away from the frame, which would otherwise wait a good
+// part of a millisecond for the disk. One write at a time, so that an older queue never lands over a newer one.
+void AnalyticsServicePlatform::Write(std::string queue) {
+  if (_isWriting) {
+    _nextWrite = std::move(queue);
+    return;
+  }
+  _isWriting = true;
+  WriteFileOffMainThread(QueueFile(), std::move(queue), [self = Handle<AnalyticsServicePlatform>(this)](bool written) {
+    if (self) self->OnWritten(written);
+  });
+}
+
+void AnalyticsServicePlatform::OnWritten(bool written) {
   static FaultReport report("[analytics] The event list is saved");
-  if (WriteFile(QueueFile(), ToJson(_eventList))) return report.Succeeded();
-  report.Failed("[analytics] Event List Save Error: {} could not be written", QueueFile().string());
+  written ? report.Succeeded()
+          : report.Failed("[analytics] Event List Save Error: {} could not be written", QueueFile().string());
+  _isWriting = false;
+  if (std::optional<std::string> next = std::exchange(_nextWrite, std::nullopt)) Write(std::move(*next));
 }
 
 void AnalyticsServicePlatform::SendEvent(std::string_view eventName, const Parameters& parameters, const Parameters&) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "analytics/analytics_platform.h"
@@ -32,6 +34,8 @@ class AnalyticsServicePlatform final : public IAnalyticsPlatform, public Object 
   };
 
  private:
+  void Write(std::string queue);
+  void OnWritten(bool written);
   void SwitchOff();
   void LoadEventList();
   void SendBatch();
@@ -41,6 +45,8 @@ class AnalyticsServicePlatform final : public IAnalyticsPlatform, public Object 
   double _lastSend = 0;
   bool _isServiceReady = false;
   bool _isSwitchedOff = false;
+  bool _isWriting = false;
+  std::optional<std::string> _nextWrite;
   std::string _userId;
   Action _onDone;
 };

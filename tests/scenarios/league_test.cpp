@@ -1,8 +1,10 @@
 #include "competitions/league/league_helper.h"
+#include "competitions/tournament/tournament_data_helper.h"
 #include "competitions/tournament/tournament_helper.h"
 #include "competitions/ui/board/league_leaderboard_item_area.h"
 #include "competitions/ui/board/league_leaderboard_screen.h"
 #include "competitions/ui/success/board_climb.h"
+#include "competitions/ui/success/level_success_rewards_plate.h"
 #include "engine/core/files.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/view_list.h"
@@ -209,6 +211,21 @@ TEST(LeagueScenario, ClaimAndTheAdStayWithinReachWhileThePlayersRowClimbs) {
       ASSERT_TRUE(CanTap("Claim") && CanTap("WatchAd")) << "frame " << frame;
     }
     EXPECT_EQ(climb.floatingRow->GetNode().scale.x, 0.95f) << "landed";
+  });
+}
+
+// The trophy cell first shows the amount before the multiplier, which a Claim pressed before the multiplier has hit
+// would otherwise leave on show.
+TEST(LeagueScenario, AClaimBeforeTheMultiplierHitsShowsTheTrophiesPaid) {
+  Scenario scenario;
+  BeforeAClimb(scenario).Launch([](Driver& game) {
+    WinIntoTheClimb(game);
+    const LeaguePersistedData& record = TournamentDataHelper::GetPersistedData();
+    const int paid = record.TotalProgress - record.PrevTotalProgress;
+    ASSERT_NE(paid, 10) << "a multiplied win";
+    const LevelSuccessRewardsPlate& plate = *Scenes::Root().GetAllInChildren<LevelSuccessRewardsPlate>().front();
+    game.TapWhenReady("Claim");
+    EXPECT_EQ(plate.cells.at(1)->amountText->GetText(), std::to_string(paid));
   });
 }
 

@@ -19,10 +19,11 @@ void ShowRankScreen(bool isFromInfo, Action onFlowComplete) {
   ScreenManager::ShowScreen(ScreenType::LeagueRankScreen, parameters);
 }
 
-void ShowTournamentIntro(bool isFromInfo, Action onFlowComplete) {
+void ShowTournamentIntro(bool isFromInfo, Action onFlowComplete, Action onScreenClose) {
   TournamentIntroScreenParameters parameters;
   parameters.IsFromInfo = isFromInfo;
   parameters.onFlowComplete = std::move(onFlowComplete);
+  parameters.onScreenClose = std::move(onScreenClose);
   ScreenManager::ShowScreen(ScreenType::TournamentIntroScreen, parameters);
 }
 

@@ -38,6 +38,6 @@ using TournamentParticipatingScreenParameters = OnCompleteScreenParameters;
 // The board is that of the active tournament.
 void ShowLeaderboard(bool showInfoButton, Action onFlowComplete);
 void ShowRankScreen(bool isFromInfo, Action onFlowComplete);
-void ShowTournamentIntro(bool isFromInfo, Action onFlowComplete);
+void ShowTournamentIntro(bool isFromInfo, Action onFlowComplete, Action onScreenClose = {});
 
 }  // namespace belay::competitions

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 bool WriteFile(const std::filesystem::path& path, std::string_view contents);
 // The same, logging nothing: 0, or the errno of the step that failed.
 int TryWriteFile(const std::filesystem::path& path, std::string_view contents);
+// WriteFile on a thread of its own, for a file written so often that the frame must not wait for the disk; `then` has
+// the answer on the main thread in a later frame. Two writes to one file may land in either order, so a caller keeps
+// one at a time.
+void WriteFileOffMainThread(const std::filesystem::path& path, std::string contents, std::function<void(bool)> then);
 
 // The steps of a repair, each asked of the fault hook first as WriteFile's are, and each 0 or the errno. A file is
 // linked under a new name, moved over another, or removed, with its folder synced after; a missing file counts as

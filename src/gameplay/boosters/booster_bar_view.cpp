@@ -110,7 +110,7 @@ BoosterBar AddBoosterBar(Node& safeArea) {
   const Booster freeze = AddBooster(bar, BoosterType::TimeFreeze, "items/booster_2", 1);
   VanuButton& use = AddButton(freeze.popup, "UseFreeze", {.text = "Freeze!", .size = {244, 134}});
   use.GetNode().At(0, -8).Inactive();
-  return {freeze.button, use};
+  return {bar, freeze.button, use};
 }
 
 }  // namespace belay::gameplay

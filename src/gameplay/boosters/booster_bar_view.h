@@ -7,6 +7,7 @@ namespace belay::gameplay {
 
 // The time freeze is used through the HUD, which gets these two.
 struct BoosterBar {
+  Node& node;
   VanuButton& freezeButton;
   VanuButton& useFreezeButton;
 };

@@ -70,6 +70,8 @@ void AddTimer(Node& parent, UIManager& hud) {
 
   AddHyperchargeSparks(timer, hud);
   AddFreezeEffect(timer, hud);
+  // The time left stays readable through the freeze's ice and snow.
+  label.GetNode().BringToFront();
 }
 
 Node& AddStageMarks(Node& strip, int count) {

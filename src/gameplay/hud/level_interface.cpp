@@ -36,6 +36,7 @@ void AddLevelInterface(Node& scene) {
   const BoosterBar bar = AddBoosterBar(safeArea);
   hud.boosterTimeFreezeButton = bar.useFreezeButton;
   hud.boosterTimeFreezeButton2 = bar.freezeButton;
+  hud.boosterBar = bar.node;
   hud.boosterFreezeSnowBall = AddSnowBall(canvas);
 
   controller.hyperchargeOverlay = AddHyperchargeOverlay(scene, hud.hudBgHyperChargeColor);

@@ -66,6 +66,12 @@ void UIManager::DisableHud() {
   SetWarning(false);
 }
 
+void UIManager::ShowBoosters(bool shown) {
+  constexpr float kBoosterFadeSeconds = 0.2f;
+  _boosterFade.Kill();
+  _boosterFade = TweenAlpha(*boosterBar, shown ? 1 : 0, kBoosterFadeSeconds);
+}
+
 void UIManager::OnSkipClicked() { GameController::instance()->LevelSkip(); }
 
 void UIManager::OnRestartClicked() { GameController::instance()->LevelRestart(); }

@@ -48,6 +48,7 @@ class UIManager final : public Component {
   Handle<Node> noTimeWarning;
   // Where the snowball lands.
   Handle<Node> LevelInfoPlate;
+  Handle<Node> boosterBar;
 
   void Init(bool hasTimeLimit, int levelIndex);
   void UpdateTimeRemainingText(float timeRemaining);
@@ -55,6 +56,8 @@ class UIManager final : public Component {
   void OnTimeStop() { timeIconAnimator->SetEnabled(false); }
   void OnHyperChargeActivation();
   void DisableHud();
+  // The boosters make way while the level waits on what follows its failure, and come back when it plays on.
+  void ShowBoosters(bool shown);
   // The free skip stays hidden, however many attempts a level takes.
   void EnableSkipButton() {}
   void OnSkipClicked();
@@ -73,6 +76,7 @@ class UIManager final : public Component {
 
   Tween _noTimeWarningTween;
   Tween _freezeEffect;
+  Tween _boosterFade;
 };
 
 }  // namespace belay::gameplay

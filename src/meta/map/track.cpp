@@ -7,6 +7,7 @@
 #include "live_events/multipliers/multiplier_collectibles.h"
 #include "live_events/multipliers/multiplier_manager.h"
 #include "meta/flow/menu_flow_manager_base.h"
+#include "meta/map/saga_controller.h"
 #include "meta/presentation/reward_tooltip.h"
 #include "views/level_looks.h"
 
@@ -42,6 +43,7 @@ void Track::Prepare(int levelId, int diff, LevelType levelType) {
   levelText->SetText(std::to_string(levelId));
   PrepareForProgressAnimation(diff);
   tailImage->SetSprite(ui_kit::InHue("map/rope", diff < 1 ? Hue::Yellow : Hue::Orange));
+  HangRope(false);
   for (const Handle<Image>& rope : groundRope) rope->GetNode().SetActive(levelId == 1);
   passedMark->SetActive(diff < 0);
   for (size_t i = 0; i < cardSprites.size(); ++i) cardSprites[i]->SetActive(static_cast<size_t>(levelType) == i + 1);
@@ -93,10 +95,23 @@ void Track::PlayProgressAnimation(int toDiff, float duration) {
       .Join(TweenScale(*levelRoot, scale, duration).SetEase(Ease::OutBack));
 }
 
+void Track::HangRope(bool throughPlate) {
+  _isRopeThroughPlate = throughPlate;
+  const float top = throughPlate ? kPlateHeight / 2 : kRopeTuck - kPlateHeight / 2;
+  const float length = top + kHeight * kMapZoom - kPlateHeight / 2 + kRopeTuck;
+  tailImage->GetNode().At(0, top);
+  tailImage->fillAmount = _levelId == 1 ? 1 : length / tailImage->GetNode().sizeDelta.y;
+}
+
+// Behind the Play button the plate would seem to wear the button's class tag.
 void Track::OnLateUpdate() {
-  const float depth =
-      GetNode().GetInParents<RecyclingList>()->GetNode().CanvasBounds().max.y - contents->CanvasPosition().y;
-  contents->alpha = InverseLerp(90, 200, depth);
+  const float height = contents->CanvasPosition().y;
+  const float depth = GetNode().GetInParents<RecyclingList>()->GetNode().CanvasBounds().max.y - height;
+  const Handle<SagaController> map = SagaController::Instance();
+  const float rise = map && map->playButton ? height - map->playButton->GetNode().CanvasBounds().max.y : kHeight;
+  const float behindPlay = InverseLerp(60, 200, rise);
+  contents->alpha = std::min(InverseLerp(90, 200, depth), behindPlay);
+  if (_isRopeThroughPlate != (behindPlay < 1)) HangRope(behindPlay < 1);
 }
 
 }  // namespace belay::meta

@@ -16,6 +16,10 @@ class Track : public Component {
   static constexpr float kHeight = 672.5f;
   // The map is drawn this much smaller than it is laid out.
   static constexpr float kMapZoom = 0.65f;
+  // In canvas units. The rope runs from under one plate to the top of the next one down and never behind a plate, so
+  // that the plates that fade out at the top of the map do not show it through them.
+  static constexpr float kPlateHeight = 230;
+  static constexpr float kRopeTuck = 6;
 
   // Once the current level's multiplier badge has been dealt with on this map.
   static inline bool isLevelBatchAnimationApplied = false;
@@ -48,14 +52,18 @@ class Track : public Component {
   void OnChestClick();
 
  protected:
-  // Fades the cell out before the top of the list would cut it.
+  // Fades the plate out before the top of the list would cut it, and as it passes behind the Play button.
   void OnLateUpdate() override;
 
  private:
   void PrepareMultiplier(int diff);
+  // From under the plate to the next one down; through the plate's place while it is hidden behind the Play button, so
+  // that the rope above does not end in the air; on to the ground under the first level.
+  void HangRope(bool throughPlate);
 
   int _levelId = 0;
   gameplay::LevelType _levelType{};
+  bool _isRopeThroughPlate = false;
 };
 
 void BuildTrack(Node& cell);

@@ -11,12 +11,14 @@ using views::LevelLook;
 using namespace ui_kit;
 
 void BuildTrack(Node& cell) {
-  constexpr Vec2 kPlate(290, 230);
+  constexpr Vec2 kPlate(290, Track::kPlateHeight);
   auto& track = cell.Add<Track>();
   // In canvas units from here on.
   Node& art = cell.AddChild("Art").Scaled(1 / Track::kMapZoom);
   track.tailImage = AddImage(art, InHue("map/rope", Hue::Orange));
   track.tailImage->GetNode().Pivoted(kTop);
+  track.tailImage->fill = Fill::Vertical;
+  track.tailImage->fillReversed = true;
   // The first level's rope runs on down behind the Play button, so that it never ends in the air.
   Node* ropeEnd = &track.tailImage->GetNode();
   for (int i = 0; i < 2; ++i) {

@@ -51,8 +51,12 @@ void LeagueLeaderboradScreen::OnContinueButtonClicked() {
 }
 
 void LeagueLeaderboradScreen::InfoButtonClicked() {
-  const bool weekly = TournamentHelper::GetActiveTournamentType() == TournamentType::Tournament3;
-  weekly ? ShowRankScreen(true, nullptr) : ShowTournamentIntro(true, nullptr);
+  if (TournamentHelper::GetActiveTournamentType() == TournamentType::Tournament3) return ShowRankScreen(true, nullptr);
+  // The overlay has a Continue of its own, which this page's would show through as a second, dim one.
+  continueButton->GetNode().SetActive(false);
+  ShowTournamentIntro(true, nullptr, [page = Handle<LeagueLeaderboradScreen>(this)] {
+    if (page) page->continueButton->GetNode().SetActive(true);
+  });
 }
 
 }  // namespace belay::competitions

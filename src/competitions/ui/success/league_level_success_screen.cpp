@@ -239,6 +239,7 @@ void LeagueLevelSuccessScreen::OnClaimButtonClicked() {
   _isClaimButtonClicked = true;
   SetButtonsInteractable(false);
   buttonAnimator->Play("Disappear");
+  rewardsPlate->ShowPaidAmounts();
   if (!WinStreakEventAdapter::ShouldShowWinAnimation()) {
     if (climb) climb->Stop();
     if (_trophyFlight) _trophyFlight->Kill();

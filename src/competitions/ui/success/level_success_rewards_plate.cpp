@@ -102,6 +102,10 @@ void LevelSuccessRewardsPlate::MultiplyCollectibles() {
   }
 }
 
+void LevelSuccessRewardsPlate::ShowPaidAmounts() {
+  for (size_t i = 1; i < cells.size() && cells[i]->GetNode().IsActive(); ++i) cells[i]->MultiplyAmount();
+}
+
 LevelSuccessRewardsPlate& AddRewardsPlate(Node& parent) {
   Node& row = AddRow(parent, 30).Named("Rewards");
   auto& plate = row.Add<LevelSuccessRewardsPlate>();

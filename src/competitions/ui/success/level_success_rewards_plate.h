@@ -43,6 +43,8 @@ class LevelSuccessRewardsPlate : public Component {
   void Prepare(int coins, std::vector<meta::CollectibleData> collectibles, float multiplierAmount,
                const Parameters& levelSuccess);
   void MultiplyCollectibles();
+  // What was paid, at once: for a player who leaves before the multiplier has hit.
+  void ShowPaidAmounts();
 
   LevelSuccessReward& CoinCell() const { return *cells.front(); }
   Node& GetCoinRewardRect() const { return CoinCell().icon->GetNode(); }
