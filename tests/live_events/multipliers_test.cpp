@@ -103,6 +103,7 @@ TEST(Multipliers, TheStreakBarFillsAStageAfterAWinAndItsBadgeTakesTheFactorToThe
   struct Look {
     float fill;
     std::string badge, gage;
+    bool behindPopUp;
     bool operator==(const Look&) const = default;
   };
   // What the map shows after a win, each time it changes.
@@ -111,7 +112,8 @@ TEST(Multipliers, TheStreakBarFillsAStageAfterAWinAndItsBadgeTakesTheFactorToThe
     game.afterStep = [&looks] {
       const auto* bar = Scenes::Root().GetInChildren<live_events::WinStreakMultiplierBar>();
       if (!bar || SceneHandler::GetCurrentScene() != SceneType::Menu) return;
-      const Look look{bar->slider->Value(), bar->badge->multiplierText->GetText(), GageText()};
+      const Look look{bar->slider->Value(), bar->badge->multiplierText->GetText(), GageText(),
+                      !driver::OpenScreenNames().empty()};
       if (looks.empty() || looks.back() != look) looks.push_back(look);
     };
     Play(game, 1);
@@ -140,6 +142,23 @@ TEST(Multipliers, TheStreakBarFillsAStageAfterAWinAndItsBadgeTakesTheFactorToThe
     }
     EXPECT_THAT(badges, testing::ElementsAre("x3"));
     EXPECT_EQ(GageText(), FactorText(MultiplierManager::GetTotalMultiplier())) << "the badge still flies";
+  });
+  // Behind the pop-ups that come before the bar fills, the gage holds the streak's factor as the bar shows it.
+  Scenario streakOfTwo;
+  AtLevel(streakOfTwo, 14, 2).options.tunables.push_back("X2Multiplier_IsEnabled=false");
+  streakOfTwo.Launch([&watch](Driver& game) {
+    // From the map after the first win on, when the streak is three.
+    Play(game, 1);
+    const std::vector<Look> looks = watch(game);
+    ASSERT_FALSE(looks.empty());
+    EXPECT_EQ(looks.front().badge, "x1.2");
+    bool sawPopUp = false;
+    for (auto look = looks.begin(); look != looks.end() && look->fill == looks.front().fill; ++look) {
+      EXPECT_EQ(look->gage, look->badge);
+      sawPopUp |= look->behindPopUp;
+    }
+    EXPECT_TRUE(sawPopUp);
+    EXPECT_EQ(GageText(), FactorText(MultiplierManager::GetTotalMultiplier()));
   });
 }
 

@@ -42,12 +42,13 @@ void WinStreakMultiplierBadge::PlayBadgeFlyAnimation() {
   flight.StartingFrom = GetNode();
   flight.GoingTo = gage.rect;
   meta::CurvedCollect::Build(flight)
-      .SetOnSingleComplete([gage, factor = _multiplyAmount, done = std::exchange(_onReachedToTarget, nullptr)] {
-        MultiplierManager::UpdateDividerOnStart(factor);
-        HitGage(gage);
-        Invoke(done);
-        AudioManager::PlayAudio(AudioType::RewardBoostersHitToButton);
-      })
+      .SetOnSingleComplete(
+          [gage, factor = _multiplyAmount / gageFactor, done = std::exchange(_onReachedToTarget, nullptr)] {
+            MultiplierManager::UpdateDividerOnStart(factor);
+            HitGage(gage);
+            Invoke(done);
+            AudioManager::PlayAudio(AudioType::RewardBoostersHitToButton);
+          })
       .Play();
 }
 
@@ -64,8 +65,11 @@ void WinStreakMultiplierBar::OnStart() {
   slider->SetValue(ShareOfBar(_startStreak));
   for (int i = 0; i < std::ssize(stageTexts); ++i) stageTexts[i]->SetText(FactorText(Streak::GetMultiplierAmount(i)));
   badge->GetNode().SetActive(_endStreak != 0);
-  badge->UpdateMultiplierAmount(Streak::GetMultiplierAmount(_startStreak));
-  if (!isAfterWin) MultiplierManager::UpdateDividerOnStart(Streak::GetCurrentMultiplierAmount());
+  const float startFactor = Streak::GetMultiplierAmount(_startStreak);
+  badge->UpdateMultiplierAmount(startFactor);
+  // The gage holds the streak as the bar shows it, behind whatever stands in front of the map until the bar fills.
+  badge->gageFactor = startFactor;
+  MultiplierManager::UpdateDividerOnStart(startFactor);
 }
 
 void WinStreakMultiplierBar::PlayProgressAnimation(Action onComplete) {

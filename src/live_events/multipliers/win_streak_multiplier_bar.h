@@ -12,6 +12,8 @@ class WinStreakMultiplierBadge : public Component {
   Handle<Text> multiplierText;
   // Its "WinStreakMultiplierBadgeFillAnim" ends by calling PlayBadgeFlyAnimation.
   Handle<Animator> animation;
+  // What the gage already holds of the streak; the badge brings it the rest.
+  float gageFactor = 1;
 
   void UpdateMultiplierAmount(float amount);
   void PlayFillAnimation(Action onReachedToTarget);
