@@ -23,6 +23,7 @@
 #include "gameplay/hud/ui_manager.h"
 #include "gameplay/level_format/extensions.h"
 #include "gameplay/tutorial/tutorial_controller.h"
+#include "support/drawn_on_top.h"
 #include "support/level_scenario.h"
 
 namespace belay::test {
@@ -75,32 +76,7 @@ std::string TopOfBoardAt(const DrawList& list, Vec2 at) {
     for (const Image* image : end->GetNode().GetAllInChildren<Image>())
       pictures.emplace_back(image->GetSprite(), "figure");
   }
-
-  const auto& corners = list.Vertices();
-  const auto side = [&](uint32_t a, uint32_t b) {
-    const Vec2 edge = corners[b].position - corners[a].position;
-    const Vec2 to = at - corners[a].position;
-    return edge.x * to.y - edge.y * to.x;
-  };
-  for (size_t i = list.Indices().size(); i >= 3; i -= 3) {
-    const uint32_t* triangle = &list.Indices()[i - 3];
-    const float sides[] = {side(triangle[0], triangle[1]), side(triangle[1], triangle[2]),
-                           side(triangle[2], triangle[0])};
-    if (!std::ranges::all_of(sides, [](float s) { return s >= 0; }) &&
-        !std::ranges::all_of(sides, [](float s) { return s <= 0; })) {
-      continue;
-    }
-    const auto& corner = corners[triangle[0]];
-    for (const auto& [sprite, name] : pictures) {
-      // A picture's rows may run downwards on its page.
-      const Rect uv =
-          sprite ? Rect{glm::min(sprite->uv.min, sprite->uv.max), glm::max(sprite->uv.min, sprite->uv.max)} : Rect{};
-      if (sprite && list.Pages()[corner.page] == sprite->page && uv.Grown(Vec2(1e-4f)).Contains(corner.uv)) {
-        return name;
-      }
-    }
-  }
-  return "nothing";
+  return DrawnOnTopAt(list, at, pictures);
 }
 
 // In pixels from the top left.
@@ -386,9 +362,9 @@ float DistanceToStrand(const Strand& strand, Vec2 point) {
 }
 
 // What is drawn topmost, other than a figure, over the whole place round that crossing where both ropes are drawn: the
-// points within both outlines that join up with it.
+// points within both outlines that join up with it, as far as halfway to any other crossing of the two.
 std::set<std::string> TopsAcrossCrossing(const DrawList& list, const Affine& toPixels, Vec2 crossing,
-                                         const Strand& first, const Strand& second) {
+                                         std::span<const Vec2> crossings, const Strand& first, const Strand& second) {
   // Inside the outline, with room for the curve between its points.
   constexpr float kInside = 0.45f;
   constexpr float kStep = 0.1f;
@@ -404,8 +380,10 @@ std::set<std::string> TopsAcrossCrossing(const DrawList& list, const Affine& toP
   const Strand nearSecond = near(second);
   const auto pointAt = [&](int x, int y) { return crossing + kStep * Vec2(x, y); };
   const auto within = [&](int x, int y) {
-    return DistanceToStrand(nearFirst, pointAt(x, y)) < kInside &&
-           DistanceToStrand(nearSecond, pointAt(x, y)) < kInside;
+    const Vec2 point = pointAt(x, y);
+    return DistanceToStrand(nearFirst, point) < kInside && DistanceToStrand(nearSecond, point) < kInside &&
+           std::ranges::none_of(
+               crossings, [&](Vec2 other) { return glm::distance(point, other) < glm::distance(point, crossing); });
   };
   std::set<std::pair<int, int>> seen{{0, 0}};
   std::vector<std::pair<int, int>> open{{0, 0}};
@@ -445,24 +423,14 @@ TEST_P(CrossedLevels, ShowOneRopeWhollyOnTopAcrossEachCrossing) {
       for (size_t j = i + 1; j < strands.size(); ++j) {
         const std::string names[] = {EnumName(ropes.Ropes()[i]->materialType),
                                      EnumName(ropes.Ropes()[j]->materialType)};
-        for (const auto& a : strands[i]) {
-          for (const auto& b : strands[j]) {
-            const Vec2 alongA = Vec2(a.to - a.from);
-            const Vec2 alongB = Vec2(b.to - b.from);
-            const float sine = alongA.x * alongB.y - alongA.y * alongB.x;
-            if (std::abs(sine) < 1e-9f) continue;
-            const Vec2 gap = Vec2(b.from - a.from);
-            const float t = (gap.x * alongB.y - gap.y * alongB.x) / sine;
-            const float u = (gap.x * alongA.y - gap.y * alongA.x) / sine;
-            if (t < 0 || t >= 1 || u < 0 || u >= 1) continue;
-            ++crossings;
-            const Vec2 point = Vec2(a.from) + t * alongA;
-            const std::set<std::string> tops = TopsAcrossCrossing(list, toPixels, point, strands[i], strands[j]);
-            EXPECT_EQ(tops.size(), 1u) << names[0] << " and " << names[1] << " at " << point.x << "," << point.y << ": "
-                                       << fmt::format("{}", fmt::join(tops, ", "));
-            for (const std::string& top : tops) {
-              EXPECT_TRUE(top == names[0] || top == names[1]) << top << " at " << point.x << "," << point.y;
-            }
+        const std::vector<Vec2> points = DrawnCrossings(strands[i], strands[j]);
+        for (const Vec2 point : points) {
+          ++crossings;
+          const std::set<std::string> tops = TopsAcrossCrossing(list, toPixels, point, points, strands[i], strands[j]);
+          EXPECT_EQ(tops.size(), 1u) << names[0] << " and " << names[1] << " at " << point.x << "," << point.y << ": "
+                                     << fmt::format("{}", fmt::join(tops, ", "));
+          for (const std::string& top : tops) {
+            EXPECT_TRUE(top == names[0] || top == names[1]) << top << " at " << point.x << "," << point.y;
           }
         }
       }

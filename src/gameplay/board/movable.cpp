@@ -120,7 +120,11 @@ Tween Movable::MoveTo(Vec3 target, float speed) {
   return _move = TweenFloat(this, 0, 1, glm::distance(from, target) / speed, place).SetEase(Ease::Linear);
 }
 
-int Movable::FigureOrder() const { return GetNode().z < 0 ? 2000 : 1000 - RoundToInt(GetNode().GlobalPosition().y); }
+int Movable::FigureOrder() const {
+  constexpr int kLifted = 1'000'000;
+  const Vec2 at = GetNode().GlobalPosition();
+  return GetNode().z < 0 ? kLifted : (1000 - RoundToInt(at.y)) * 100 + RoundToInt(at.x);
+}
 
 bool DrawsAfter(const Movable& end, const Movable& other) { return end.FigureOrder() >= other.FigureOrder(); }
 

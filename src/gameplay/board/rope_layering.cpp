@@ -7,6 +7,8 @@
 
 #include <glm/common.hpp>
 
+#include "engine/rope/rope_geometry.h"
+
 namespace belay::gameplay {
 namespace {
 
@@ -49,16 +51,31 @@ float SquaredSegmentDistance(const auto& a, const auto& b) {
                    SquaredDistanceToSegment(b.from, a), SquaredDistanceToSegment(b.to, a)});
 }
 
+// Of two pieces that do not cross, as seen from above: whether the first lies higher where they come nearest.
+bool IsHigherWhereNearest(const RopeLayering::Piece& first, const RopeLayering::Piece& second) {
+  const auto nearestOn = [](const RopeLayering::Piece& piece, Vec2 point) {
+    return NearestFraction(Vec2(piece.from), Vec2(piece.to), point);
+  };
+  // One of the two is nearest at one of its ends.
+  float squared = INFINITY;
+  Vec2 shares{};
+  for (const float end : {0.0f, 1.0f}) {
+    const Vec2 onFirst = Lerp(Vec2(first.from), Vec2(first.to), end);
+    const float onSecond = nearestOn(second, onFirst);
+    const Vec2 gap = onFirst - Lerp(Vec2(second.from), Vec2(second.to), onSecond);
+    if (glm::dot(gap, gap) < squared) squared = glm::dot(gap, gap), shares = {end, onSecond};
+    const Vec2 atSecond = Lerp(Vec2(second.from), Vec2(second.to), end);
+    const float alongFirst = nearestOn(first, atSecond);
+    const Vec2 otherGap = atSecond - Lerp(Vec2(first.from), Vec2(first.to), alongFirst);
+    if (glm::dot(otherGap, otherGap) < squared) squared = glm::dot(otherGap, otherGap), shares = {alongFirst, end};
+  }
+  return Lerp(first.from.z, first.to.z, shares.x) < Lerp(second.from.z, second.to.z, shares.y);
+}
+
 // Smaller on a higher piece: a lifted rope's z falls below the resting rope's.
 float Depth(const RopeLayering::Piece& piece) { return (piece.from.z + piece.to.z) / 2; }
 
 }  // namespace
-
-void RopeLayering::Add(Stretch& stretch, const Piece& first, const Piece& second) {
-  stretch.firstDepths += Depth(first);
-  stretch.secondDepths += Depth(second);
-  ++stretch.count;
-}
 
 const std::vector<uint32_t>& RopeLayering::Order(std::span<const Piece> pieces) {
   // A board at rest keeps its order, and every edge.
@@ -85,7 +102,6 @@ const std::vector<uint32_t>& RopeLayering::Order(std::span<const Piece> pieces) 
   _size.assign(count, 1);
   _componentOf.assign(count, -1);
   _zone.resize(2 * count);
-  _ways.assign(2 * count, 0);
   _nearest.assign(2 * count, INFINITY);
   _edges.clear();
   for (size_t begin = 0; begin < _overlaps.size();) {
@@ -279,7 +295,9 @@ void RopeLayering::Decide(std::span<const Piece> pieces, std::span<const Overlap
     const auto atOf = [](const Piece& piece, float share) {
       return piece.at + (share - 0.5f) * glm::distance(Vec2(piece.from), Vec2(piece.to));
     };
-    _crossings.push_back({_componentOfOverlap[i], atOf(a, along.x), atOf(b, along.y)});
+    // As the solver has it: the heights of the two centre lines where they cross.
+    const bool firstOnTop = Lerp(a.from.z, a.to.z, along.x) < Lerp(b.from.z, b.to.z, along.y);
+    _crossings.push_back({_componentOfOverlap[i], atOf(a, along.x), atOf(b, along.y), firstOnTop});
   }
   std::ranges::sort(_crossings, {},
                     [](const Crossing& crossing) { return std::pair(crossing.component, crossing.atFirst); });
@@ -310,8 +328,10 @@ void RopeLayering::Decide(std::span<const Piece> pieces, std::span<const Overlap
     begin = end;
   }
 
-  // Each crossing its own stretch, and each touch a stretch of its own.
+  // Each crossing its own stretch, decided where the strands cross, and each touch a stretch of its own, decided where
+  // they come nearest.
   _stretches.assign(_crossings.size(), {});
+  for (size_t i = 0; i < _crossings.size(); ++i) _stretches[i] = {0, _crossings[i].firstOnTop};
   _stretchOf.clear();
   for (size_t i = 0; i < overlaps.size(); ++i) {
     const Overlap& overlap = overlaps[i];
@@ -327,39 +347,10 @@ void RopeLayering::Decide(std::span<const Piece> pieces, std::span<const Overlap
       if (distance(otherZone) < distance(zone)) zone = otherZone;
     }
     if (zone < 0) {
-      int& touch = _components[_componentOfOverlap[i]];
-      if (touch < 0) touch = static_cast<int>(_stretches.size()), _stretches.emplace_back();
-      zone = touch;
+      zone = static_cast<int>(_stretches.size());
+      _stretches.push_back({overlap.distance, IsHigherWhereNearest(a, b)});
     }
-    Add(_stretches[zone], a, b);
     _stretchOf.push_back(zone);
-  }
-
-  for (Stretch& stretch : _stretches) stretch.firstOnTop = FirstOnTop(stretch);
-
-  // A piece that the other strand would lie over at one crossing and under at the next, where their faces overlap,
-  // would show a seam where it changes, as where a rope is hooked round another more tightly than they are drawn wide.
-  // Such a place is drawn as one crossing, with the rope on top that lies higher over all of it.
-  _mixed.assign(_components.size(), -1);
-  for (size_t i = 0; i < overlaps.size(); ++i) {
-    const Overlap& overlap = overlaps[i];
-    if (overlap.distance >= pieces[overlap.first].face + pieces[overlap.second].face) continue;
-    const uint8_t way = _stretches[_stretchOf[i]].firstOnTop ? 1 : 2;
-    for (const uint32_t side : {2 * overlap.first, 2 * overlap.second + 1}) {
-      _ways[side] |= way;
-      if (_ways[side] == 3) _mixed[_componentOfOverlap[i]] = 0;
-    }
-  }
-  for (size_t i = 0; i < overlaps.size(); ++i) {
-    int& whole = _mixed[_componentOfOverlap[i]];
-    if (whole < 0) continue;
-    if (whole == 0) whole = static_cast<int>(_stretches.size()), _stretches.emplace_back();
-    Stretch& stretch = _stretches[whole];
-    Add(stretch, pieces[overlaps[i].first], pieces[overlaps[i].second]);
-    _stretchOf[i] = whole;
-  }
-  for (int whole : _mixed) {
-    if (whole > 0) _stretches[whole].firstOnTop = FirstOnTop(_stretches[whole]);
   }
 
   for (size_t i = 0; i < overlaps.size(); ++i) {
@@ -374,7 +365,6 @@ void RopeLayering::Decide(std::span<const Piece> pieces, std::span<const Overlap
       _componentOf[piece] = -1;
       _parent[piece] = piece;
       _size[piece] = 1;
-      _ways[2 * piece] = _ways[2 * piece + 1] = 0;
       _nearest[2 * piece] = _nearest[2 * piece + 1] = INFINITY;
     }
   }
@@ -409,11 +399,6 @@ void RopeLayering::ZoneMeetings(std::span<const Meeting> meetings, size_t crossi
     while (zone < _splits.size() && _splits[zone] < meeting.at) ++zone;
     _zone[2 * meeting.piece + side] = _alongSide.empty() ? -1 : _alongSide[zone];
   }
-}
-
-// The first lies on top where its mean depth over the stretch is the smaller.
-bool RopeLayering::FirstOnTop(const Stretch& stretch) {
-  return stretch.count == 0 || stretch.secondDepths > stretch.firstDepths;
 }
 
 // Every piece after those it lies over, and otherwise deepest first. Where three ropes lie each over the next round a

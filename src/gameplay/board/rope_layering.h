@@ -8,17 +8,17 @@
 namespace belay::gameplay {
 
 // Puts the short pieces that the ropes are drawn in into an order, back to front, in which one rope lies wholly on top
-// wherever two of them cross: the one that lies higher there, over the whole stretch where they overlap. Sorting the
-// pieces by their own heights alone lets slivers of the lower rope show through the upper one where two ropes hooked
-// on one another lie at nearly the same height.
+// round each place where two of them cross: the one whose centre line lies higher at the crossing point, as the solver
+// has it. Where one rope is hooked round another, they cross twice, and each lies on top at its own crossing. Sorting
+// the pieces by their own heights alone lets slivers of the lower rope show through the upper one where two ropes
+// hooked on one another lie at nearly the same height.
 class RopeLayering {
  public:
   struct Piece {
     Vec3 from;
     Vec3 to;
-    // From the centre line to the furthest drawn edge, and to the inner edge of its outline.
+    // From the centre line to the furthest drawn edge.
     float reach;
-    float face;
     int strand;
     // Along its strand, to the middle of the piece.
     float at;
@@ -71,21 +71,20 @@ class RopeLayering {
     // To the nearest piece of the other strand.
     float distance;
   };
-  // Where the centre lines of two strands cross, or where they only touch.
+  // Where the centre lines of two strands cross, and whether the first lies higher there.
   struct Crossing {
     int component;
     float atFirst;
     float atSecond;
+    bool firstOnTop;
   };
-  // Of one crossing and the overlaps nearest to it.
+  // Of one crossing and the overlaps nearest to it, or of a touch where their centre lines do not cross: how near the
+  // two come there, and whether the first lies on top.
   struct Stretch {
-    double firstDepths = 0;
-    double secondDepths = 0;
-    int count = 0;
+    float nearest = INFINITY;
     bool firstOnTop = true;
   };
 
-  static void Add(Stretch& stretch, const Piece& first, const Piece& second);
   void FindChangedStrands(std::span<const Piece> pieces);
   void KeepUnchangedPairs();
   void FindOverlaps(std::span<const Piece> pieces);
@@ -93,7 +92,6 @@ class RopeLayering {
   // For the overlaps of one pair of strands, which rope lies on top at each.
   void Decide(std::span<const Piece> pieces, std::span<const Overlap> overlaps);
   void ZoneMeetings(std::span<const Meeting> meetings, size_t crossings, size_t crossingsEnd);
-  static bool FirstOnTop(const Stretch& stretch);
   uint32_t Find(uint32_t piece);
   void SortByLayers(size_t count);
 
@@ -135,10 +133,6 @@ class RopeLayering {
   // Per piece and side, the crossing it goes with, given for each pair of strands that it meets the other of.
   std::vector<int> _zone;
   std::vector<int> _stretchOf;
-  // Per piece and side, whether the other strand lies over it, under it, or both.
-  std::vector<uint8_t> _ways;
-  // Per component, the stretch that takes all of it in when it would show a seam.
-  std::vector<int> _mixed;
   std::vector<Stretch> _stretches;
   // Each an edge from the piece beneath to the piece over it.
   std::vector<std::pair<uint32_t, uint32_t>> _edges;

@@ -13,10 +13,9 @@ namespace {
 // The picture holds three turns of the twist, of which the middle one is used, and a soft halo beside the rope.
 constexpr float kTurnLength = 0.5f;
 constexpr float kHalfWidthWithHalo = 0.88f;
-// Of the picture's height, the outlined rope, and its face within the outline; the rest is halo.
+// Of the picture's height, the outlined rope; the rest is halo.
 constexpr float kOutlineShare = 72.0f / 112;
 constexpr float kHalfWidth = kHalfWidthWithHalo * kOutlineShare;
-constexpr float kFaceShare = 54.0f / 112;
 // Per unit of height above the wall.
 constexpr float kGrowth = 0.04f;
 constexpr Vec2 kShadowFall{0.16f, -0.42f};
@@ -126,6 +125,7 @@ void RopeRenderer::Draw(DrawList& list, const NodeView& view) {
     for (const EndState& end : _ends) {
       if (!IsAcrossAsBefore(end)) FindPiecesAcross(end);
     }
+    LiftWhatLiesOver();
     _across.resize(_acrossCount);
     _lastAcross.swap(_across);
     FillLayers();
@@ -253,8 +253,7 @@ void RopeRenderer::Picture(const RopeV2& rope, RopePicture& picture) {
     if (i == 0 || piece.strand != picture.pieces[i - 1].strand) at = 0;
     const float length = glm::distance(Vec2(piece.from.center), Vec2(piece.to.center));
     const float reach = std::max({piece.from.reach.x, piece.from.reach.y, piece.to.reach.x, piece.to.reach.y});
-    picture.layered.push_back(
-        {piece.from.center, piece.to.center, reach, reach * kFaceShare, piece.strand, at + length / 2});
+    picture.layered.push_back({piece.from.center, piece.to.center, reach, piece.strand, at + length / 2});
     at += length;
   }
 }
@@ -699,6 +698,24 @@ void RopeRenderer::Take(const Across& found, std::span<const size_t> near) {
   for (size_t a = 0; a < near.size(); ++a) {
     const Movable*& across = _pieces[near[a]].across;
     if (found.taken[a] && (!across || DrawsAfter(end, *across))) across = &end;
+  }
+}
+
+// A piece that lies over one drawn over a figure is drawn over that figure too, and so on up, so that no piece is drawn
+// beneath one that it lies over.
+void RopeRenderer::LiftWhatLiesOver() {
+  const auto& edges = _layering.Edges();
+  for (bool isLifted = true; isLifted;) {
+    isLifted = false;
+    for (const auto& [under, over] : edges) {
+      const Piece& beneath = _pieces[_drawnAt[under]];
+      Piece& above = _pieces[_drawnAt[over]];
+      // Where three ropes lie each over the next, one is drawn beneath what it lies over anyway.
+      if (!beneath.across || _drawnAt[over] < _drawnAt[under] || above.across == beneath.across) continue;
+      if (above.across && DrawsAfter(*above.across, *beneath.across)) continue;
+      above.across = beneath.across;
+      isLifted = true;
+    }
   }
 }
 

@@ -151,6 +151,7 @@ class RopeRenderer : public Graphic {
   static Rect Covered(const EndState& end);
   static Rect NearTo(const Rect& covered);
   void FindTaken(const RopeV2* own, const Rect& covered, std::vector<bool>& taken);
+  void LiftWhatLiesOver();
   void FillLayers();
   static std::array<MeshVertex, 4> Corners(const Piece& piece, Vec2 shiftPerDepth);
   void DrawPicture(uint32_t picture);
