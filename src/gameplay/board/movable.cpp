@@ -123,8 +123,10 @@ Tween Movable::MoveTo(Vec3 target, float speed) {
 int Movable::FigureOrder() const {
   constexpr int kLifted = 1'000'000;
   const Vec2 at = GetNode().GlobalPosition();
-  return GetNode().z < 0 ? kLifted : (1000 - RoundToInt(at.y)) * 100 + RoundToInt(at.x);
+  return IsLifted() ? kLifted : (1000 - RoundToInt(at.y)) * 100 + RoundToInt(at.x);
 }
+
+bool Movable::IsLifted() const { return GetNode().z < 0; }
 
 bool DrawsAfter(const Movable& end, const Movable& other) { return end.FigureOrder() >= other.FigureOrder(); }
 

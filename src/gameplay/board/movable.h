@@ -36,6 +36,8 @@ class Movable : public Component {
   // Its figure's place in the order of drawing: a lifted end over all, then lower ends over higher ones, and of two in
   // one row the one further right.
   int FigureOrder() const;
+  // Raised off the wall, as while it is carried or dropped.
+  bool IsLifted() const;
   void PlaceIn(ClimberSlot& slot);
   // Whether a press on it would pick it up, the tutorial's lock aside.
   bool CanBePickedUp() const;
