@@ -469,38 +469,69 @@ DrawList RopesDrawnBy(RopeRenderer& renderer, std::optional<Rect> clip = {}) {
   return list;
 }
 
-// The ropes' pictures are kept while they hold still, so a board drawn through every frame of a carry and its drop ends
-// drawn as one drawn afresh once it has settled.
-TEST(Board, ABoardDrawnThroughACarrySettlesIntoThePictureOfOneDrawnAfresh) {
+// Each corner the same, in the same place, of the same picture and colour.
+void ExpectTheSame(const DrawList& drawn, const DrawList& afresh, std::string_view when) {
+  const std::vector<DrawList::Vertex>& corners = drawn.Vertices();
+  const std::vector<DrawList::Vertex>& expected = afresh.Vertices();
+  ASSERT_EQ(corners.size(), expected.size()) << when;
+  ASSERT_EQ(drawn.Indices(), afresh.Indices()) << when;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    ASSERT_EQ(corners[i].position, expected[i].position) << when << ", corner " << i;
+    ASSERT_EQ(corners[i].uv, expected[i].uv) << when << ", corner " << i;
+    ASSERT_EQ(corners[i].color, expected[i].color) << when << ", corner " << i;
+  }
+}
+
+// What the renderer keeps from frame to frame, a picture held still or a layering of ropes unmoved, draws what drawing
+// afresh draws, on every frame of a carry, its drop and a rope cut; the ropes' own renderer, which may show a moving
+// rope up to half a pixel from where it is, draws so too once the board has settled.
+TEST(Board, ABoardIsDrawnOnEveryFrameOfACarryAndATearAsOneDrawnAfresh) {
   LevelScenario(60).LaunchIntoLevel([](Driver& game) {
     game.Wait(1);
     Renderer::BuildFrame();
+    RopeCenter& ropes = *RopeCenter::instance;
+    auto& exact = Scenes::Root().AddChild("ExactRopes").Add<RopeRenderer>(ropes, 0.0f);
+    int frames = 0;
+    const auto nextFrame = [&](std::string_view when) {
+      Renderer::BuildFrame();
+      Node& node = Scenes::Root().AddChild("FreshRopes");
+      const DrawList afresh = RopesDrawnBy(node.Add<RopeRenderer>(ropes, 0.0f));
+      node.Destroy();
+      ExpectTheSame(RopesDrawnBy(exact), afresh, fmt::format("{}, frame {}", when, ++frames));
+    };
     // The level's first move, over several ropes.
     const Vec2 grip = EndPoint(2);
     const Vec2 drop = SlotPoint({5, 1});
     game.Down(grip);
     for (int frame = 1; frame <= 40; ++frame) {
       game.Move(Lerp(grip, drop, static_cast<float>(frame) / 40));
-      Renderer::BuildFrame();
+      nextFrame("carried");
     }
     game.Up();
-    for (int frame = 0; frame < 600 && !RopeCenter::instance->solver.IsAsleep(); ++frame) {
+    for (int frame = 0; frame < 30; ++frame) {
       game.Wait(1 / 60.0f);
-      Renderer::BuildFrame();
+      nextFrame("dropped");
     }
-    ASSERT_TRUE(RopeCenter::instance->solver.IsAsleep());
+    const size_t before = ropes.Ropes().size();
+    game.Tap("RopeCutter");
+    game.Wait(0.5f);
+    game.TapAt(*RopePoint());
+    bool isTorn = false;
+    for (int frame = 0; frame < 600 && (!ropes.solver.IsAsleep() || ropes.Ropes().size() == before); ++frame) {
+      game.Wait(1 / 60.0f);
+      isTorn = isTorn || std::ranges::any_of(ropes.Ropes(), [&](const RopeV2* rope) {
+                 return ropes.solver.TornElement(rope->SimRope()).has_value();
+               });
+      nextFrame(isTorn ? "torn" : "cut");
+    }
+    EXPECT_TRUE(isTorn);
+    ASSERT_TRUE(ropes.solver.IsAsleep());
+    EXPECT_LT(ropes.Ropes().size(), before);
 
-    auto& kept = *RopeCenter::instance->GetNode().Get<RopeRenderer>();
-    auto& fresh = Scenes::Root().AddChild("FreshRopes").Add<RopeRenderer>(*RopeCenter::instance);
-    const std::vector<DrawList::Vertex> once = RopesDrawnBy(fresh).Vertices();
-    const std::vector<DrawList::Vertex> throughout = RopesDrawnBy(kept).Vertices();
-    ASSERT_EQ(throughout.size(), once.size());
-    ASSERT_GT(once.size(), 1000u);
-    for (size_t i = 0; i < once.size(); ++i) {
-      ASSERT_EQ(throughout[i].position, once[i].position) << "corner " << i;
-      ASSERT_EQ(throughout[i].uv, once[i].uv) << "corner " << i;
-      ASSERT_EQ(throughout[i].color, once[i].color) << "corner " << i;
-    }
+    Node& node = Scenes::Root().AddChild("FreshRopes");
+    const DrawList afresh = RopesDrawnBy(node.Add<RopeRenderer>(ropes));
+    ASSERT_GT(afresh.Vertices().size(), 1000u);
+    ExpectTheSame(RopesDrawnBy(*ropes.GetNode().Get<RopeRenderer>()), afresh, "settled");
   });
 }
 

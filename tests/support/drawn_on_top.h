@@ -5,7 +5,6 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
-#include "gameplay/board/movable.h"
 #include "gameplay/board/rope_renderer.h"
 
 namespace belay::test {

@@ -4,16 +4,11 @@
 #include "gameplay/board/movable.h"
 
 namespace belay::gameplay {
-namespace {
 
-// A moving board may show a rope as it was while it moves no further than this, well under a pixel. A settled board
-// shows every rope drawn from its particles exactly as they lie.
-constexpr float kStill = 0.02f;
-
-}  // namespace
-
+// A settled board shows every rope drawn from its particles exactly as they lie.
 void RopeRenderer::Draw(DrawList& list, const NodeView& view) {
-  const bool isRemade = UpdatePictures();
+  const float pixelsPerUnit = std::sqrt(std::abs(view.toScreen.Determinant()));
+  const bool isRemade = UpdatePictures(_pixelsOff / std::max(pixelsPerUnit, 1e-6f));
   if (isRemade) LayerPieces();
 
   _freshEnds.clear();
@@ -57,7 +52,7 @@ void RopeRenderer::DrawAcross(const Movable& end, DrawList& list) {
 
 // Makes anew the picture of each rope that has moved, and gathers all pieces, strand by strand, in the ropes' order:
 // where each is, and as the layering takes it.
-bool RopeRenderer::UpdatePictures() {
+bool RopeRenderer::UpdatePictures(float still) {
   const std::vector<RopeV2*> ropes = _ropes->Ropes();
   const bool isSettled = _ropes->solver.IsAsleep();
   bool isRemade = ropes.size() != _pictures.size();
@@ -71,7 +66,7 @@ bool RopeRenderer::UpdatePictures() {
     if (kept != _pictures.end()) std::swap(_freshPictures[i], *kept);
     isRemade = isRemade || kept - _pictures.begin() != static_cast<std::ptrdiff_t>(i);
     RopePicture& picture = _freshPictures[i];
-    const Fit fit = FitOf(picture, rope);
+    const Fit fit = FitOf(picture, rope, still);
     if (fit == Fit::Loose || (fit == Fit::Close && isSettled)) {
       picture.Make(rope, _ropes->solver.TornElement(rope.SimRope()), ++_makings, _curve);
       isRemade = true;
@@ -94,7 +89,7 @@ bool RopeRenderer::UpdatePictures() {
   return true;
 }
 
-RopeRenderer::Fit RopeRenderer::FitOf(const RopePicture& picture, const RopeV2& rope) const {
+RopeRenderer::Fit RopeRenderer::FitOf(const RopePicture& picture, const RopeV2& rope, float still) const {
   const RopeShape shape = rope.Shape();
   if (picture.rope != &rope || picture.simRope != rope.SimRope() || picture.particles.size() != shape.size() ||
       picture.torn != _ropes->solver.TornElement(rope.SimRope())) {
@@ -102,9 +97,10 @@ RopeRenderer::Fit RopeRenderer::FitOf(const RopePicture& picture, const RopeV2& 
   }
   bool isExact = true;
   for (size_t i = 0; i < shape.size(); ++i) {
+    if (shape[i] == picture.particles[i]) continue;
     const Vec3 moved = shape[i] - picture.particles[i];
-    if (glm::dot(moved, moved) >= kStill * kStill) return Fit::Loose;
-    isExact = isExact && shape[i] == picture.particles[i];
+    if (glm::dot(moved, moved) >= still * still) return Fit::Loose;
+    isExact = false;
   }
   return isExact ? Fit::Exact : Fit::Close;
 }

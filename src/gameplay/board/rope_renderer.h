@@ -22,7 +22,9 @@ class Movable;
 // the view stay as they were.
 class RopeRenderer : public Graphic {
  public:
-  explicit RopeRenderer(RopeCenter& ropes) : _ropes(ropes) {}
+  // A moving board may show a rope as it was while it has moved no further than that many of the board's pixels: by
+  // default half a pixel, never to be seen.
+  explicit RopeRenderer(RopeCenter& ropes, float pixelsOff = 0.5f) : _ropes(ropes), _pixelsOff(pixelsOff) {}
 
   void Draw(DrawList& list, const NodeView& view) override;
   // The pieces that lie across that end, drawn in this frame after its figure.
@@ -61,14 +63,15 @@ class RopeRenderer : public Graphic {
   enum class Fit { Exact, Close, Loose };
 
   // Whether any rope's picture was made anew, or the pictures come in another order.
-  bool UpdatePictures();
-  Fit FitOf(const RopePicture& picture, const RopeV2& rope) const;
+  bool UpdatePictures(float still);
+  Fit FitOf(const RopePicture& picture, const RopeV2& rope, float still) const;
   void LayerPieces();
   void FindFiguresCrossed();
   void DrawLayer(DrawList& list, Layer& layer);
   void AddLayer(DrawList& list, const Layer& layer) const;
 
   Handle<RopeCenter> _ropes;
+  float _pixelsOff;
 
   // What the frame is drawn from, kept from frame to frame.
   // The ropes' pictures, in the order of the board's ropes, and how many pictures have been made.
