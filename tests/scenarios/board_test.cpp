@@ -611,6 +611,44 @@ TEST_P(CrossedLevels, DrawNoPieceOfARopeOrOfItsShadowFoldedOverItself) {
 
 INSTANTIATE_TEST_SUITE_P(Board, CrossedLevels, testing::Values(9, 10, 30, 60));
 
+// The tutorial's hand and the dots of the way it shows are drawn over the figures on the ends, wherever both are drawn.
+TEST(Board, TheTutorialIsDrawnOverTheFiguresOnTheEnds) {
+  LevelScenario(1).LaunchIntoLevel([](Driver& game) {
+    std::vector<std::pair<const Sprite*, std::string>> figures;
+    std::vector<Vec2> ends;
+    for (const Movable* end : Scenes::Root().GetAllInChildren<Movable>()) {
+      for (const Image* image : end->GetNode().GetAllInChildren<Image>())
+        figures.emplace_back(image->GetSprite(), "figure");
+      ends.push_back(Camera::Main().WorldToScreen().Point(end->GetNode().GlobalPosition()));
+    }
+    std::vector<std::pair<const Sprite*, std::string>> tutorial;
+    for (const TutorialStep* step : Scenes::Root().GetAllInChildren<TutorialStep>()) {
+      for (const Image* image : step->GetNode().GetAllInChildren<Image>())
+        tutorial.emplace_back(image->GetSprite(), "tutorial");
+    }
+    ASSERT_FALSE(tutorial.empty());
+    std::vector<std::pair<const Sprite*, std::string>> both = tutorial;
+    both.insert(both.end(), figures.begin(), figures.end());
+    int shared = 0;
+    for (float seconds = 0; seconds < 2; seconds += 0.25f) {
+      game.Wait(0.25f);
+      const DrawList& frame = Renderer::BuildFrame();
+      for (const Vec2 end : ends) {
+        for (float x = -60; x <= 60; x += 6) {
+          for (float y = -80; y <= 60; y += 6) {
+            const Vec2 at = end + Vec2(x, y);
+            if (DrawnOnTopAt(frame, at, tutorial) == "nothing" || DrawnOnTopAt(frame, at, figures) == "nothing")
+              continue;
+            ++shared;
+            EXPECT_EQ(DrawnOnTopAt(frame, at, both), "tutorial") << "at " << at.x << "," << at.y;
+          }
+        }
+      }
+    }
+    EXPECT_GT(shared, 0);
+  });
+}
+
 // The first level with a rope to lay over a climber and the first with a climber at both ends explain it on the board.
 TEST(Board, TheFirstLevelsOfANewIdeaShowTheWayWithWordsAndStillGetSolved) {
   const auto captioned = [](std::string_view words) {

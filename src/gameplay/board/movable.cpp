@@ -121,9 +121,14 @@ Tween Movable::MoveTo(Vec3 target, float speed) {
 }
 
 int Movable::FigureOrder() const {
-  constexpr int kLifted = 1'000'000;
+  // Over the ropes and under the board's effects. The boards reach some 32 units up and 25 across.
+  constexpr int kLifted = 2000;
+  constexpr int kFirst = 100;
+  constexpr int kRows = 48;
+  constexpr int kColumns = 32;
   const Vec2 at = GetNode().GlobalPosition();
-  return IsLifted() ? kLifted : (1000 - RoundToInt(at.y)) * 100 + RoundToInt(at.x);
+  const int row = kRows - std::clamp(RoundToInt(at.y), 0, kRows);
+  return IsLifted() ? kLifted : kFirst + row * kColumns + std::clamp(RoundToInt(at.x), 0, kColumns - 1);
 }
 
 bool Movable::IsLifted() const { return GetNode().z < 0; }
