@@ -32,15 +32,15 @@ Rect NearTo(const Rect& covered) { return covered.Grown(Vec2(2 * kHalfWidth)); }
 }  // namespace
 
 const std::vector<const Movable*>& FiguresCrossed::Find(std::span<const Piece> pieces, std::span<const End> ends,
-                                                        std::span<const std::pair<uint32_t, uint32_t>> edges,
-                                                        std::span<const uint32_t> drawnAt) {
+                                                        const RopeLayering& layering,
+                                                        std::span<const uint32_t> placeInOrder) {
   _pieces = pieces;
   _across.assign(pieces.size(), nullptr);
   _isFiled = false;
   for (const End& end : ends) {
     if (end.isSunk && !pieces.empty()) FindAcross(end);
   }
-  LiftWhatLiesOver(edges, drawnAt);
+  LiftWhatLiesOver(layering, placeInOrder);
   return _across;
 }
 
@@ -135,19 +135,16 @@ void FiguresCrossed::FindTaken(const RopeV2* own, const Rect& covered) {
 }
 
 // A piece that lies over one drawn over a figure is drawn over that figure too, and so on up, so that no piece is drawn
-// beneath one that it lies over.
-void FiguresCrossed::LiftWhatLiesOver(std::span<const std::pair<uint32_t, uint32_t>> edges,
-                                      std::span<const uint32_t> drawnAt) {
-  for (bool isLifted = true; isLifted;) {
-    isLifted = false;
-    for (const auto& [under, over] : edges) {
-      const Movable* beneath = _across[drawnAt[under]];
-      const Movable*& above = _across[drawnAt[over]];
+// beneath one that it lies over. In the order of drawing, each piece comes after all that it may be lifted by.
+void FiguresCrossed::LiftWhatLiesOver(const RopeLayering& layering, std::span<const uint32_t> placeInOrder) {
+  for (uint32_t at = 0; at < _pieces.size(); ++at) {
+    const Movable* beneath = _across[at];
+    if (!beneath) continue;
+    for (const uint32_t over : layering.Over(_pieces[at].layered)) {
       // Where three ropes lie each over the next, one is drawn beneath what it lies over anyway.
-      if (!beneath || drawnAt[over] < drawnAt[under] || above == beneath) continue;
-      if (above && DrawsAfter(*above, *beneath)) continue;
-      above = beneath;
-      isLifted = true;
+      if (placeInOrder[over] < at) continue;
+      const Movable*& above = _across[placeInOrder[over]];
+      if (!above || !DrawsAfter(*above, *beneath)) above = beneath;
     }
   }
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/math.h"
 #include "gameplay/board/buckets.h"
+#include "gameplay/board/rope_layering.h"
 
 namespace belay::gameplay {
 
@@ -26,24 +27,25 @@ class FiguresCrossed {
 
     bool operator==(const End&) const = default;
   };
-  // A piece of rope in the order of drawing, with the strand it is of among all.
+  // A piece of rope in the order of drawing, with the strand it is of among all, and which it is as the layering took
+  // them.
   struct Piece {
     const RopeV2* rope;
     int strand;
     Vec3 from;
     Vec3 to;
+    uint32_t layered;
   };
 
-  // Of each piece, the end whose figure it is drawn over, or none. The edges are the layering's, between the pieces as
-  // it took them, and `drawnAt` holds where each of those comes in the order of drawing.
+  // Of each piece, the end whose figure it is drawn over, or none. `placeInOrder` holds where each piece as the
+  // layering took them comes in the order of drawing.
   const std::vector<const Movable*>& Find(std::span<const Piece> pieces, std::span<const End> ends,
-                                          std::span<const std::pair<uint32_t, uint32_t>> edges,
-                                          std::span<const uint32_t> drawnAt);
+                                          const RopeLayering& layering, std::span<const uint32_t> placeInOrder);
 
  private:
   void FindAcross(const End& end);
   void FindTaken(const RopeV2* own, const Rect& covered);
-  void LiftWhatLiesOver(std::span<const std::pair<uint32_t, uint32_t>> edges, std::span<const uint32_t> drawnAt);
+  void LiftWhatLiesOver(const RopeLayering& layering, std::span<const uint32_t> placeInOrder);
 
   std::span<const Piece> _pieces;
   std::vector<const Movable*> _across;

@@ -36,6 +36,8 @@ class RopeLayering {
   // The edges kept from the order before, between strands that did not change, come last in Edges(): of each, where it
   // stood in that order's. Whatever was worked out from an edge holds for it while it is kept.
   const std::vector<uint32_t>& KeptFrom() const { return _keptFrom; }
+  // Of the order, the pieces that lie over that one: the edges from it.
+  std::span<const uint32_t> Over(uint32_t piece) const { return _over[piece]; }
 
  private:
   // Two pieces that overlap as seen from above: the first of the lower strand, or earlier along the same one.
@@ -90,10 +92,12 @@ class RopeLayering {
   uint32_t Find(uint32_t piece);
   void SortByLayers(size_t count);
 
-  // What the order is of: the pieces, the places of each strand's among them, the edges and the order itself.
+  // What the order is of: the pieces, the places of each strand's among them, the edges, listed too by the piece they
+  // lead from, and the order itself.
   std::vector<Piece> _pieces;
   Buckets<uint32_t> _strandPieces;
   std::vector<std::pair<uint32_t, uint32_t>> _edges;
+  Buckets<uint32_t> _over;
   std::vector<uint32_t> _keptFrom;
   std::vector<uint32_t> _order;
 
@@ -133,9 +137,8 @@ class RopeLayering {
   std::vector<int> _zone;
   std::vector<int> _alongSide;
   std::vector<float> _splits;
-  // The order of drawing: per piece, the pieces over it, and how many lie under it still to be placed; a bit for each
-  // rank, set while its piece is ready to go; and whether each is placed.
-  Buckets<uint32_t> _over;
+  // The order of drawing: per piece, how many lie under it still to be placed; a bit for each rank, set while its piece
+  // is ready to go; and whether each is placed.
   std::vector<int> _below;
   std::vector<uint64_t> _ready;
   std::vector<uint8_t> _placed;

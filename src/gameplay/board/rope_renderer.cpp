@@ -129,7 +129,7 @@ void RopeRenderer::LayerPieces() {
     const RopePicture& picture = _pictures[piece.picture];
     const RopeLayering::Piece& layered = _layered[order[at]];
     _inOrder.push_back(piece);
-    _piecesToCross.push_back({picture.rope, layered.strand, layered.from, layered.to});
+    _piecesToCross.push_back({picture.rope, layered.strand, layered.from, layered.to, order[at]});
   }
   // The pieces come picture by picture, and neighbours along a strand share the darkening of the rib between them.
   auto first = _shadows.Darken(_layered, _layering, _placeInOrder).begin();
@@ -146,7 +146,7 @@ void RopeRenderer::LayerPieces() {
 
 // Sorts the pieces in the order of drawing by the figure they are drawn over, if any.
 void RopeRenderer::FindFiguresCrossed() {
-  const std::vector<const Movable*>& across = _figures.Find(_piecesToCross, _ends, _layering.Edges(), _placeInOrder);
+  const std::vector<const Movable*>& across = _figures.Find(_piecesToCross, _ends, _layering, _placeInOrder);
   _layers.resize(1);
   for (const FiguresCrossed::End& end : _ends) _layers.push_back({.across = end.end});
   for (Layer& layer : _layers) {
