@@ -144,7 +144,7 @@ void FiguresCrossed::LiftWhatLiesOver(const RopeLayering& layering, std::span<co
       // Where three ropes lie each over the next, one is drawn beneath what it lies over anyway.
       if (placeInOrder[over] < at) continue;
       const Movable*& above = _across[placeInOrder[over]];
-      if (!above || !DrawsAfter(*above, *beneath)) above = beneath;
+      if (above != beneath && (!above || !DrawsAfter(*above, *beneath))) above = beneath;
     }
   }
 }
