@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
-# Holds the layers of docs/architecture.md. Fails when a file includes a layer below its own, when a folder of src
-# is in no layer, or when a feature includes another feature's view. Features may use one another's services and
-# parameter records; what several of them show lives in src/views, handed what it shows.
+# Keeps to the layers of docs/architecture.md, read from its table. Fails when a file includes a layer below its own,
+# when a folder of src is in no layer, or when a feature includes another feature's view. Features may use one another's
+# services and parameter records; what several of them show lives in src/views, handed what it shows.
 # A view is a header that draws: it includes ui_kit, the engine's drawing (render, text, ui), the framework's buttons
 # or another view. So a record that a view is handed, in a header of its own, is no view.
 set -euo pipefail
 cd "${1:-"$(dirname "$0")/../src"}"
 
-# From the top down; a file includes only its own row and those above it.
-layers=(engine sdk "framework config analytics" ui_kit views "gameplay meta economy live_events competitions" app)
-read -ra features <<<"${layers[5]}"
+# The table of layers in docs/architecture.md, from the top down, one row of folders each; a file includes only its own
+# row and those above it. The features' row holds gameplay.
+mapfile -t layers < <(awk -F'|' '
+  /^\| Folder under `src\/`/ { table = 1; next }
+  table && /^\|---/ { next }
+  table && /^\|/ { folders = $2; gsub(/[`,]/, "", folders); gsub(/^ +| +$/, "", folders); print folders; next }
+  table { exit }' ../docs/architecture.md)
+[[ ${#layers[@]} -gt 0 ]] || { echo "The table of layers in docs/architecture.md is not to be found." >&2; exit 1; }
+for row in "${layers[@]}"; do [[ " $row " == *" gameplay "* ]] && read -ra features <<<"$row"; done
 draws='ui_kit|engine/(render|text|ui)|framework/ui'
 # The reward flight draws, but it is a service that every feature calls.
 services_that_draw=(meta/presentation/collectibles.h)

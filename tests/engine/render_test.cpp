@@ -104,9 +104,9 @@ TEST(Batching, APartOfAnotherListKeepsItsCornersAndPages) {
   }
 }
 
-// A mesh seen whole keeps its corners shared, in the order given; one that the clip cuts goes triangle by triangle, and
-// can be taken back.
-TEST(Batching, AMeshSeenWholeIsKeptAsItCameAndOneCutCanBeTakenBack) {
+// A mesh seen whole keeps its corners shared, in the order given; one that the clip cuts goes triangle by triangle. The
+// list tells beforehand which it sees whole.
+TEST(Batching, AMeshSeenWholeIsKeptAsItCameAndOneCutGoesTriangleByTriangle) {
   NodeView view{};
   view.clip = {{-100, -100}, {100, 100}};
   view.alpha = 1;
@@ -121,18 +121,16 @@ TEST(Batching, AMeshSeenWholeIsKeptAsItCameAndOneCutCanBeTakenBack) {
     return corners;
   };
   const std::vector<uint32_t> indices = {0, 1, 2, 1, 3, 2, 4, 5, 6, 5, 7, 6};
-  EXPECT_TRUE(list.AddMesh(quads(0), indices, {}));
+  EXPECT_TRUE(list.SeesWhole({{0, 0}, {30, 10}}));
+  list.AddMesh(quads(0), indices, {});
   ASSERT_EQ(list.Vertices().size(), 8u);
   EXPECT_EQ(list.Indices(), indices);
-  const DrawList::Mark whole = list.End();
-  const std::vector<DrawList::Vertex> before = list.Vertices();
 
-  EXPECT_FALSE(list.AddMesh(quads(85), indices, {}));
+  EXPECT_FALSE(list.SeesWhole({{85, 0}, {115, 10}}));
+  list.AddMesh(quads(85), indices, {});
+  EXPECT_GT(list.Vertices().size(), 8u);
   for (const DrawList::Vertex& vertex : list.Vertices()) EXPECT_LE(vertex.position.x, 100);
-  list.Truncate(whole);
-  EXPECT_EQ(list.Indices(), indices);
-  ASSERT_EQ(list.Vertices().size(), before.size());
-  for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(list.Vertices()[i].position, before[i].position);
+  EXPECT_TRUE(list.SeesWhole({{-100, -100}, {100, 100}})) << "edges included";
 }
 
 TEST(Batching, FillsAndNineSlicesCoverTheirShareOnce) {

@@ -23,6 +23,7 @@
 #include "gameplay/hud/ui_manager.h"
 #include "gameplay/level_format/extensions.h"
 #include "gameplay/tutorial/tutorial_controller.h"
+#include "support/drawn_on_top.h"
 #include "support/level_scenario.h"
 
 namespace belay::test {
@@ -75,32 +76,7 @@ std::string TopOfBoardAt(const DrawList& list, Vec2 at) {
     for (const Image* image : end->GetNode().GetAllInChildren<Image>())
       pictures.emplace_back(image->GetSprite(), "figure");
   }
-
-  const auto& corners = list.Vertices();
-  const auto side = [&](uint32_t a, uint32_t b) {
-    const Vec2 edge = corners[b].position - corners[a].position;
-    const Vec2 to = at - corners[a].position;
-    return edge.x * to.y - edge.y * to.x;
-  };
-  for (size_t i = list.Indices().size(); i >= 3; i -= 3) {
-    const uint32_t* triangle = &list.Indices()[i - 3];
-    const float sides[] = {side(triangle[0], triangle[1]), side(triangle[1], triangle[2]),
-                           side(triangle[2], triangle[0])};
-    if (!std::ranges::all_of(sides, [](float s) { return s >= 0; }) &&
-        !std::ranges::all_of(sides, [](float s) { return s <= 0; })) {
-      continue;
-    }
-    const auto& corner = corners[triangle[0]];
-    for (const auto& [sprite, name] : pictures) {
-      // A picture's rows may run downwards on its page.
-      const Rect uv =
-          sprite ? Rect{glm::min(sprite->uv.min, sprite->uv.max), glm::max(sprite->uv.min, sprite->uv.max)} : Rect{};
-      if (sprite && list.Pages()[corner.page] == sprite->page && uv.Grown(Vec2(1e-4f)).Contains(corner.uv)) {
-        return name;
-      }
-    }
-  }
-  return "nothing";
+  return DrawnOnTopAt(list, at, pictures);
 }
 
 // In pixels from the top left.
@@ -386,9 +362,9 @@ float DistanceToStrand(const Strand& strand, Vec2 point) {
 }
 
 // What is drawn topmost, other than a figure, over the whole place round that crossing where both ropes are drawn: the
-// points within both outlines that join up with it.
+// points within both outlines that join up with it, as far as halfway to any other crossing of the two.
 std::set<std::string> TopsAcrossCrossing(const DrawList& list, const Affine& toPixels, Vec2 crossing,
-                                         const Strand& first, const Strand& second) {
+                                         std::span<const Vec2> crossings, const Strand& first, const Strand& second) {
   // Inside the outline, with room for the curve between its points.
   constexpr float kInside = 0.45f;
   constexpr float kStep = 0.1f;
@@ -404,8 +380,10 @@ std::set<std::string> TopsAcrossCrossing(const DrawList& list, const Affine& toP
   const Strand nearSecond = near(second);
   const auto pointAt = [&](int x, int y) { return crossing + kStep * Vec2(x, y); };
   const auto within = [&](int x, int y) {
-    return DistanceToStrand(nearFirst, pointAt(x, y)) < kInside &&
-           DistanceToStrand(nearSecond, pointAt(x, y)) < kInside;
+    const Vec2 point = pointAt(x, y);
+    return DistanceToStrand(nearFirst, point) < kInside && DistanceToStrand(nearSecond, point) < kInside &&
+           std::ranges::none_of(
+               crossings, [&](Vec2 other) { return glm::distance(point, other) < glm::distance(point, crossing); });
   };
   std::set<std::pair<int, int>> seen{{0, 0}};
   std::vector<std::pair<int, int>> open{{0, 0}};
@@ -445,24 +423,14 @@ TEST_P(CrossedLevels, ShowOneRopeWhollyOnTopAcrossEachCrossing) {
       for (size_t j = i + 1; j < strands.size(); ++j) {
         const std::string names[] = {EnumName(ropes.Ropes()[i]->materialType),
                                      EnumName(ropes.Ropes()[j]->materialType)};
-        for (const auto& a : strands[i]) {
-          for (const auto& b : strands[j]) {
-            const Vec2 alongA = Vec2(a.to - a.from);
-            const Vec2 alongB = Vec2(b.to - b.from);
-            const float sine = alongA.x * alongB.y - alongA.y * alongB.x;
-            if (std::abs(sine) < 1e-9f) continue;
-            const Vec2 gap = Vec2(b.from - a.from);
-            const float t = (gap.x * alongB.y - gap.y * alongB.x) / sine;
-            const float u = (gap.x * alongA.y - gap.y * alongA.x) / sine;
-            if (t < 0 || t >= 1 || u < 0 || u >= 1) continue;
-            ++crossings;
-            const Vec2 point = Vec2(a.from) + t * alongA;
-            const std::set<std::string> tops = TopsAcrossCrossing(list, toPixels, point, strands[i], strands[j]);
-            EXPECT_EQ(tops.size(), 1u) << names[0] << " and " << names[1] << " at " << point.x << "," << point.y << ": "
-                                       << fmt::format("{}", fmt::join(tops, ", "));
-            for (const std::string& top : tops) {
-              EXPECT_TRUE(top == names[0] || top == names[1]) << top << " at " << point.x << "," << point.y;
-            }
+        const std::vector<Vec2> points = DrawnCrossings(strands[i], strands[j]);
+        for (const Vec2 point : points) {
+          ++crossings;
+          const std::set<std::string> tops = TopsAcrossCrossing(list, toPixels, point, points, strands[i], strands[j]);
+          EXPECT_EQ(tops.size(), 1u) << names[0] << " and " << names[1] << " at " << point.x << "," << point.y << ": "
+                                     << fmt::format("{}", fmt::join(tops, ", "));
+          for (const std::string& top : tops) {
+            EXPECT_TRUE(top == names[0] || top == names[1]) << top << " at " << point.x << "," << point.y;
           }
         }
       }
@@ -501,38 +469,69 @@ DrawList RopesDrawnBy(RopeRenderer& renderer, std::optional<Rect> clip = {}) {
   return list;
 }
 
-// The ropes' pictures are kept while they hold still, so a board drawn through every frame of a carry and its drop ends
-// drawn as one drawn afresh once it has settled.
-TEST(Board, ABoardDrawnThroughACarrySettlesIntoThePictureOfOneDrawnAfresh) {
+// Each corner the same, in the same place, of the same picture and colour.
+void ExpectTheSame(const DrawList& drawn, const DrawList& afresh, std::string_view when) {
+  const std::vector<DrawList::Vertex>& corners = drawn.Vertices();
+  const std::vector<DrawList::Vertex>& expected = afresh.Vertices();
+  ASSERT_EQ(corners.size(), expected.size()) << when;
+  ASSERT_EQ(drawn.Indices(), afresh.Indices()) << when;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    ASSERT_EQ(corners[i].position, expected[i].position) << when << ", corner " << i;
+    ASSERT_EQ(corners[i].uv, expected[i].uv) << when << ", corner " << i;
+    ASSERT_EQ(corners[i].color, expected[i].color) << when << ", corner " << i;
+  }
+}
+
+// What the renderer keeps from frame to frame, a picture held still or a layering of ropes unmoved, draws what drawing
+// afresh draws, on every frame of a carry, its drop and a rope cut; the ropes' own renderer, which may show a moving
+// rope up to half a pixel from where it is, draws so too once the board has settled.
+TEST(Board, ABoardIsDrawnOnEveryFrameOfACarryAndATearAsOneDrawnAfresh) {
   LevelScenario(60).LaunchIntoLevel([](Driver& game) {
     game.Wait(1);
     Renderer::BuildFrame();
+    RopeCenter& ropes = *RopeCenter::instance;
+    auto& exact = Scenes::Root().AddChild("ExactRopes").Add<RopeRenderer>(ropes, 0.0f);
+    int frames = 0;
+    const auto nextFrame = [&](std::string_view when) {
+      Renderer::BuildFrame();
+      Node& node = Scenes::Root().AddChild("FreshRopes");
+      const DrawList afresh = RopesDrawnBy(node.Add<RopeRenderer>(ropes, 0.0f));
+      node.Destroy();
+      ExpectTheSame(RopesDrawnBy(exact), afresh, fmt::format("{}, frame {}", when, ++frames));
+    };
     // The level's first move, over several ropes.
     const Vec2 grip = EndPoint(2);
     const Vec2 drop = SlotPoint({5, 1});
     game.Down(grip);
     for (int frame = 1; frame <= 40; ++frame) {
       game.Move(Lerp(grip, drop, static_cast<float>(frame) / 40));
-      Renderer::BuildFrame();
+      nextFrame("carried");
     }
     game.Up();
-    for (int frame = 0; frame < 600 && !RopeCenter::instance->solver.IsAsleep(); ++frame) {
+    for (int frame = 0; frame < 30; ++frame) {
       game.Wait(1 / 60.0f);
-      Renderer::BuildFrame();
+      nextFrame("dropped");
     }
-    ASSERT_TRUE(RopeCenter::instance->solver.IsAsleep());
+    const size_t before = ropes.Ropes().size();
+    game.Tap("RopeCutter");
+    game.Wait(0.5f);
+    game.TapAt(*RopePoint());
+    bool isTorn = false;
+    for (int frame = 0; frame < 600 && (!ropes.solver.IsAsleep() || ropes.Ropes().size() == before); ++frame) {
+      game.Wait(1 / 60.0f);
+      isTorn = isTorn || std::ranges::any_of(ropes.Ropes(), [&](const RopeV2* rope) {
+                 return ropes.solver.TornElement(rope->SimRope()).has_value();
+               });
+      nextFrame(isTorn ? "torn" : "cut");
+    }
+    EXPECT_TRUE(isTorn);
+    ASSERT_TRUE(ropes.solver.IsAsleep());
+    EXPECT_LT(ropes.Ropes().size(), before);
 
-    auto& kept = *RopeCenter::instance->GetNode().Get<RopeRenderer>();
-    auto& fresh = Scenes::Root().AddChild("FreshRopes").Add<RopeRenderer>(*RopeCenter::instance);
-    const std::vector<DrawList::Vertex> once = RopesDrawnBy(fresh).Vertices();
-    const std::vector<DrawList::Vertex> throughout = RopesDrawnBy(kept).Vertices();
-    ASSERT_EQ(throughout.size(), once.size());
-    ASSERT_GT(once.size(), 1000u);
-    for (size_t i = 0; i < once.size(); ++i) {
-      ASSERT_EQ(throughout[i].position, once[i].position) << "corner " << i;
-      ASSERT_EQ(throughout[i].uv, once[i].uv) << "corner " << i;
-      ASSERT_EQ(throughout[i].color, once[i].color) << "corner " << i;
-    }
+    Node& node = Scenes::Root().AddChild("FreshRopes");
+    const DrawList afresh = RopesDrawnBy(node.Add<RopeRenderer>(ropes));
+    ASSERT_GT(afresh.Vertices().size(), 1000u);
+    ExpectTheSame(RopesDrawnBy(*ropes.GetNode().Get<RopeRenderer>()), afresh, "settled");
   });
 }
 
@@ -611,6 +610,44 @@ TEST_P(CrossedLevels, DrawNoPieceOfARopeOrOfItsShadowFoldedOverItself) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Board, CrossedLevels, testing::Values(9, 10, 30, 60));
+
+// The tutorial's hand and the dots of the way it shows are drawn over the figures on the ends, wherever both are drawn.
+TEST(Board, TheTutorialIsDrawnOverTheFiguresOnTheEnds) {
+  LevelScenario(1).LaunchIntoLevel([](Driver& game) {
+    std::vector<std::pair<const Sprite*, std::string>> figures;
+    std::vector<Vec2> ends;
+    for (const Movable* end : Scenes::Root().GetAllInChildren<Movable>()) {
+      for (const Image* image : end->GetNode().GetAllInChildren<Image>())
+        figures.emplace_back(image->GetSprite(), "figure");
+      ends.push_back(Camera::Main().WorldToScreen().Point(end->GetNode().GlobalPosition()));
+    }
+    std::vector<std::pair<const Sprite*, std::string>> tutorial;
+    for (const TutorialStep* step : Scenes::Root().GetAllInChildren<TutorialStep>()) {
+      for (const Image* image : step->GetNode().GetAllInChildren<Image>())
+        tutorial.emplace_back(image->GetSprite(), "tutorial");
+    }
+    ASSERT_FALSE(tutorial.empty());
+    std::vector<std::pair<const Sprite*, std::string>> both = tutorial;
+    both.insert(both.end(), figures.begin(), figures.end());
+    int shared = 0;
+    for (float seconds = 0; seconds < 2; seconds += 0.25f) {
+      game.Wait(0.25f);
+      const DrawList& frame = Renderer::BuildFrame();
+      for (const Vec2 end : ends) {
+        for (float x = -60; x <= 60; x += 6) {
+          for (float y = -80; y <= 60; y += 6) {
+            const Vec2 at = end + Vec2(x, y);
+            if (DrawnOnTopAt(frame, at, tutorial) == "nothing" || DrawnOnTopAt(frame, at, figures) == "nothing")
+              continue;
+            ++shared;
+            EXPECT_EQ(DrawnOnTopAt(frame, at, both), "tutorial") << "at " << at.x << "," << at.y;
+          }
+        }
+      }
+    }
+    EXPECT_GT(shared, 0);
+  });
+}
 
 // The first level with a rope to lay over a climber and the first with a climber at both ends explain it on the board.
 TEST(Board, TheFirstLevelsOfANewIdeaShowTheWayWithWordsAndStillGetSolved) {

@@ -1,12 +1,18 @@
 #include "driver/board.h"
 #include "driver/play.h"
 #include "engine/core/strings.h"
+#include "engine/render/renderer.h"
+#include "engine/rope/rope_geometry.h"
+#include "engine/scene/camera.h"
 #include "framework/scenes/scene_handler.h"
+#include "gameplay/board/movable.h"
 #include "gameplay/board/rope_center.h"
+#include "gameplay/board/rope_renderer.h"
 #include "gameplay/controller/game_controller.h"
 #include "gameplay/progress/challenge_mode_adapter.h"
 #include "gameplay/progress/level_content_helper.h"
 #include "gameplay/progress/level_helper.h"
+#include "support/drawn_on_top.h"
 #include "support/scenario.h"
 
 namespace belay::test {
@@ -44,6 +50,72 @@ void ExpectAStillTangle(Driver& game) {
   }
 }
 
+// Of a rope, the height of its centre line that far along it: an element's index and the share of it.
+float HeightAlong(RopeShape shape, float along) {
+  const auto element = std::min(static_cast<size_t>(along), shape.size() - 2);
+  return Lerp(shape[element].z, shape[element + 1].z, along - static_cast<float>(element));
+}
+
+// Of a strand's drawn centre line, the point nearest to that one.
+Vec2 NearestOn(const std::vector<RopeRenderer::Stretch>& strand, Vec2 point) {
+  Vec2 nearest(INFINITY);
+  for (const auto& stretch : strand) {
+    const Vec2 on = Lerp(Vec2(stretch.from), Vec2(stretch.to), NearestFraction(stretch.from, stretch.to, point));
+    if (glm::distance(on, point) < glm::distance(nearest, point)) nearest = on;
+  }
+  return nearest;
+}
+
+// Each crossing of two ropes as the solver finds it from their particles, where one lies higher than the other by more
+// than a tenth of a rope's thickness, and whether the frame draws that one on top there: where their drawn centre lines
+// cross nearest to it. Returns how many it looked at, and describes those drawn wrong.
+int LookAtCrossings(const DrawList& frame, std::vector<std::string>& wrong) {
+  constexpr float kThickness = 2 * RopeSolver::kRadius;
+  const RopeCenter& center = *RopeCenter::instance;
+  const Affine toPixels = Camera::Main().WorldToScreen() * center.GetNode().LocalToGlobal();
+  const std::vector<RopeV2*> ropes = center.Ropes();
+  // With no rope torn, each strand drawn is one rope.
+  if (std::ranges::any_of(ropes,
+                          [&](const RopeV2* rope) { return center.solver.TornElement(rope->SimRope()).has_value(); })) {
+    return 0;
+  }
+  const auto strands = center.GetNode().Get<RopeRenderer>()->Stretches();
+  std::vector<RopeCrossing> crossings;
+  int count = 0;
+  for (size_t i = 0; i < ropes.size(); ++i) {
+    for (size_t j = i + 1; j < ropes.size(); ++j) {
+      const RopeV2& first = *ropes[i];
+      const RopeV2& second = *ropes[j];
+      // Two ropes of one colour look alike in the frame.
+      if (first.isLeaving || second.isLeaving || first.Texture() == second.Texture()) continue;
+      const std::pair<const Sprite*, std::string> pictures[] = {{first.Texture(), EnumName(first.materialType)},
+                                                                {second.Texture(), EnumName(second.materialType)}};
+      const std::vector<Vec2> drawnCrossings = DrawnCrossings(strands.at(i), strands.at(j));
+      FindCrossings(first.Shape(), second.Shape(), crossings);
+      for (const RopeCrossing& crossing : crossings) {
+        const float gap =
+            HeightAlong(first.Shape(), crossing.alongFirst) - HeightAlong(second.Shape(), crossing.alongSecond);
+        if (std::abs(gap) <= 0.1f * kThickness) continue;
+        ++count;
+        const std::string& higher = pictures[crossing.firstOnTop ? 0 : 1].second;
+        const std::string& lower = pictures[crossing.firstOnTop ? 1 : 0].second;
+        // Where a hook is drawn rounder than its particles lie, the drawn ropes only touch: between them there.
+        const auto nearest = std::ranges::min_element(drawnCrossings, {},
+                                                      [&](Vec2 point) { return glm::distance(point, crossing.point); });
+        const Vec2 seen = nearest != drawnCrossings.end() && glm::distance(*nearest, crossing.point) < kThickness
+                              ? *nearest
+                              : (NearestOn(strands[i], crossing.point) + NearestOn(strands[j], crossing.point)) / 2.0f;
+        const std::string drawn = DrawnOnTopAt(frame, toPixels.Point(seen), pictures);
+        if (drawn != higher) {
+          wrong.push_back(fmt::format("{} over {} at {:.2f},{:.2f} by {:.2f}, drawn with {} on top", higher, lower,
+                                      crossing.point.x, crossing.point.y, std::abs(gap), drawn));
+        }
+      }
+    }
+  }
+  return count;
+}
+
 class ShippedLevels : public testing::TestWithParam<std::pair<LevelCategory, int>> {};
 
 // BELAY_UNEVEN_SEEDS="1 2 3" plays each level again under those seeds.
@@ -66,6 +138,32 @@ TEST_P(ShippedLevels, StandStillAndAreWonByTheirSolutions) {
         EXPECT_GT(GameController::instance()->levelTimeRemaining, 0);
       }
     }
+  });
+}
+
+// Which rope lies on top at a crossing is the puzzle. The rope drawn on top at each is the one that lies higher there:
+// where two ropes hook one another, each at its own crossing, and a rope drawn over an end's figure over no rope that
+// lies over it. Looked at settled and after each of the first moves of the level's solution.
+TEST_P(ShippedLevels, DrawOnTopAtEachCrossingTheRopeThatLiesHigherThere) {
+  constexpr size_t kMoves = 3;
+  Scenario scenario;
+  scenario.options.tunables = {"LifeEnabled=false"};
+  scenario.Launch([&](Driver& game) {
+    driver::EnterLevel(game);
+    const auto [category, first] = GetParam();
+    int crossings = 0;
+    for (int number = first; number < first + kLevelsPerTest; ++number) {
+      OpenLevel(game, category, number);
+      const std::vector<driver::RecordedMove> solution = driver::RecordedSolution(LevelContentHelper::LevelDataKey());
+      for (size_t move = 0; move <= std::min(kMoves, solution.size()) && driver::RopesLeft() > 0; ++move) {
+        if (move > 0) driver::PlayMove(game, solution[move - 1]);
+        driver::WaitForRopes(game);
+        std::vector<std::string> wrong;
+        crossings += LookAtCrossings(Renderer::BuildFrame(), wrong);
+        EXPECT_THAT(wrong, testing::IsEmpty()) << LevelContentHelper::LevelDataKey() << " after " << move << " moves";
+      }
+    }
+    EXPECT_GT(crossings, 100);
   });
 }
 

@@ -18,11 +18,6 @@ namespace {
 
 using namespace gameplay;
 
-struct RecordedMove {
-  int end;
-  CellPair to;
-};
-
 // Lengths are in world units.
 struct Stroke {
   int frames = 14;
@@ -60,19 +55,6 @@ Parameters Place(CellPair cell, Vec2 point) {
   return {{"cell", std::vector{cell.Item1, cell.Item2}}, {"x", RoundToInt(point.x)}, {"y", RoundToInt(point.y)}};
 }
 
-// Each move is written "end>column,row".
-std::vector<RecordedMove> RecordedSolution(const std::string& levelKey) {
-  using Solutions = std::map<std::string, std::string>;
-  static const auto solutions = FromJson<Solutions>(ReadFile(Resources::Folder() / "solutions.json").value_or("{}"));
-  if (!solutions.contains(levelKey)) throw DriverError("no solution is recorded for " + levelKey);
-  std::vector<RecordedMove> moves;
-  for (std::string_view text : Split(solutions.at(levelKey), ' ')) {
-    RecordedMove& move = moves.emplace_back();
-    std::sscanf(std::string(text).c_str(), "%d>%d,%d", &move.end, &move.to.Item1, &move.to.Item2);
-  }
-  return moves;
-}
-
 // The end is held above the finger, and a player aims the end.
 void Carry(Driver& game, int id, CellPair to, const Stroke& stroke) {
   const Vec2 from = End(id).GetNode().GlobalPosition() + stroke.grip;
@@ -94,6 +76,19 @@ Stroke UnevenStroke(Random& random) {
 }
 
 }  // namespace
+
+// Each move is written "end>column,row".
+std::vector<RecordedMove> RecordedSolution(const std::string& levelKey) {
+  using Solutions = std::map<std::string, std::string>;
+  static const auto solutions = FromJson<Solutions>(ReadFile(Resources::Folder() / "solutions.json").value_or("{}"));
+  if (!solutions.contains(levelKey)) throw DriverError("no solution is recorded for " + levelKey);
+  std::vector<RecordedMove> moves;
+  for (std::string_view text : Split(solutions.at(levelKey), ' ')) {
+    RecordedMove& move = moves.emplace_back();
+    std::sscanf(std::string(text).c_str(), "%d>%d,%d", &move.end, &move.to.Item1, &move.to.Item2);
+  }
+  return moves;
+}
 
 Vec2 EndPoint(int movableId) { return ToPixels(End(movableId).GetNode().GlobalPosition()); }
 
@@ -167,16 +162,20 @@ void WaitForRopes(Driver& game) {
   });
 }
 
+void PlayMove(Driver& game, const RecordedMove& move, Random* uneven) {
+  game.Until("the tutorial", [&] { return !FindEnd(move.end) || !End(move.end).tutorialOverride; });
+  if (uneven) game.Wait(uneven->Range(0.0f, 1.2f));
+  if (!FindEnd(move.end)) return;
+  Carry(game, move.end, move.to, uneven ? UnevenStroke(*uneven) : Stroke{});
+  game.Up();
+  WaitForRopes(game);
+}
+
 void Solve(Driver& game, std::optional<uint64_t> seed) {
   game.Until("a level to play", IsBoardReady);
   Random random(seed.value_or(0));
   for (const RecordedMove& move : RecordedSolution(LevelContentHelper::LevelDataKey())) {
-    game.Until("the tutorial", [&] { return !FindEnd(move.end) || !End(move.end).tutorialOverride; });
-    if (seed) game.Wait(random.Range(0.0f, 1.2f));
-    if (!FindEnd(move.end)) continue;
-    Carry(game, move.end, move.to, seed ? UnevenStroke(random) : Stroke{});
-    game.Up();
-    WaitForRopes(game);
+    PlayMove(game, move, seed ? &random : nullptr);
   }
   if (RopesLeft() > 0) throw DriverError(fmt::format("the solution left {} ropes; {}", RopesLeft(), DescribeSight()));
 }

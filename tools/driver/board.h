@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "driver/driver.h"
+#include "engine/core/random.h"
 #include "gameplay/level_format/level_data.h"
 
 namespace belay::driver {
@@ -25,6 +26,17 @@ void DescribeBoard(Parameters& answer);
 void CarryEnd(Driver& game, int movableId, gameplay::CellPair to, int frames = 14);
 // Until no rope moves or is on its way out.
 void WaitForRopes(Driver& game);
+
+// One move of a recorded solution: that end dropped into that slot.
+struct RecordedMove {
+  int end;
+  gameplay::CellPair to;
+};
+// The moves that solve the level kept under that key; throws when none is recorded.
+std::vector<RecordedMove> RecordedSolution(const std::string& levelKey);
+// Plays the move by pointer once the tutorial lets go of its end, if the end is still there, and waits for the ropes;
+// with a random source, as unevenly as a person would.
+void PlayMove(Driver& game, const RecordedMove& move, Random* uneven = nullptr);
 
 // Plays the level's recorded solution by pointer until it is won; with a seed, as unevenly as a person would.
 void Solve(Driver& game, std::optional<uint64_t> seed = std::nullopt);

@@ -169,7 +169,7 @@ void DrawList::AddNineSlice(const Rect& rect, const Paint& paint, float borderSc
   }
 }
 
-bool DrawList::AddMesh(std::span<const MeshVertex> vertices, std::span<const uint32_t> indices, const Paint& paint) {
+void DrawList::AddMesh(std::span<const MeshVertex> vertices, std::span<const uint32_t> indices, const Paint& paint) {
   _meshVertices.clear();
   // Vertices of one colour share their shade.
   std::optional<Color> shaded;
@@ -195,18 +195,12 @@ bool DrawList::AddMesh(std::span<const MeshVertex> vertices, std::span<const uin
       const size_t firstIndex = _indices.size();
       _indices.resize(firstIndex + indices.size() - indices.size() % 3);
       for (size_t i = firstIndex; i < _indices.size(); ++i) _indices[i] = first + indices[i - firstIndex];
-      return true;
+      return;
     }
   }
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
     AddConvex<3>({_meshVertices[indices[i]], _meshVertices[indices[i + 1]], _meshVertices[indices[i + 2]]}, paint);
   }
-  return false;
-}
-
-void DrawList::Truncate(Mark mark) {
-  _vertices.resize(mark.vertices);
-  _indices.resize(mark.indices);
 }
 
 }  // namespace belay::inline engine

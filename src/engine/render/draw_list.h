@@ -55,9 +55,14 @@ class DrawList {
   void AddQuad(const Rect& rect, const Paint& paint, const Rect& part = {{0, 0}, {1, 1}});
   // The sprite's border is drawn at that scale, or evenly smaller when the rectangle has no room for it.
   void AddNineSlice(const Rect& rect, const Paint& paint, float borderScale = 1);
-  // Three indices to a triangle, in either winding. Edges are hard: smooth ones come from the sprite or the colours.
-  // Whether the mesh was seen whole, and so kept as it came: its corners in their order, then its triangles.
-  bool AddMesh(std::span<const MeshVertex> vertices, std::span<const uint32_t> indices, const Paint& paint);
+  // Three indices to a triangle, in either winding. Edges are hard: smooth ones come from the sprite or the colours. A
+  // mesh seen whole is kept as it comes: its corners in their order, then its triangles.
+  void AddMesh(std::span<const MeshVertex> vertices, std::span<const uint32_t> indices, const Paint& paint);
+  // Whether a shape within those bounds, in the current view's own units, is seen whole, uncut by the clip.
+  bool SeesWhole(const Rect& bounds) const {
+    const Rect onScreen = _toScreen.Bounds(bounds);
+    return onScreen.Intersection(_clip) == onScreen;
+  }
 
   // How far a list is filled. What was added between two marks stands on its own.
   struct Mark {
@@ -69,8 +74,6 @@ class DrawList {
   // all of it, or what was added to it between two marks.
   void Append(const DrawList& drawn) { Append(drawn, {}, drawn.End()); }
   void Append(const DrawList& drawn, Mark from, Mark to);
-  // Drops what was added after the mark.
-  void Truncate(Mark mark);
 
   // Goes on in that view. The renderer calls this before each graphic; a graphic may, with a changed copy of its own.
   void SetView(const NodeView& view);

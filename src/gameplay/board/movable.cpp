@@ -120,7 +120,18 @@ Tween Movable::MoveTo(Vec3 target, float speed) {
   return _move = TweenFloat(this, 0, 1, glm::distance(from, target) / speed, place).SetEase(Ease::Linear);
 }
 
-int Movable::FigureOrder() const { return GetNode().z < 0 ? 2000 : 1000 - RoundToInt(GetNode().GlobalPosition().y); }
+int Movable::FigureOrder() const {
+  // Over the ropes and under the board's effects. The boards reach some 32 units up and 25 across.
+  constexpr int kLifted = 2000;
+  constexpr int kFirst = 100;
+  constexpr int kRows = 48;
+  constexpr int kColumns = 32;
+  const Vec2 at = GetNode().GlobalPosition();
+  const int row = kRows - std::clamp(RoundToInt(at.y), 0, kRows);
+  return IsLifted() ? kLifted : kFirst + row * kColumns + std::clamp(RoundToInt(at.x), 0, kColumns - 1);
+}
+
+bool Movable::IsLifted() const { return GetNode().z < 0; }
 
 bool DrawsAfter(const Movable& end, const Movable& other) { return end.FigureOrder() >= other.FigureOrder(); }
 

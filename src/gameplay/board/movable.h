@@ -33,8 +33,11 @@ class Movable : public Component {
   Event<Movable&> onMovablePutDown;
 
   Vec3 Position() const { return GetNode().GlobalPosition3(); }
-  // Its figure's place in the order of drawing: a lifted end over all, then lower ends over higher ones.
+  // Its figure's place in the order of drawing: a lifted end over all, then lower ends over higher ones, and of two in
+  // one row the one further right.
   int FigureOrder() const;
+  // Raised off the wall, as while it is carried or dropped.
+  bool IsLifted() const;
   void PlaceIn(ClimberSlot& slot);
   // Whether a press on it would pick it up, the tutorial's lock aside.
   bool CanBePickedUp() const;
@@ -72,8 +75,8 @@ class Movable : public Component {
   Tween _move;
 };
 
-// Whether the first end's figure is drawn over the second's; of two in one row, which never overlap, the first is
-// taken. A rope that lies across two figures is drawn over the one drawn later.
+// Whether the first end's figure is drawn over the second's, or is the second. A rope that lies across two figures is
+// drawn over the one drawn later.
 bool DrawsAfter(const Movable& end, const Movable& other);
 
 // What the pointer touches of an end.

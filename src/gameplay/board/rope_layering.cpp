@@ -7,6 +7,8 @@
 
 #include <glm/common.hpp>
 
+#include "engine/rope/rope_geometry.h"
+
 namespace belay::gameplay {
 namespace {
 
@@ -49,26 +51,46 @@ float SquaredSegmentDistance(const auto& a, const auto& b) {
                    SquaredDistanceToSegment(b.from, a), SquaredDistanceToSegment(b.to, a)});
 }
 
+// Of two pieces that do not cross, as seen from above: whether the first lies higher where they come nearest.
+bool IsHigherWhereNearest(const RopeLayering::Piece& first, const RopeLayering::Piece& second) {
+  const auto nearestOn = [](const RopeLayering::Piece& piece, Vec2 point) {
+    return NearestFraction(Vec2(piece.from), Vec2(piece.to), point);
+  };
+  // One of the two is nearest at one of its ends.
+  float squared = INFINITY;
+  Vec2 shares{};
+  for (const float end : {0.0f, 1.0f}) {
+    const Vec2 onFirst = Lerp(Vec2(first.from), Vec2(first.to), end);
+    const float onSecond = nearestOn(second, onFirst);
+    const Vec2 gap = onFirst - Lerp(Vec2(second.from), Vec2(second.to), onSecond);
+    if (glm::dot(gap, gap) < squared) squared = glm::dot(gap, gap), shares = {end, onSecond};
+    const Vec2 atSecond = Lerp(Vec2(second.from), Vec2(second.to), end);
+    const float alongFirst = nearestOn(first, atSecond);
+    const Vec2 otherGap = atSecond - Lerp(Vec2(first.from), Vec2(first.to), alongFirst);
+    if (glm::dot(otherGap, otherGap) < squared) squared = glm::dot(otherGap, otherGap), shares = {alongFirst, end};
+  }
+  return Lerp(first.from.z, first.to.z, shares.x) < Lerp(second.from.z, second.to.z, shares.y);
+}
+
 // Smaller on a higher piece: a lifted rope's z falls below the resting rope's.
 float Depth(const RopeLayering::Piece& piece) { return (piece.from.z + piece.to.z) / 2; }
 
 }  // namespace
 
-void RopeLayering::Add(Stretch& stretch, const Piece& first, const Piece& second) {
-  stretch.firstDepths += Depth(first);
-  stretch.secondDepths += Depth(second);
-  ++stretch.count;
-}
-
 const std::vector<uint32_t>& RopeLayering::Order(std::span<const Piece> pieces) {
   // A board at rest keeps its order, and every edge.
-  if (std::ranges::equal(pieces, _lastPieces)) {
+  if (std::ranges::equal(pieces, _pieces)) {
     _keptFrom.resize(_edges.size());
     std::iota(_keptFrom.begin(), _keptFrom.end(), 0);
     return _order;
   }
+  _piecesBefore.swap(_pieces);
+  _pieces.assign(pieces.begin(), pieces.end());
+  std::swap(_strandPiecesBefore, _strandPieces);
+  _edgesBefore.swap(_edges);
+  _edges.clear();
   const size_t count = pieces.size();
-  FindChangedStrands(pieces);
+  FindChangedStrands();
   // Deepest first, so by falling depth, which decides wherever no crossing does.
   _depths.clear();
   for (const Piece& piece : pieces) _depths.push_back(Depth(piece));
@@ -78,60 +100,52 @@ const std::vector<uint32_t>& RopeLayering::Order(std::span<const Piece> pieces) 
   _rank.resize(count);
   for (uint32_t rank = 0; rank < count; ++rank) _rank[_byDepth[rank]] = rank;
 
-  FindOverlaps(pieces);
+  FindOverlaps();
   GroupByStrands();
   _parent.resize(count);
   std::iota(_parent.begin(), _parent.end(), 0);
   _size.assign(count, 1);
   _componentOf.assign(count, -1);
   _zone.resize(2 * count);
-  _ways.assign(2 * count, 0);
   _nearest.assign(2 * count, INFINITY);
-  _edges.clear();
-  for (size_t begin = 0; begin < _overlaps.size();) {
-    size_t end = begin + 1;
-    while (end < _overlaps.size() && _overlaps[end].strands == _overlaps[begin].strands) ++end;
-    Decide(pieces, std::span(_overlaps).subspan(begin, end - begin));
-    begin = end;
+  for (size_t pair = 0; pair < _byPair.Count(); ++pair) {
+    if (!_byPair[pair].empty()) Decide(_byPair[pair]);
   }
   KeepUnchangedPairs();
-  _lastEdges.assign(_edges.begin(), _edges.end());
-  _lastPieces.assign(pieces.begin(), pieces.end());
-  _lastStrandStart.swap(_strandStart);
   SortByLayers(count);
   return _order;
 }
 
 // A strand is unchanged where each of its pieces is as it was, bit for bit. The pieces come strand by strand.
-void RopeLayering::FindChangedStrands(std::span<const Piece> pieces) {
-  const int strands = pieces.empty() ? 0 : pieces.back().strand + 1;
-  _strandStart.assign(static_cast<size_t>(strands) + 1, 0);
-  for (const Piece& piece : pieces) ++_strandStart[static_cast<size_t>(piece.strand) + 1];
-  std::partial_sum(_strandStart.begin(), _strandStart.end(), _strandStart.begin());
+void RopeLayering::FindChangedStrands() {
+  const int strands = _pieces.empty() ? 0 : _pieces.back().strand + 1;
+  _strandPieces.Fill(static_cast<size_t>(strands), [&](const auto& put) {
+    for (uint32_t i = 0; i < _pieces.size(); ++i) put(static_cast<size_t>(_pieces[i].strand), i);
+  });
   _isChanged.assign(static_cast<size_t>(strands), true);
-  const auto ofStrand = [](auto all, const std::vector<uint32_t>& start, size_t strand) {
-    return all.subspan(start[strand], start[strand + 1] - start[strand]);
+  const auto ofStrand = [](std::span<const Piece> all, const Buckets<uint32_t>& strandPieces, size_t strand) {
+    return all.subspan(strandPieces.Start(strand), strandPieces[strand].size());
   };
-  for (size_t strand = 0; strand < _isChanged.size() && strand + 1 < _lastStrandStart.size(); ++strand) {
-    _isChanged[strand] = !std::ranges::equal(ofStrand(pieces, _strandStart, strand),
-                                             ofStrand(std::span<const Piece>(_lastPieces), _lastStrandStart, strand));
+  for (size_t strand = 0; strand < _isChanged.size() && strand < _strandPiecesBefore.Count(); ++strand) {
+    _isChanged[strand] = !std::ranges::equal(ofStrand(_pieces, _strandPieces, strand),
+                                             ofStrand(_piecesBefore, _strandPiecesBefore, strand));
   }
 }
 
 // The pairs of unchanged strands lie as they did.
 void RopeLayering::KeepUnchangedPairs() {
   constexpr uint32_t kChanged = UINT32_MAX;
-  _nowOf.assign(_lastPieces.size(), kChanged);
-  for (size_t strand = 0; strand < _isChanged.size() && strand + 1 < _lastStrandStart.size(); ++strand) {
+  _nowOf.assign(_piecesBefore.size(), kChanged);
+  for (size_t strand = 0; strand < _isChanged.size() && strand < _strandPiecesBefore.Count(); ++strand) {
     if (_isChanged[strand]) continue;
-    for (uint32_t piece = _lastStrandStart[strand]; piece < _lastStrandStart[strand + 1]; ++piece) {
-      _nowOf[piece] = _strandStart[strand] + (piece - _lastStrandStart[strand]);
-    }
+    const uint32_t before = _strandPiecesBefore.Start(strand);
+    const uint32_t now = _strandPieces.Start(strand);
+    for (uint32_t i = 0; i < _strandPiecesBefore[strand].size(); ++i) _nowOf[before + i] = now + i;
   }
   _keptFrom.clear();
-  for (uint32_t i = 0; i < _lastEdges.size(); ++i) {
-    const uint32_t under = _nowOf[_lastEdges[i].first];
-    const uint32_t over = _nowOf[_lastEdges[i].second];
+  for (uint32_t i = 0; i < _edgesBefore.size(); ++i) {
+    const uint32_t under = _nowOf[_edgesBefore[i].first];
+    const uint32_t over = _nowOf[_edgesBefore[i].second];
     if (under == kChanged || over == kChanged) continue;
     _edges.emplace_back(under, over);
     _keptFrom.push_back(i);
@@ -140,21 +154,21 @@ void RopeLayering::KeepUnchangedPairs() {
 
 // Each piece goes into the squares of a grid that its bounds cover, and meets only the others in them. A pair that
 // shares several squares is taken in the one where their bounds begin to overlap.
-void RopeLayering::FindOverlaps(std::span<const Piece> pieces) {
+void RopeLayering::FindOverlaps() {
   const auto boxOf = [](const Piece& piece) {
     return Rect{glm::min(Vec2(piece.from), Vec2(piece.to)) - piece.reach,
                 glm::max(Vec2(piece.from), Vec2(piece.to)) + piece.reach};
   };
   // An unchanged piece away from every changed one meets none of them.
   Rect changed{Vec2(INFINITY), Vec2(-INFINITY)};
-  for (const Piece& piece : pieces) {
+  for (const Piece& piece : _pieces) {
     if (_isChanged[piece.strand])
       changed = {glm::min(changed.min, boxOf(piece).min), glm::max(changed.max, boxOf(piece).max)};
   }
   _bounds.clear();
   Rect all{Vec2(INFINITY), Vec2(-INFINITY)};
-  for (uint32_t i = 0; i < pieces.size(); ++i) {
-    const Piece& piece = pieces[i];
+  for (uint32_t i = 0; i < _pieces.size(); ++i) {
+    const Piece& piece = _pieces[i];
     const Rect box = boxOf(piece);
     if (!_isChanged[piece.strand] && box.Intersection(changed).IsEmpty()) continue;
     const Vec2 along = Vec2(piece.to) - Vec2(piece.from);
@@ -164,54 +178,49 @@ void RopeLayering::FindOverlaps(std::span<const Piece> pieces) {
   }
   _overlaps.clear();
   if (_bounds.empty()) return;
-  const glm::ivec2 size = glm::ivec2((all.max - all.min) / kSquare) + 1;
-  const auto square = [&](Vec2 point) { return glm::clamp(glm::ivec2((point - all.min) / kSquare), {0, 0}, size - 1); };
-  for (Bounds& bounds : _bounds) bounds.squares = {square(bounds.box.min), square(bounds.box.max)};
-  _squareStart.assign(static_cast<size_t>(size.x * size.y) + 1, 0);
-  const auto eachSquare = [&](const Bounds& bounds, const auto& visit) {
-    const auto [low, high] = bounds.squares;
-    for (int y = low.y; y <= high.y; ++y) {
-      for (int x = low.x; x <= high.x; ++x) visit(static_cast<size_t>(y * size.x + x));
+  const SquareGrid grid = SquareGrid::Over(all, kSquare);
+  for (Bounds& bounds : _bounds) bounds.squares = {grid.SquareAt(bounds.box.min), grid.SquareAt(bounds.box.max)};
+  _squares.Fill(grid.Count(), [&](const auto& put) {
+    for (uint32_t i = 0; i < _bounds.size(); ++i) {
+      const auto [low, high] = _bounds[i].squares;
+      for (int y = low.y; y <= high.y; ++y) {
+        for (int x = low.x; x <= high.x; ++x) put(grid.Number({x, y}), i);
+      }
     }
-  };
-  for (const Bounds& bounds : _bounds) eachSquare(bounds, [&](size_t at) { ++_squareStart[at + 1]; });
-  std::partial_sum(_squareStart.begin(), _squareStart.end(), _squareStart.begin());
-  _filled.assign(_squareStart.begin(), _squareStart.end() - 1);
-  _inSquares.resize(_squareStart.back());
-  for (uint32_t i = 0; i < _bounds.size(); ++i)
-    eachSquare(_bounds[i], [&](size_t at) { _inSquares[_filled[at]++] = i; });
+  });
+  const std::vector<uint32_t>& inSquares = _squares.All();
 
-  // The overlaps of two unchanged strands are kept from the last order, so an unchanged piece meets only the changed
+  // The overlaps of two unchanged strands are kept from the order before, so an unchanged piece meets only the changed
   // pieces after it in its square: the next of them is listed at each place in the square.
-  _nextChanged.resize(_inSquares.size());
-  for (size_t at = 0; at + 1 < _squareStart.size(); ++at) {
-    uint32_t next = _squareStart[at + 1];
-    for (uint32_t i = next; i-- > _squareStart[at];) {
-      if (_isChanged[_bounds[_inSquares[i]].strand]) next = i;
+  _nextChanged.resize(inSquares.size());
+  for (size_t at = 0; at < grid.Count(); ++at) {
+    uint32_t next = _squares.Start(at + 1);
+    for (uint32_t i = next; i-- > _squares.Start(at);) {
+      if (_isChanged[_bounds[inSquares[i]].strand]) next = i;
       _nextChanged[i] = next;
     }
   }
-  for (size_t at = 0; at + 1 < _squareStart.size(); ++at) {
-    const uint32_t end = _squareStart[at + 1];
+  for (size_t at = 0; at < grid.Count(); ++at) {
+    const uint32_t end = _squares.Start(at + 1);
     const auto nextChanged = [&](uint32_t from) { return from < end ? _nextChanged[from] : end; };
     // A square lists its pieces strand by strand and along each, so those of a piece's own strand that lie too near it
     // along it to cross it come straight after it, and are passed over at once. An unchanged piece meets only pieces
     // of other strands.
-    for (uint32_t i = _squareStart[at], near = i; i < end; ++i) {
-      const Bounds& a = _bounds[_inSquares[i]];
+    for (uint32_t i = _squares.Start(at), near = i; i < end; ++i) {
+      const Bounds& a = _bounds[inSquares[i]];
       const bool meetsAll = _isChanged[a.strand];
       const auto isNearAlong = [&](uint32_t j) {
-        const Bounds& b = _bounds[_inSquares[j]];
+        const Bounds& b = _bounds[inSquares[j]];
         return a.strand == b.strand && std::abs(a.at - b.at) < kSelfApart;
       };
       near = std::max(near, i + 1);
       while (meetsAll && near < end && isNearAlong(near)) ++near;
       for (uint32_t j = meetsAll ? near : nextChanged(i + 1); j < end; j = meetsAll ? j + 1 : nextChanged(j + 1)) {
-        const Bounds& b = _bounds[_inSquares[j]];
+        const Bounds& b = _bounds[inSquares[j]];
         // Where two boxes overlap, the square of the larger corner is the larger of their squares, as squares grow
         // with the corner; elsewhere they meet in another square or not at all.
         const glm::ivec2 first = glm::max(a.squares.first, b.squares.first);
-        if (static_cast<size_t>(first.y * size.x + first.x) != at) continue;
+        if (grid.Number(first) != at) continue;
         if (!a.box.Touches(b.box)) continue;
         const float reach = a.reach + b.reach;
         const std::optional<Vec2> crossing = Intersection(a, b);
@@ -228,18 +237,13 @@ void RopeLayering::FindOverlaps(std::span<const Piece> pieces) {
   }
 }
 
-// By their pair of strands, lower strands first: a count of each pair, then each overlap to its place.
+// By their pair of strands, lower strands first.
 void RopeLayering::GroupByStrands() {
-  const size_t strands = _strandStart.size() - 1;
-  const auto pair = [&](const Overlap& overlap) {
-    return (overlap.strands >> 16) * strands + (overlap.strands & 0xffff);
-  };
-  _pairStart.assign(strands * strands + 1, 0);
-  for (const Overlap& overlap : _overlaps) ++_pairStart[pair(overlap) + 1];
-  std::partial_sum(_pairStart.begin(), _pairStart.end(), _pairStart.begin());
-  _grouped.resize(_overlaps.size());
-  for (const Overlap& overlap : _overlaps) _grouped[_pairStart[pair(overlap)]++] = overlap;
-  _overlaps.swap(_grouped);
+  const size_t strands = _strandPieces.Count();
+  _byPair.Fill(strands * strands, [&](const auto& put) {
+    for (const Overlap& overlap : _overlaps)
+      put((overlap.strands >> 16) * strands + (overlap.strands & 0xffff), overlap);
+  });
 }
 
 uint32_t RopeLayering::Find(uint32_t piece) {
@@ -251,7 +255,8 @@ uint32_t RopeLayering::Find(uint32_t piece) {
 // touch where their centre lines do not cross. Where they cross more than once there, as where one rope is hooked round
 // the other, each strand changes from one crossing to the next where it keeps furthest from the other: at the tip of
 // the hook, where they hardly overlap.
-void RopeLayering::Decide(std::span<const Piece> pieces, std::span<const Overlap> overlaps) {
+void RopeLayering::Decide(std::span<const Overlap> overlaps) {
+  const std::span<const Piece> pieces = _pieces;
   // The smaller set joins the larger, so that no piece lies far from its root.
   for (const Overlap& overlap : overlaps) {
     uint32_t larger = Find(overlap.first);
@@ -261,11 +266,11 @@ void RopeLayering::Decide(std::span<const Piece> pieces, std::span<const Overlap
     _parent[smaller] = larger;
     _size[larger] += _size[smaller];
   }
-  _components.clear();
+  int components = 0;
   _componentOfOverlap.clear();
   for (const Overlap& overlap : overlaps) {
     int& component = _componentOf[Find(overlap.first)];
-    if (component < 0) component = static_cast<int>(_components.size()), _components.push_back(-1);
+    if (component < 0) component = components++;
     _componentOfOverlap.push_back(component);
   }
 
@@ -279,7 +284,9 @@ void RopeLayering::Decide(std::span<const Piece> pieces, std::span<const Overlap
     const auto atOf = [](const Piece& piece, float share) {
       return piece.at + (share - 0.5f) * glm::distance(Vec2(piece.from), Vec2(piece.to));
     };
-    _crossings.push_back({_componentOfOverlap[i], atOf(a, along.x), atOf(b, along.y)});
+    // As the solver has it: the heights of the two centre lines where they cross.
+    const bool firstOnTop = Lerp(a.from.z, a.to.z, along.x) < Lerp(b.from.z, b.to.z, along.y);
+    _crossings.push_back({_componentOfOverlap[i], atOf(a, along.x), atOf(b, along.y), firstOnTop});
   }
   std::ranges::sort(_crossings, {},
                     [](const Crossing& crossing) { return std::pair(crossing.component, crossing.atFirst); });
@@ -310,9 +317,8 @@ void RopeLayering::Decide(std::span<const Piece> pieces, std::span<const Overlap
     begin = end;
   }
 
-  // Each crossing its own stretch, and each touch a stretch of its own.
-  _stretches.assign(_crossings.size(), {});
-  _stretchOf.clear();
+  // Near a crossing, the strand on top there lies on top; where they only touch, the one that lies higher where each
+  // two pieces come nearest.
   for (size_t i = 0; i < overlaps.size(); ++i) {
     const Overlap& overlap = overlaps[i];
     const Piece& a = pieces[overlap.first];
@@ -326,45 +332,7 @@ void RopeLayering::Decide(std::span<const Piece> pieces, std::span<const Overlap
       };
       if (distance(otherZone) < distance(zone)) zone = otherZone;
     }
-    if (zone < 0) {
-      int& touch = _components[_componentOfOverlap[i]];
-      if (touch < 0) touch = static_cast<int>(_stretches.size()), _stretches.emplace_back();
-      zone = touch;
-    }
-    Add(_stretches[zone], a, b);
-    _stretchOf.push_back(zone);
-  }
-
-  for (Stretch& stretch : _stretches) stretch.firstOnTop = FirstOnTop(stretch);
-
-  // A piece that the other strand would lie over at one crossing and under at the next, where their faces overlap,
-  // would show a seam where it changes, as where a rope is hooked round another more tightly than they are drawn wide.
-  // Such a place is drawn as one crossing, with the rope on top that lies higher over all of it.
-  _mixed.assign(_components.size(), -1);
-  for (size_t i = 0; i < overlaps.size(); ++i) {
-    const Overlap& overlap = overlaps[i];
-    if (overlap.distance >= pieces[overlap.first].face + pieces[overlap.second].face) continue;
-    const uint8_t way = _stretches[_stretchOf[i]].firstOnTop ? 1 : 2;
-    for (const uint32_t side : {2 * overlap.first, 2 * overlap.second + 1}) {
-      _ways[side] |= way;
-      if (_ways[side] == 3) _mixed[_componentOfOverlap[i]] = 0;
-    }
-  }
-  for (size_t i = 0; i < overlaps.size(); ++i) {
-    int& whole = _mixed[_componentOfOverlap[i]];
-    if (whole < 0) continue;
-    if (whole == 0) whole = static_cast<int>(_stretches.size()), _stretches.emplace_back();
-    Stretch& stretch = _stretches[whole];
-    Add(stretch, pieces[overlaps[i].first], pieces[overlaps[i].second]);
-    _stretchOf[i] = whole;
-  }
-  for (int whole : _mixed) {
-    if (whole > 0) _stretches[whole].firstOnTop = FirstOnTop(_stretches[whole]);
-  }
-
-  for (size_t i = 0; i < overlaps.size(); ++i) {
-    const bool firstOnTop = _stretches[_stretchOf[i]].firstOnTop;
-    const Overlap& overlap = overlaps[i];
+    const bool firstOnTop = zone < 0 ? IsHigherWhereNearest(a, b) : _crossings[zone].firstOnTop;
     _edges.emplace_back(firstOnTop ? overlap.second : overlap.first, firstOnTop ? overlap.first : overlap.second);
   }
   // Unmarked for the next pair of strands. Every root is one of these pieces. A zone is given afresh to each piece of
@@ -374,7 +342,6 @@ void RopeLayering::Decide(std::span<const Piece> pieces, std::span<const Overlap
       _componentOf[piece] = -1;
       _parent[piece] = piece;
       _size[piece] = 1;
-      _ways[2 * piece] = _ways[2 * piece + 1] = 0;
       _nearest[2 * piece] = _nearest[2 * piece + 1] = INFINITY;
     }
   }
@@ -411,25 +378,14 @@ void RopeLayering::ZoneMeetings(std::span<const Meeting> meetings, size_t crossi
   }
 }
 
-// The first lies on top where its mean depth over the stretch is the smaller.
-bool RopeLayering::FirstOnTop(const Stretch& stretch) {
-  return stretch.count == 0 || stretch.secondDepths > stretch.firstDepths;
-}
-
 // Every piece after those it lies over, and otherwise deepest first. Where three ropes lie each over the next round a
 // circle, no order does; the deepest piece left then goes next.
 void RopeLayering::SortByLayers(size_t count) {
-  _edgeStart.assign(count + 1, 0);
+  _over.Fill(count, [&](const auto& put) {
+    for (const auto& [under, over] : _edges) put(under, over);
+  });
   _below.assign(count, 0);
-  for (const auto& [under, over] : _edges) {
-    ++_edgeStart[under + 1];
-    ++_below[over];
-  }
-  std::partial_sum(_edgeStart.begin(), _edgeStart.end(), _edgeStart.begin());
-  // Filled piece by piece, from the start of each.
-  _filled.assign(_edgeStart.begin(), _edgeStart.end() - 1);
-  _edgeEnds.resize(_edges.size());
-  for (const auto& [under, over] : _edges) _edgeEnds[_filled[under]++] = over;
+  for (const auto& edge : _edges) ++_below[edge.second];
 
   // The deepest ready piece is the one of the lowest rank set.
   const size_t words = (count + 63) / 64;
@@ -458,8 +414,8 @@ void RopeLayering::SortByLayers(size_t count) {
     if (_placed[piece]) continue;
     _placed[piece] = true;
     _order.push_back(piece);
-    for (uint32_t i = _edgeStart[piece]; i < _edgeStart[piece + 1]; ++i) {
-      if (--_below[_edgeEnds[i]] == 0 && !_placed[_edgeEnds[i]]) ready(_rank[_edgeEnds[i]]);
+    for (const uint32_t over : _over[piece]) {
+      if (--_below[over] == 0 && !_placed[over]) ready(_rank[over]);
     }
   }
 }

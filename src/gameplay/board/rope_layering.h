@@ -4,21 +4,22 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "gameplay/board/buckets.h"
 
 namespace belay::gameplay {
 
 // Puts the short pieces that the ropes are drawn in into an order, back to front, in which one rope lies wholly on top
-// wherever two of them cross: the one that lies higher there, over the whole stretch where they overlap. Sorting the
-// pieces by their own heights alone lets slivers of the lower rope show through the upper one where two ropes hooked
-// on one another lie at nearly the same height.
+// round each place where two of them cross: the one whose centre line lies higher at the crossing point, as the solver
+// has it. Where one rope is hooked round another, they cross twice, and each lies on top at its own crossing. Sorting
+// the pieces by their own heights alone lets slivers of the lower rope show through the upper one where two ropes
+// hooked on one another lie at nearly the same height.
 class RopeLayering {
  public:
   struct Piece {
     Vec3 from;
     Vec3 to;
-    // From the centre line to the furthest drawn edge, and to the inner edge of its outline.
+    // From the centre line to the furthest drawn edge.
     float reach;
-    float face;
     int strand;
     // Along its strand, to the middle of the piece.
     float at;
@@ -27,14 +28,16 @@ class RopeLayering {
   };
 
   // Indices into the pieces, which come strand by strand. A pair of strands whose pieces are all as they were in the
-  // last order keeps its crossings as they were, so only what moved is layered again.
+  // order before keeps its crossings as they were, so only what moved is layered again.
   const std::vector<uint32_t>& Order(std::span<const Piece> pieces);
-  // Of the last order, each pair of overlapping pieces of two strands, or far apart along one: the piece beneath, then
-  // the piece over it.
+  // Of the order, each pair of overlapping pieces of two strands, or far apart along one: the piece beneath, then the
+  // piece over it.
   const std::vector<std::pair<uint32_t, uint32_t>>& Edges() const { return _edges; }
-  // The edges kept from the order before the last, between strands that did not change, come last in Edges(): of
-  // each, where it stood in that order's. Whatever was worked out from an edge holds for it while it is kept.
+  // The edges kept from the order before, between strands that did not change, come last in Edges(): of each, where it
+  // stood in that order's. Whatever was worked out from an edge holds for it while it is kept.
   const std::vector<uint32_t>& KeptFrom() const { return _keptFrom; }
+  // Of the order, the pieces that lie over that one: the edges from it.
+  std::span<const uint32_t> Over(uint32_t piece) const { return _over[piece]; }
 
  private:
   // Two pieces that overlap as seen from above: the first of the lower strand, or earlier along the same one.
@@ -71,90 +74,74 @@ class RopeLayering {
     // To the nearest piece of the other strand.
     float distance;
   };
-  // Where the centre lines of two strands cross, or where they only touch.
+  // Where the centre lines of two strands cross, and whether the first lies higher there.
   struct Crossing {
     int component;
     float atFirst;
     float atSecond;
-  };
-  // Of one crossing and the overlaps nearest to it.
-  struct Stretch {
-    double firstDepths = 0;
-    double secondDepths = 0;
-    int count = 0;
-    bool firstOnTop = true;
+    bool firstOnTop;
   };
 
-  static void Add(Stretch& stretch, const Piece& first, const Piece& second);
-  void FindChangedStrands(std::span<const Piece> pieces);
+  void FindChangedStrands();
   void KeepUnchangedPairs();
-  void FindOverlaps(std::span<const Piece> pieces);
+  void FindOverlaps();
   void GroupByStrands();
   // For the overlaps of one pair of strands, which rope lies on top at each.
-  void Decide(std::span<const Piece> pieces, std::span<const Overlap> overlaps);
+  void Decide(std::span<const Overlap> overlaps);
   void ZoneMeetings(std::span<const Meeting> meetings, size_t crossings, size_t crossingsEnd);
-  static bool FirstOnTop(const Stretch& stretch);
   uint32_t Find(uint32_t piece);
   void SortByLayers(size_t count);
 
+  // What the order is of: the pieces, the places of each strand's among them, the edges, listed too by the piece they
+  // lead from, and the order itself.
+  std::vector<Piece> _pieces;
+  Buckets<uint32_t> _strandPieces;
+  std::vector<std::pair<uint32_t, uint32_t>> _edges;
+  Buckets<uint32_t> _over;
+  std::vector<uint32_t> _keptFrom;
+  std::vector<uint32_t> _order;
+
+  // Kept only from one order to the next, to be filled afresh each time.
+  // The order before, while the pairs of unchanged strands are kept from it.
+  std::vector<Piece> _piecesBefore;
+  Buckets<uint32_t> _strandPiecesBefore;
+  std::vector<std::pair<uint32_t, uint32_t>> _edgesBefore;
+  // Of each piece of the order before, where it is in this one while its strand is unchanged.
+  std::vector<uint32_t> _nowOf;
+  // Per strand, whether any of its pieces differs from the order before; bytes rather than bits, as they are read for
+  // every edge kept and every piece near a change.
+  std::vector<uint8_t> _isChanged;
+  // The pieces by depth, and the rank of each among them.
   std::vector<float> _depths;
   std::vector<uint32_t> _byDepth;
   std::vector<uint32_t> _rank;
-  std::vector<Piece> _lastPieces;
-  // Where each strand's pieces begin, with the end of the last.
-  std::vector<uint32_t> _strandStart;
-  std::vector<uint32_t> _lastStrandStart;
-  // Per strand, whether any of its pieces differs from the last order's; bytes rather than bits, as they are read for
-  // every edge kept and every piece near a change.
-  std::vector<uint8_t> _isChanged;
+  // The overlap search: the pieces near a change as seen from above, listed by the squares of a grid that their boxes
+  // cover; and of each place in those lists, the first place at or after it in its square that holds a changed piece.
   std::vector<Bounds> _bounds;
-  // Per square of the grid, where its pieces start in those listed square by square.
-  std::vector<uint32_t> _squareStart;
-  std::vector<uint32_t> _inSquares;
-  // Of each place in those lists, the first place at or after it in its square that holds a changed piece.
+  Buckets<uint32_t> _squares;
   std::vector<uint32_t> _nextChanged;
   std::vector<Overlap> _overlaps;
-  // While the overlaps are grouped by their pair of strands: per pair, first a count and then where its next goes; and
-  // the overlaps grouped.
-  std::vector<uint32_t> _pairStart;
-  std::vector<Overlap> _grouped;
-  // Per piece, while the overlaps of a pair of strands are joined into components: the piece it was joined to, and
-  // how many pieces were joined to it.
+  Buckets<Overlap> _byPair;
+  // Per piece, while the overlaps of a pair of strands are joined into components: the piece it was joined to, how many
+  // pieces were joined to it, and its component.
   std::vector<uint32_t> _parent;
   std::vector<uint32_t> _size;
   std::vector<int> _componentOf;
-  std::vector<int> _components;
   // Of each overlap of a pair of strands, the component that it lies in.
   std::vector<int> _componentOfOverlap;
   std::vector<Crossing> _crossings;
   std::vector<Meeting> _meetings;
-  // Per piece and side, how near the other strand comes.
+  // Per piece and side, how near the other strand comes, and the crossing it goes with, given for each pair of strands
+  // that it meets the other of.
   std::vector<float> _nearest;
+  std::vector<int> _zone;
   std::vector<int> _alongSide;
   std::vector<float> _splits;
-  // Per piece and side, the crossing it goes with, given for each pair of strands that it meets the other of.
-  std::vector<int> _zone;
-  std::vector<int> _stretchOf;
-  // Per piece and side, whether the other strand lies over it, under it, or both.
-  std::vector<uint8_t> _ways;
-  // Per component, the stretch that takes all of it in when it would show a seam.
-  std::vector<int> _mixed;
-  std::vector<Stretch> _stretches;
-  // Each an edge from the piece beneath to the piece over it.
-  std::vector<std::pair<uint32_t, uint32_t>> _edges;
-  std::vector<std::pair<uint32_t, uint32_t>> _lastEdges;
-  std::vector<uint32_t> _keptFrom;
-  // Of each piece of the last order, where it is in this one while its strand is unchanged.
-  std::vector<uint32_t> _nowOf;
-  std::vector<uint32_t> _edgeStart;
-  std::vector<uint32_t> _edgeEnds;
-  // How far each list of a square or of a piece is filled, while it is filled.
-  std::vector<uint32_t> _filled;
+  // The order of drawing: per piece, how many lie under it still to be placed; a bit for each rank, set while its piece
+  // is ready to go; and whether each is placed.
   std::vector<int> _below;
-  // A bit for each rank, set while its piece is ready to go.
   std::vector<uint64_t> _ready;
   std::vector<uint8_t> _placed;
-  std::vector<uint32_t> _order;
 };
 
 }  // namespace belay::gameplay
