@@ -9,7 +9,7 @@
 namespace belay::gameplay {
 
 // Things listed bucket by bucket, as a counting sort lists them: how many fall in each bucket, where each bucket's
-// begin, and then the things in their buckets, each bucket in the order that its things came.
+// things begin, and then the things in their buckets, each bucket in the order that its things came.
 template <typename Thing>
 class Buckets {
  public:
