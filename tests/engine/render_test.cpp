@@ -104,6 +104,41 @@ TEST(Batching, APartOfAnotherListKeepsItsCornersAndPages) {
   }
 }
 
+// Of a part of another list, only what lies within a box: cut where the box cuts it, with its picture cut to match.
+TEST(Batching, APartOfAnotherListCutToABoxKeepsOnlyWhatLiesWithin) {
+  Page page;
+  const Sprite sprite{.page = &page};
+  NodeView view{};
+  view.clip = {{-100, -100}, {100, 100}};
+  view.alpha = 1;
+  DrawList kept;
+  kept.SetView(view);
+  kept.AddQuad({{0, 0}, {10, 10}}, {.sprite = &sprite});
+  kept.AddQuad({{20, 0}, {30, 10}}, {.sprite = &sprite});
+
+  DrawList shown;
+  shown.Append(kept, {}, kept.End(), {{5, -5}, {25, 5}});
+  const Rect within = Rect{{5, 0}, {25, 5}}.Grown(Vec2(1e-4f));
+  EXPECT_THAT(shown.Pages(), testing::ElementsAre(&page));
+  float area = 0;
+  for (size_t i = 0; i < shown.Indices().size(); i += 3) {
+    const auto corner = [&](size_t at) { return shown.Vertices()[shown.Indices()[i + at]]; };
+    area +=
+        std::abs(
+            Affine{corner(1).position - corner(0).position, corner(2).position - corner(0).position}.Determinant()) /
+        2;
+    for (size_t at = 0; at < 3; ++at) {
+      const DrawList::Vertex vertex = corner(at);
+      EXPECT_TRUE(within.Contains(vertex.position));
+      // Each quad's picture spans it whole, so a corner's place within its quad is its place in the picture.
+      const float acrossQuad = vertex.position.x < 15 ? vertex.position.x : vertex.position.x - 20;
+      EXPECT_NEAR(vertex.uv.x, sprite.uv.At(Vec2(acrossQuad / 10, 0)).x, 1e-5f);
+    }
+  }
+  // Half of each quad's lower half.
+  EXPECT_NEAR(area, 2 * 5 * 5, 1e-3f);
+}
+
 // A mesh seen whole keeps its corners shared, in the order given; one that the clip cuts goes triangle by triangle. The
 // list tells beforehand which it sees whole.
 TEST(Batching, AMeshSeenWholeIsKeptAsItCameAndOneCutGoesTriangleByTriangle) {

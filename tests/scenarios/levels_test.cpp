@@ -2,9 +2,11 @@
 #include "driver/play.h"
 #include "engine/core/strings.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/rope/rope_geometry.h"
 #include "engine/scene/camera.h"
 #include "framework/scenes/scene_handler.h"
+#include "gameplay/board/figures_crossed.h"
 #include "gameplay/board/movable.h"
 #include "gameplay/board/rope_center.h"
 #include "gameplay/board/rope_renderer.h"
@@ -116,6 +118,36 @@ int LookAtCrossings(const DrawList& frame, std::vector<std::string>& wrong) {
   return count;
 }
 
+// Of each rope, the middles of its drawn stretches away from every end's figure, where a shadow drawn after the rope
+// itself would lie on it. Returns how many it looked at, and describes those shaded.
+int LookForShadowsOnRopes(const DrawList& frame, std::vector<std::string>& shaded) {
+  const RopeCenter& center = *RopeCenter::instance;
+  const Affine toPixels = Camera::Main().WorldToScreen() * center.GetNode().LocalToGlobal();
+  const std::vector<RopeV2*> ropes = center.Ropes();
+  std::vector<Rect> figures;
+  for (const RopeV2* rope : ropes) {
+    for (RopeEnd which : {RopeEnd::First, RopeEnd::Last}) {
+      const Movable& end = rope->End(which);
+      figures.push_back(FiguresCrossed::End{&end, end.Position(), true, end.climber->GetNode().IsActive()}.Covered());
+    }
+  }
+  const Sprite* shadow = LoadSprite("board/rope_shadow");
+  const auto strands = center.GetNode().Get<RopeRenderer>()->Stretches();
+  int count = 0;
+  for (size_t i = 0; i < ropes.size() && i < strands.size(); ++i) {
+    const std::pair<const Sprite*, std::string> pictures[] = {{ropes[i]->Texture(), "rope"}, {shadow, "shadow"}};
+    for (const RopeRenderer::Stretch& stretch : strands[i]) {
+      const Vec2 middle = Vec2(stretch.from + stretch.to) / 2.0f;
+      if (std::ranges::any_of(figures, [&](const Rect& figure) { return figure.Contains(middle); })) continue;
+      ++count;
+      if (DrawnOnTopAt(frame, toPixels.Point(middle), pictures) == "shadow") {
+        shaded.push_back(fmt::format("{} at {:.2f},{:.2f}", EnumName(ropes[i]->materialType), middle.x, middle.y));
+      }
+    }
+  }
+  return count;
+}
+
 class ShippedLevels : public testing::TestWithParam<std::pair<LevelCategory, int>> {};
 
 // BELAY_UNEVEN_SEEDS="1 2 3" plays each level again under those seeds.
@@ -143,7 +175,8 @@ TEST_P(ShippedLevels, StandStillAndAreWonByTheirSolutions) {
 
 // Which rope lies on top at a crossing is the puzzle. The rope drawn on top at each is the one that lies higher there:
 // where two ropes hook one another, each at its own crossing, and a rope drawn over an end's figure over no rope that
-// lies over it. Looked at settled and after each of the first moves of the level's solution.
+// lies over it, nor its shadow over any rope beyond the figure. Looked at settled and after each of the first moves of
+// the level's solution.
 TEST_P(ShippedLevels, DrawOnTopAtEachCrossingTheRopeThatLiesHigherThere) {
   constexpr size_t kMoves = 3;
   Scenario scenario;
@@ -152,18 +185,24 @@ TEST_P(ShippedLevels, DrawOnTopAtEachCrossingTheRopeThatLiesHigherThere) {
     driver::EnterLevel(game);
     const auto [category, first] = GetParam();
     int crossings = 0;
+    int stretches = 0;
     for (int number = first; number < first + kLevelsPerTest; ++number) {
       OpenLevel(game, category, number);
       const std::vector<driver::RecordedMove> solution = driver::RecordedSolution(LevelContentHelper::LevelDataKey());
       for (size_t move = 0; move <= std::min(kMoves, solution.size()) && driver::RopesLeft() > 0; ++move) {
         if (move > 0) driver::PlayMove(game, solution[move - 1]);
         driver::WaitForRopes(game);
+        const DrawList frame = Renderer::BuildFrame();
         std::vector<std::string> wrong;
-        crossings += LookAtCrossings(Renderer::BuildFrame(), wrong);
+        crossings += LookAtCrossings(frame, wrong);
         EXPECT_THAT(wrong, testing::IsEmpty()) << LevelContentHelper::LevelDataKey() << " after " << move << " moves";
+        std::vector<std::string> shaded;
+        stretches += LookForShadowsOnRopes(frame, shaded);
+        EXPECT_THAT(shaded, testing::IsEmpty()) << LevelContentHelper::LevelDataKey() << " after " << move << " moves";
       }
     }
     EXPECT_GT(crossings, 100);
+    EXPECT_GT(stretches, 1000);
   });
 }
 

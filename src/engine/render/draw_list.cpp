@@ -107,6 +107,19 @@ void DrawList::Append(const DrawList& drawn, Mark from, Mark to) {
   for (size_t i = firstIndex; i < _indices.size(); ++i) _indices[i] = _indices[i] - from.vertices + first;
 }
 
+void DrawList::Append(const DrawList& drawn, Mark from, Mark to, const Rect& within) {
+  for (uint32_t i = from.indices; i + 3 <= to.indices; i += 3) {
+    std::array<Vertex, 3> corners{drawn._vertices[drawn._indices[i]], drawn._vertices[drawn._indices[i + 1]],
+                                  drawn._vertices[drawn._indices[i + 2]]};
+    const Rect bounds = BoundsOf(corners);
+    const Rect seen = bounds.Intersection(within);
+    if (seen.IsEmpty()) continue;
+    const uint8_t page = corners[0].page < drawn._pages.size() ? UsePage(drawn._pages[corners[0].page]) : 0;
+    for (Vertex& corner : corners) corner.page = page;
+    AddSeen(corners, bounds, seen);
+  }
+}
+
 void DrawList::AddFan(std::span<const Vertex> corners) {
   const auto first = static_cast<uint32_t>(_vertices.size());
   for (const Vertex& corner : corners) _vertices.push_back(corner);
@@ -123,6 +136,10 @@ void DrawList::AddConvex(std::array<Vertex, Corners> corners, const Paint& paint
 
   const uint8_t page = UsePage(paint);
   for (Vertex& corner : corners) corner.page = page;
+  AddSeen(corners, bounds, seen);
+}
+
+void DrawList::AddSeen(std::span<const Vertex> corners, const Rect& bounds, const Rect& seen) {
   if (seen == bounds) return AddFan(corners);
 
   Polygon polygon;

@@ -74,6 +74,8 @@ class DrawList {
   // all of it, or what was added to it between two marks.
   void Append(const DrawList& drawn) { Append(drawn, {}, drawn.End()); }
   void Append(const DrawList& drawn, Mark from, Mark to);
+  // Of that, only what lies within the rectangle, in pixels.
+  void Append(const DrawList& drawn, Mark from, Mark to, const Rect& within);
 
   // Goes on in that view. The renderer calls this before each graphic; a graphic may, with a changed copy of its own.
   void SetView(const NodeView& view);
@@ -93,6 +95,8 @@ class DrawList {
   uint8_t UsePage(const Page* page);
   template <size_t Corners>
   void AddConvex(std::array<Vertex, Corners> corners, const Paint& paint);
+  // Of a convex shape within those bounds, what lies within the seen part of them.
+  void AddSeen(std::span<const Vertex> corners, const Rect& bounds, const Rect& seen);
   void AddFan(std::span<const Vertex> corners);
 
   Affine _toScreen;

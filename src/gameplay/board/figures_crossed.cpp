@@ -20,16 +20,15 @@ float DistanceToSegment(Vec2 point, Vec3 from, Vec3 to) {
   return glm::distance(point, Lerp(Vec2(from), Vec2(to), NearestFraction(from, to, point)));
 }
 
-// Where the figure covers the board, with the reach of a rope beyond.
-Rect Covered(const FiguresCrossed::End& end) {
-  const Rect figure = end.showsClimber ? ClimberV2::kCovers : FlagV2::kCovers;
-  return {Vec2(end.position) + figure.min - kHalfWidth, Vec2(end.position) + figure.max + kHalfWidth};
-}
-
 // Where the middles of the pieces that may lie across what is covered lie.
 Rect NearTo(const Rect& covered) { return covered.Grown(Vec2(2 * kHalfWidth)); }
 
 }  // namespace
+
+Rect FiguresCrossed::End::Covered() const {
+  const Rect figure = showsClimber ? ClimberV2::kCovers : FlagV2::kCovers;
+  return {Vec2(position) + figure.min - kHalfWidth, Vec2(position) + figure.max + kHalfWidth};
+}
 
 const std::vector<const Movable*>& FiguresCrossed::Find(std::span<const Piece> pieces, std::span<const End> ends,
                                                         const RopeLayering& layering,
@@ -59,7 +58,7 @@ void FiguresCrossed::FindAcross(const End& end) {
     });
     _isFiled = true;
   }
-  const Rect covered = Covered(end);
+  const Rect covered = end.Covered();
   const Rect near = NearTo(covered);
   const RopeV2* own = end.end->rope.Get();
   // Only the pieces whose middles lie within the near box, in their order of drawing. Squares grow with the point, so

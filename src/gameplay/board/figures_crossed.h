@@ -25,6 +25,8 @@ class FiguresCrossed {
     bool isSunk;
     bool showsClimber;
 
+    // Where its figure covers the board, with the reach of a rope beyond.
+    Rect Covered() const;
     bool operator==(const End&) const = default;
   };
   // A piece of rope in the order of drawing, with the strand it is of among all, and which it is as the layering took

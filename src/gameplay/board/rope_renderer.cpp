@@ -148,7 +148,7 @@ void RopeRenderer::LayerPieces() {
 void RopeRenderer::FindFiguresCrossed() {
   const std::vector<const Movable*>& across = _figures.Find(_piecesToCross, _ends, _layering, _placeInOrder);
   _layers.resize(1);
-  for (const FiguresCrossed::End& end : _ends) _layers.push_back({.across = end.end});
+  for (const FiguresCrossed::End& end : _ends) _layers.push_back({.across = end.end, .covered = end.Covered()});
   for (Layer& layer : _layers) {
     layer.pieces.clear();
     layer.givenWhile.reset();
@@ -175,34 +175,70 @@ void RopeRenderer::DrawLayer(DrawList& list, Layer& layer) {
   list.Append(layer.kept);
 }
 
-// Each piece gives what its picture gave the draw list, all shadows first, and a piece darkened is drawn again
-// darkened straight after it. Pieces drawn in a row in their picture's order are taken in one go.
+namespace {
+
+// Runs of pieces drawn in a row in their picture's order, each ended early where `endsAfter` holds of its last piece.
+template <typename Piece, typename EndsAfter, typename Draw>
+void EachRun(const std::vector<Piece>& pieces, const EndsAfter& endsAfter, const Draw& draw) {
+  for (size_t first = 0, last = 0; first < pieces.size(); first = last) {
+    const auto& start = pieces[first];
+    for (last = first + 1; last < pieces.size(); ++last) {
+      const auto& piece = pieces[last];
+      if (piece.picture != start.picture || piece.place != start.place + (last - first) ||
+          endsAfter(pieces[last - 1])) {
+        break;
+      }
+    }
+    draw(start.picture, start.place, start.place + static_cast<uint32_t>(last - first));
+  }
+}
+
+}  // namespace
+
+// Each piece gives what its picture gave the draw list, all shadows first. A rope lying across a figure casts its
+// shadow over the figure only where it covers the board: beyond, the shadow falls on the wall, beneath every rope,
+// with those of the pieces drawn with the board.
 void RopeRenderer::AddLayer(DrawList& list, const Layer& layer) const {
-  const std::vector<PieceOf>& pieces = layer.pieces;
+  if (!layer.across) {
+    AddShadows(list, layer.pieces);
+    constexpr float kFar = std::numeric_limits<float>::max();
+    for (const Layer& lifted : _layers) {
+      if (!lifted.across || lifted.pieces.empty()) continue;
+      const Rect box = _view.toScreen.Bounds(lifted.covered);
+      const Rect beyond[] = {{{-kFar, -kFar}, {box.min.x, kFar}},
+                             {{box.max.x, -kFar}, {kFar, kFar}},
+                             {{box.min.x, -kFar}, {box.max.x, box.min.y}},
+                             {{box.min.x, box.max.y}, {box.max.x, kFar}}};
+      for (const Rect& part : beyond) AddShadows(list, lifted.pieces, &part);
+    }
+  } else {
+    const Rect box = _view.toScreen.Bounds(layer.covered);
+    AddShadows(list, layer.pieces, &box);
+  }
+  AddBodies(list, layer.pieces);
+}
+
+void RopeRenderer::AddShadows(DrawList& list, const std::vector<PieceOf>& pieces, const Rect* within) const {
+  EachRun(
+      pieces, [](const PieceOf&) { return false; },
+      [&](uint32_t picture, uint32_t from, uint32_t to) {
+        const RopePicture& drawn = _pictures[picture];
+        if (within) return list.Append(drawn.quads, drawn.marks[from], drawn.marks[to], *within);
+        list.Append(drawn.quads, drawn.marks[from], drawn.marks[to]);
+      });
+}
+
+// A piece darkened is drawn again darkened straight after it.
+void RopeRenderer::AddBodies(DrawList& list, const std::vector<PieceOf>& pieces) const {
   const auto isDarkened = [&](const PieceOf& piece) {
     return _pictures[piece.picture].darkening[piece.place] != Vec2(0);
   };
-  const auto eachRun = [&](bool endsWhereDarkened, const auto& draw) {
-    for (size_t first = 0, last = 0; first < pieces.size(); first = last) {
-      const PieceOf& start = pieces[first];
-      for (last = first + 1; last < pieces.size(); ++last) {
-        const PieceOf& piece = pieces[last];
-        if (piece.picture != start.picture || piece.place != start.place + (last - first) ||
-            (endsWhereDarkened && isDarkened(pieces[last - 1]))) {
-          break;
-        }
-      }
-      draw(_pictures[start.picture], start.place, start.place + static_cast<uint32_t>(last - first));
-    }
-  };
-  eachRun(false, [&](const RopePicture& picture, uint32_t from, uint32_t to) {
-    list.Append(picture.quads, picture.marks[from], picture.marks[to]);
-  });
-  eachRun(true, [&](const RopePicture& picture, uint32_t from, uint32_t to) {
-    const size_t count = picture.pieces.size();
-    list.Append(picture.quads, picture.marks[count + from], picture.marks[count + to]);
-    if (picture.darkening[to - 1] != Vec2(0)) {
-      list.Append(picture.darkened, picture.darkenedMarks[to - 1], picture.darkenedMarks[to]);
+  EachRun(pieces, isDarkened, [&](uint32_t picture, uint32_t from, uint32_t to) {
+    const RopePicture& drawn = _pictures[picture];
+    const size_t count = drawn.pieces.size();
+    list.Append(drawn.quads, drawn.marks[count + from], drawn.marks[count + to]);
+    if (drawn.darkening[to - 1] != Vec2(0)) {
+      list.Append(drawn.darkened, drawn.darkenedMarks[to - 1], drawn.darkenedMarks[to]);
     }
   });
 }

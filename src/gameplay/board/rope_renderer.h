@@ -52,6 +52,8 @@ class RopeRenderer : public Graphic {
   // kept once they are given the same a second time.
   struct Layer {
     const Movable* across;
+    // Of an end's layer, where its figure covers the board: the pieces' shadows fall on the figure only there.
+    Rect covered;
     std::vector<PieceOf> pieces;
     DrawList kept;
     // While the ropes are seen as they were: the count of changes to how they are seen, when the pieces were last given
@@ -69,6 +71,9 @@ class RopeRenderer : public Graphic {
   void FindFiguresCrossed();
   void DrawLayer(DrawList& list, Layer& layer);
   void AddLayer(DrawList& list, const Layer& layer) const;
+  // The shadows of those pieces, and their darkened copies, within that box of pixels or all.
+  void AddShadows(DrawList& list, const std::vector<PieceOf>& pieces, const Rect* within = nullptr) const;
+  void AddBodies(DrawList& list, const std::vector<PieceOf>& pieces) const;
 
   Handle<RopeCenter> _ropes;
   float _pixelsOff;
