@@ -102,7 +102,8 @@ class ScreenMotion : public Component {
           std::ranges::find_if(_watches, [&](const ButtonWatch& watch) { return watch.button.Get() == button; });
       // A few frames in a row, as what overshoots halts for a moment at its turn. One that has just appeared has yet
       // to be seen still.
-      ButtonWatch& watch = watches.emplace_back(*button, sight, button->GetNode().CanvasBounds());
+      ButtonWatch& watch = watches.emplace_back(
+          ButtonWatch{.button = *button, .sight = sight, .bounds = button->GetNode().CanvasBounds()});
       if (last == _watches.end()) continue;
       watch.stillFrames = IsStill(last->sight, sight) ? last->stillFrames + 1 : 0;
       if (_hasCome && last->rest && IsWobble(*last->rest, sight)) {

@@ -106,7 +106,8 @@ TrackPanel AddWinStreakPreBoosterTrack(Node& parent, TrackSource source) {
   visual.gift->GetNode().At(kLeft, 120, 8);
   for (int stage = 1; stage <= std::ssize(source.stageRewards); ++stage) {
     Node& row = AddRow(visual.gift->GetNode(), -14).At(kBottom, 0, 0);
-    auto& ref = visual.giftRewardRefs.emplace_back(stage, row);
+    auto& ref =
+        visual.giftRewardRefs.emplace_back(WinStreakPreBoosterPopupVisual::GiftRewardRef{.stage = stage, .node = row});
     for (const std::string& sprite : source.stageRewards[stage - 1]) {
       Image& badge = AddImage(row, "kit/circle", Vec2(96));
       badge.color = kPaper;

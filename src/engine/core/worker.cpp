@@ -37,7 +37,7 @@ void RunOffMainThread(std::function<void()> work, Action then) {
     const std::scoped_lock lock(workers.mutex);
     ++workers.running;
   }
-  const auto job = workers.jobs.emplace(workers.jobs.end(), std::jthread(), std::move(then));
+  const auto job = workers.jobs.insert(workers.jobs.end(), Job{.thread = std::jthread(), .then = std::move(then)});
   job->thread = std::jthread([&workers, job, work = std::move(work)]() mutable {
     std::exception_ptr failure;
     try {

@@ -238,8 +238,8 @@ std::string PutRenewedInPlace(const std::filesystem::path& path) {
 
 std::string Listed(const std::vector<std::string>& names) {
   std::string listed;
-  for (const std::string& name : names | std::views::filter([](const std::string& name) { return !name.empty(); })) {
-    listed += fmt::format("{}{}", listed.empty() ? "" : " and ", name);
+  for (const std::string& name : names) {
+    if (!name.empty()) listed += fmt::format("{}{}", listed.empty() ? "" : " and ", name);
   }
   return listed;
 }

@@ -54,7 +54,8 @@ struct BundleReader::Shelf {
 
 BundleReader::BundleReader(ContentCatalog catalog, ContentCatalog::BundleLocator locate,
                            std::map<std::string, UnpackedBundle> unpacked)
-    : _shelf(std::make_shared<Shelf>(std::move(catalog), std::move(locate), std::move(unpacked))) {}
+    : _shelf(std::make_shared<Shelf>(
+          Shelf{.catalog = std::move(catalog), .locate = std::move(locate), .unpacked = std::move(unpacked)})) {}
 
 bool BundleReader::Lists(std::string_view key) const { return _shelf->catalog.Find(key).has_value(); }
 

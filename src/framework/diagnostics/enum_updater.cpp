@@ -18,8 +18,9 @@ bool EnumUpdater::Update(const std::filesystem::path& sourceFolder, const std::s
   while (std::ranges::count(IgnoredNamespaceSuffixes, parts.back()) > 0) parts.pop_back();
   // These layers' namespaces are inline, and a namespace must be declared so wherever it is opened.
   constexpr std::string_view InlineNamespaces[] = {"engine", "framework", "config", "analytics"};
-  for (std::string& part : parts | std::views::drop(1))
-    if (std::ranges::count(InlineNamespaces, part) > 0) part = "inline " + part;
+  for (size_t i = 1; i < parts.size(); ++i) {
+    if (std::ranges::count(InlineNamespaces, parts[i]) > 0) parts[i] = "inline " + parts[i];
+  }
 
   const std::string name = Join(parts, "::");
   const std::string members = values.empty() ? "" : ",\n  " + Join(values, ",\n  ");
