@@ -47,6 +47,24 @@ std::array<MeshVertex, 4> Corners(const RopePiece& piece, Vec2 shiftPerDepth) {
           corner(piece.to, piece.toTurn, -1), corner(piece.to, piece.toTurn, 1)};
 }
 
+// Of the picture's height, where its outline runs: drawn with that row alone, a quad is all outline.
+constexpr float kOutlineRow = (1 + kOutlineShare * (1 - 4.5f / 36)) / 2;
+// How wide the outline drawn along a raw end is, into the piece.
+constexpr float kEndOutline = 0.07f;
+
+// Along a raw end of the piece, where the rope beneath meets it, the outline that joins its own to that one's: on the
+// piece, as far into it as an outline is wide, or to its other end if that is nearer.
+std::array<MeshVertex, 4> EndOutline(const RopePiece& piece, int end, HookTips::Met met) {
+  const Rib& rib = end == 0 ? piece.from : piece.to;
+  const Rib& other = end == 0 ? piece.to : piece.from;
+  const Vec2 inwards = glm::normalize(Vec2(other.center - rib.center)) *
+                       std::min(kEndOutline, glm::distance(Vec2(other.center), Vec2(rib.center)));
+  const auto corner = [&](float reach, Vec2 shift) {
+    return MeshVertex{Vec2(rib.center) + rib.across * reach + shift, {0.5f, kOutlineRow}};
+  };
+  return {corner(met.x, {0, 0}), corner(met.y, {0, 0}), corner(met.x, inwards), corner(met.y, inwards)};
+}
+
 // Whether the piece's picture, shifted that far per unit of depth, keeps the way round of its middle.
 bool KeepsItsWayRound(const RopePiece& piece, Vec2 shiftPerDepth) {
   const auto turn = [](Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
@@ -249,24 +267,44 @@ void RopeQuads::Give(RopePicture& picture, const Seen& seen, const NodeView& vie
     picture.marks.push_back(picture.quads.End());
     picture.seen = seen;
   }
-  if (isSeenAgain && picture.darkeningShown == picture.darkening) return;
+  if (isSeenAgain && picture.darkeningShown == picture.darkening && picture.tipsShown == picture.tips) return;
+  Gather(picture, [&](size_t place) {
+    const Vec2 darkening = picture.darkening[place];
+    if (darkening == Vec2(0)) return;
+    std::array<MeshVertex, 4> corners = Corners(picture.pieces[place], {0, 0});
+    for (int corner = 0; corner < 4; ++corner) corners[corner].color = kWhite.WithAlpha(darkening[corner / 2]);
+    _corners.insert(_corners.end(), corners.begin(), corners.end());
+  });
   picture.darkened.Clear();
   picture.darkened.SetView(view);
   picture.darkenedMarks.clear();
-  _corners.clear();
-  _quadsBefore.assign(1, 0);
-  for (size_t place = 0; place < count; ++place) {
-    const Vec2 darkening = picture.darkening[place];
-    if (darkening != Vec2(0)) {
-      std::array<MeshVertex, 4> corners = Corners(picture.pieces[place], {0, 0});
-      for (int corner = 0; corner < 4; ++corner) corners[corner].color = kWhite.WithAlpha(darkening[corner / 2]);
-      _corners.insert(_corners.end(), corners.begin(), corners.end());
-    }
-    _quadsBefore.push_back(static_cast<uint32_t>(_corners.size() / 4));
-  }
   Add(picture.darkened, {.sprite = seen.paint.sprite, .color = kCrossingShadow}, picture.darkenedMarks);
   picture.darkenedMarks.push_back(picture.darkened.End());
   picture.darkeningShown = picture.darkening;
+
+  Gather(picture, [&](size_t place) {
+    for (const int end : {0, 1}) {
+      const HookTips::Met met = picture.tips[place][end];
+      if (met == HookTips::Met(0)) continue;
+      const std::array<MeshVertex, 4> corners = EndOutline(picture.pieces[place], end, met);
+      _corners.insert(_corners.end(), corners.begin(), corners.end());
+    }
+  });
+  picture.tipOutlines.Clear();
+  picture.tipOutlines.SetView(view);
+  picture.tipOutlineMarks.clear();
+  Add(picture.tipOutlines, seen.paint, picture.tipOutlineMarks);
+  picture.tipOutlineMarks.push_back(picture.tipOutlines.End());
+  picture.tipsShown = picture.tips;
+}
+
+void RopeQuads::Gather(const RopePicture& picture, const auto& quadsOf) {
+  _corners.clear();
+  _quadsBefore.assign(1, 0);
+  for (size_t place = 0; place < picture.pieces.size(); ++place) {
+    quadsOf(place);
+    _quadsBefore.push_back(static_cast<uint32_t>(_corners.size() / 4));
+  }
 }
 
 // Gives the list the quads gathered, four corners each, with a mark before the quads of each piece. A list that sees

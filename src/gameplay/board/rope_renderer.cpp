@@ -133,9 +133,13 @@ void RopeRenderer::LayerPieces() {
   }
   // The pieces come picture by picture, and neighbours along a strand share the darkening of the rib between them.
   auto first = _shadows.Darken(_layered, _layering, _placeInOrder).begin();
+  auto firstTips = _tips.Find(_layered, _layering).begin();
   for (RopePicture& picture : _pictures) {
-    picture.darkening.assign(first, first + static_cast<std::ptrdiff_t>(picture.pieces.size()));
-    first += static_cast<std::ptrdiff_t>(picture.pieces.size());
+    const auto count = static_cast<std::ptrdiff_t>(picture.pieces.size());
+    picture.darkening.assign(first, first + count);
+    picture.tips.assign(firstTips, firstTips + count);
+    first += count;
+    firstTips += count;
     for (size_t i = 1; i < picture.pieces.size(); ++i) {
       if (picture.pieces[i].strand != picture.pieces[i - 1].strand) continue;
       const float shared = std::max(picture.darkening[i - 1].y, picture.darkening[i].x);
@@ -175,20 +179,24 @@ void RopeRenderer::DrawLayer(DrawList& list, Layer& layer) {
   list.Append(layer.kept);
 }
 
-// Each piece gives what its picture gave the draw list, all shadows first, and a piece darkened is drawn again
-// darkened straight after it. Pieces drawn in a row in their picture's order are taken in one go.
+// Each piece gives what its picture gave the draw list, all shadows first; the outlines along its ends at a hook's tip
+// come straight after it, and then, if it is darkened, it is drawn again darkened, they with it. Pieces drawn in a row
+// in their picture's order are taken in one go.
 void RopeRenderer::AddLayer(DrawList& list, const Layer& layer) const {
   const std::vector<PieceOf>& pieces = layer.pieces;
   const auto isDarkened = [&](const PieceOf& piece) {
     return _pictures[piece.picture].darkening[piece.place] != Vec2(0);
   };
-  const auto eachRun = [&](bool endsWhereDarkened, const auto& draw) {
+  const auto isTipped = [&](const PieceOf& piece) {
+    return _pictures[piece.picture].tips[piece.place] != HookTips::Ends{};
+  };
+  const auto eachRun = [&](bool endsWhereDrawnOver, const auto& draw) {
     for (size_t first = 0, last = 0; first < pieces.size(); first = last) {
       const PieceOf& start = pieces[first];
       for (last = first + 1; last < pieces.size(); ++last) {
         const PieceOf& piece = pieces[last];
         if (piece.picture != start.picture || piece.place != start.place + (last - first) ||
-            (endsWhereDarkened && isDarkened(pieces[last - 1]))) {
+            (endsWhereDrawnOver && (isDarkened(pieces[last - 1]) || isTipped(pieces[last - 1])))) {
           break;
         }
       }
@@ -201,6 +209,9 @@ void RopeRenderer::AddLayer(DrawList& list, const Layer& layer) const {
   eachRun(true, [&](const RopePicture& picture, uint32_t from, uint32_t to) {
     const size_t count = picture.pieces.size();
     list.Append(picture.quads, picture.marks[count + from], picture.marks[count + to]);
+    if (picture.tips[to - 1] != HookTips::Ends{}) {
+      list.Append(picture.tipOutlines, picture.tipOutlineMarks[to - 1], picture.tipOutlineMarks[to]);
+    }
     if (picture.darkening[to - 1] != Vec2(0)) {
       list.Append(picture.darkened, picture.darkenedMarks[to - 1], picture.darkenedMarks[to]);
     }
