@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -20,10 +21,13 @@ class HookTips {
   // Of a piece, at its start and at its end.
   using Ends = std::array<Met, 2>;
 
-  // Per piece, as the layering took them.
-  const std::vector<Ends>& Find(std::span<const RopeLayering::Piece> pieces, const RopeLayering& layering);
+  // Per piece, as the layering took them; `drawnAt` holds where each piece comes in the order of drawing.
+  const std::vector<Ends>& Find(std::span<const RopeLayering::Piece> pieces, const RopeLayering& layering,
+                                std::span<const uint32_t> drawnAt);
 
  private:
+  static std::optional<Met> Meet(const RopeLayering::Piece& top, int end, const RopeLayering::Piece& beneath);
+
   std::vector<Ends> _ends;
 };
 

@@ -267,44 +267,43 @@ void RopeQuads::Give(RopePicture& picture, const Seen& seen, const NodeView& vie
     picture.marks.push_back(picture.quads.End());
     picture.seen = seen;
   }
-  if (isSeenAgain && picture.darkeningShown == picture.darkening && picture.tipsShown == picture.tips) return;
-  Gather(picture, [&](size_t place) {
-    const Vec2 darkening = picture.darkening[place];
-    if (darkening == Vec2(0)) return;
-    std::array<MeshVertex, 4> corners = Corners(picture.pieces[place], {0, 0});
-    for (int corner = 0; corner < 4; ++corner) corners[corner].color = kWhite.WithAlpha(darkening[corner / 2]);
-    _corners.insert(_corners.end(), corners.begin(), corners.end());
-  });
-  picture.darkened.Clear();
-  picture.darkened.SetView(view);
-  picture.darkenedMarks.clear();
-  Add(picture.darkened, {.sprite = seen.paint.sprite, .color = kCrossingShadow}, picture.darkenedMarks);
-  picture.darkenedMarks.push_back(picture.darkened.End());
-  picture.darkeningShown = picture.darkening;
-
-  Gather(picture, [&](size_t place) {
-    for (const int end : {0, 1}) {
-      const HookTips::Met met = picture.tips[place][end];
-      if (met == HookTips::Met(0)) continue;
-      const std::array<MeshVertex, 4> corners = EndOutline(picture.pieces[place], end, met);
+  if (!isSeenAgain || picture.darkeningShown != picture.darkening) {
+    const Paint darkened{.sprite = seen.paint.sprite, .color = kCrossingShadow};
+    GiveEach(picture, view, darkened, picture.darkened, picture.darkenedMarks, [&](size_t place) {
+      const Vec2 darkening = picture.darkening[place];
+      if (darkening == Vec2(0)) return;
+      std::array<MeshVertex, 4> corners = Corners(picture.pieces[place], {0, 0});
+      for (int corner = 0; corner < 4; ++corner) corners[corner].color = kWhite.WithAlpha(darkening[corner / 2]);
       _corners.insert(_corners.end(), corners.begin(), corners.end());
-    }
-  });
-  picture.tipOutlines.Clear();
-  picture.tipOutlines.SetView(view);
-  picture.tipOutlineMarks.clear();
-  Add(picture.tipOutlines, seen.paint, picture.tipOutlineMarks);
-  picture.tipOutlineMarks.push_back(picture.tipOutlines.End());
-  picture.tipsShown = picture.tips;
+    });
+    picture.darkeningShown = picture.darkening;
+  }
+  if (!isSeenAgain || picture.tipsShown != picture.tips) {
+    GiveEach(picture, view, seen.paint, picture.tipOutlines, picture.tipOutlineMarks, [&](size_t place) {
+      for (const int end : {0, 1}) {
+        const HookTips::Met met = picture.tips[place][end];
+        if (met == HookTips::Met(0)) continue;
+        const std::array<MeshVertex, 4> corners = EndOutline(picture.pieces[place], end, met);
+        _corners.insert(_corners.end(), corners.begin(), corners.end());
+      }
+    });
+    picture.tipsShown = picture.tips;
+  }
 }
 
-void RopeQuads::Gather(const RopePicture& picture, const auto& quadsOf) {
+void RopeQuads::GiveEach(const RopePicture& picture, const NodeView& view, const Paint& paint, DrawList& list,
+                         std::vector<DrawList::Mark>& marks, const auto& quadsOf) {
   _corners.clear();
   _quadsBefore.assign(1, 0);
   for (size_t place = 0; place < picture.pieces.size(); ++place) {
     quadsOf(place);
     _quadsBefore.push_back(static_cast<uint32_t>(_corners.size() / 4));
   }
+  list.Clear();
+  list.SetView(view);
+  marks.clear();
+  Add(list, paint, marks);
+  marks.push_back(list.End());
 }
 
 // Gives the list the quads gathered, four corners each, with a mark before the quads of each piece. A list that sees

@@ -105,13 +105,16 @@ struct RopePicture {
 // Gives pictures' quads to their draw lists, through buffers kept from one picture to the next.
 class RopeQuads {
  public:
-  // Again only when the picture is seen otherwise, and its pieces darkened only when they are also darkened otherwise.
+  // Again only when the picture is seen otherwise; its pieces darkened only when they are also darkened otherwise, and
+  // the outlines at its hook tips only when those tips also change.
   void Give(RopePicture& picture, const Seen& seen, const NodeView& view);
 
  private:
   void Add(DrawList& list, const Paint& paint, std::vector<DrawList::Mark>& marks);
-  // Gathers the quads of each piece of the picture that `quadsOf` gives corners for, and none of the others.
-  void Gather(const RopePicture& picture, const auto& quadsOf);
+  // Gives the list anew, seen so, the quads that `quadsOf(place)` gathers for each piece of the picture, with a mark
+  // before those of each and after the last.
+  void GiveEach(const RopePicture& picture, const NodeView& view, const Paint& paint, DrawList& list,
+                std::vector<DrawList::Mark>& marks, const auto& quadsOf);
 
   // Their corners, four to a quad; how many quads come before each piece and after the last; and the indices of as many
   // quads' triangles as any picture has had.

@@ -133,7 +133,7 @@ void RopeRenderer::LayerPieces() {
   }
   // The pieces come picture by picture, and neighbours along a strand share the darkening of the rib between them.
   auto first = _shadows.Darken(_layered, _layering, _placeInOrder).begin();
-  auto firstTips = _tips.Find(_layered, _layering).begin();
+  auto firstTips = _tips.Find(_layered, _layering, _placeInOrder).begin();
   for (RopePicture& picture : _pictures) {
     const auto count = static_cast<std::ptrdiff_t>(picture.pieces.size());
     picture.darkening.assign(first, first + count);
