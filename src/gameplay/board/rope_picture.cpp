@@ -47,18 +47,17 @@ std::array<MeshVertex, 4> Corners(const RopePiece& piece, Vec2 shiftPerDepth) {
           corner(piece.to, piece.toTurn, -1), corner(piece.to, piece.toTurn, 1)};
 }
 
-// Of the picture's height, where its outline runs: drawn with that row alone, a quad is all outline.
-constexpr float kOutlineRow = (1 + kOutlineShare * (1 - 4.5f / 36)) / 2;
-// How wide the outline drawn along a raw end is, into the piece.
-constexpr float kEndOutline = 0.07f;
+// Of the picture's half height, how wide its outline is; and the row along the middle of the outline, where a quad
+// drawn with that row alone is all outline.
+constexpr float kOutlineWidth = 9.0f / 56;
+constexpr float kOutlineRow = (1 + kOutlineShare - kOutlineWidth / 2) / 2;
 
 // Along a raw end of the piece, where the rope beneath meets it, the outline that joins its own to that one's: on the
-// piece, as far into it as an outline is wide, or to its other end if that is nearer.
+// piece, as wide as its outline.
 std::array<MeshVertex, 4> EndOutline(const RopePiece& piece, int end, HookTips::Met met) {
   const Rib& rib = end == 0 ? piece.from : piece.to;
   const Rib& other = end == 0 ? piece.to : piece.from;
-  const Vec2 inwards = glm::normalize(Vec2(other.center - rib.center)) *
-                       std::min(kEndOutline, glm::distance(Vec2(other.center), Vec2(rib.center)));
+  const Vec2 inwards = glm::normalize(Vec2(other.center - rib.center)) * kOutlineWidth * rib.halfWidth;
   const auto corner = [&](float reach, Vec2 shift) {
     return MeshVertex{Vec2(rib.center) + rib.across * reach + shift, {0.5f, kOutlineRow}};
   };
