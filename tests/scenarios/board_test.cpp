@@ -337,6 +337,99 @@ TEST_P(HookedLevels, DrawTheirRopesAsSmoothCurvesThatStayStillAtRest) {
   });
 }
 
+// Of the triangles that the list draws, in its order, those that reach into that box, in pixels.
+std::vector<uint32_t> TrianglesWithin(const DrawList& list, const Rect& box) {
+  std::vector<uint32_t> found;
+  const auto& indices = list.Indices();
+  for (uint32_t i = 0; i + 3 <= indices.size(); i += 3) {
+    Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (int corner = 0; corner < 3; ++corner) {
+      const Vec2 at = list.Vertices()[indices[i + corner]].position;
+      bounds = {glm::min(bounds.min, at), glm::max(bounds.max, at)};
+    }
+    if (bounds.Touches(box)) found.push_back(i);
+  }
+  return found;
+}
+
+// Of what those triangles of the list draw over that point, the rope on top, seen through halos and through the shadows
+// cast on it, and whether its face or its outline shows there; nothing where no rope is drawn. A rope's picture has its
+// outline from that share of its half height to the next, about its middle, and its halo beyond.
+std::optional<std::pair<const RopeV2*, bool>> RopeFaceAt(const DrawList& list, std::span<const uint32_t> triangles,
+                                                         Vec2 at) {
+  constexpr float kOutlineFrom = 27.0f / 56;
+  constexpr float kHaloFrom = 36.0f / 56;
+  const auto& corners = list.Vertices();
+  const auto side = [&](uint32_t a, uint32_t b) {
+    const Vec2 edge = corners[b].position - corners[a].position;
+    const Vec2 to = at - corners[a].position;
+    return edge.x * to.y - edge.y * to.x;
+  };
+  for (auto first = triangles.rbegin(); first != triangles.rend(); ++first) {
+    const uint32_t* triangle = &list.Indices()[*first];
+    const float sides[] = {side(triangle[1], triangle[2]), side(triangle[2], triangle[0]),
+                           side(triangle[0], triangle[1])};
+    const float area = sides[0] + sides[1] + sides[2];
+    if (std::abs(area) < 1e-9f || std::ranges::any_of(sides, [&](float s) { return s * area < 0; })) continue;
+    // A piece darkened by the shadow of a rope over it is drawn again over itself, tinted, and hides nothing.
+    if (corners[triangle[0]].color[0] < corners[triangle[0]].color[2]) continue;
+    const Vec2 uv =
+        (sides[0] * corners[triangle[0]].uv + sides[1] * corners[triangle[1]].uv + sides[2] * corners[triangle[2]].uv) /
+        area;
+    for (const RopeV2* rope : RopeCenter::instance->Ropes()) {
+      const Sprite& sprite = *rope->Texture();
+      const Rect box{glm::min(sprite.uv.min, sprite.uv.max), glm::max(sprite.uv.min, sprite.uv.max)};
+      if (list.Pages()[corners[triangle[0]].page] != sprite.page || !box.Grown(Vec2(1e-4f)).Contains(uv)) continue;
+      const float across = std::abs(2 * (uv.y - box.min.y) / (box.max.y - box.min.y) - 1);
+      if (across < kHaloFrom) return std::pair(rope, across < kOutlineFrom);
+    }
+  }
+  return std::nullopt;
+}
+
+// Between the two crossings of a hook the rope on top changes, and there the face of one never meets the face of the
+// other: wherever they meet, an outline lies between them.
+TEST_P(HookedLevels, ShowAnOutlineWhereverTwoRopesMeetAtTheTipOfAHook) {
+  LevelScenario(GetParam()).LaunchIntoLevel([](Driver& game) {
+    game.Wait(1);
+    const RopeCenter& ropes = *RopeCenter::instance;
+    const DrawList& list = Renderer::BuildFrame();
+    const auto strands = ropes.GetNode().Get<RopeRenderer>()->Stretches();
+    const Affine toPixels = Camera::Main().WorldToScreen() * ropes.GetNode().LocalToGlobal();
+    // Finer than an outline is wide.
+    constexpr float kStep = 0.02f;
+    int hooks = 0;
+    for (size_t i = 0; i < strands.size(); ++i) {
+      for (size_t j = i + 1; j < strands.size(); ++j) {
+        const std::vector<Vec2> crossings = DrawnCrossings(strands[i], strands[j]);
+        if (crossings.size() != 2 || glm::distance(crossings[0], crossings[1]) > 3) continue;
+        ++hooks;
+        const Rect box =
+            Rect{glm::min(crossings[0], crossings[1]), glm::max(crossings[0], crossings[1])}.Grown(Vec2(1));
+        const Vec2 corners[] = {toPixels.Point(box.min), toPixels.Point(box.max)};
+        const std::vector<uint32_t> triangles =
+            TrianglesWithin(list, {glm::min(corners[0], corners[1]), glm::max(corners[0], corners[1])});
+        const auto faceAt = [&](Vec2 point) { return RopeFaceAt(list, triangles, toPixels.Point(point)); };
+        int seams = 0;
+        for (float y = box.min.y; y < box.max.y; y += kStep) {
+          for (float x = box.min.x; x < box.max.x; x += kStep) {
+            const auto here = faceAt({x, y});
+            if (!here || !here->second) continue;
+            for (const Vec2 next : {Vec2(x + kStep, y), Vec2(x, y + kStep)}) {
+              const auto there = faceAt(next);
+              if (there && there->second && there->first != here->first) ++seams;
+            }
+          }
+        }
+        EXPECT_EQ(seams, 0) << EnumName(ropes.Ropes()[i]->materialType) << " and "
+                            << EnumName(ropes.Ropes()[j]->materialType) << " near " << crossings[0].x << ","
+                            << crossings[0].y;
+      }
+    }
+    EXPECT_GT(hooks, 0);
+  });
+}
+
 INSTANTIATE_TEST_SUITE_P(Board, HookedLevels, testing::Values(9, 10));
 
 using Strand = std::vector<RopeRenderer::Stretch>;

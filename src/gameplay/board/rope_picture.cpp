@@ -47,6 +47,23 @@ std::array<MeshVertex, 4> Corners(const RopePiece& piece, Vec2 shiftPerDepth) {
           corner(piece.to, piece.toTurn, -1), corner(piece.to, piece.toTurn, 1)};
 }
 
+// Of the picture's half height, how wide its outline is; and the row along the middle of the outline, where a quad
+// drawn with that row alone is all outline.
+constexpr float kOutlineWidth = 9.0f / 56;
+constexpr float kOutlineRow = (1 + kOutlineShare - kOutlineWidth / 2) / 2;
+
+// Along a raw end of the piece, where the rope beneath meets it, the outline that joins its own to that one's: on the
+// piece, as wide as its outline.
+std::array<MeshVertex, 4> EndOutline(const RopePiece& piece, int end, HookTips::Met met) {
+  const Rib& rib = end == 0 ? piece.from : piece.to;
+  const Rib& other = end == 0 ? piece.to : piece.from;
+  const Vec2 inwards = glm::normalize(Vec2(other.center - rib.center)) * kOutlineWidth * rib.halfWidth;
+  const auto corner = [&](float reach, Vec2 shift) {
+    return MeshVertex{Vec2(rib.center) + rib.across * reach + shift, {0.5f, kOutlineRow}};
+  };
+  return {corner(met.x, {0, 0}), corner(met.y, {0, 0}), corner(met.x, inwards), corner(met.y, inwards)};
+}
+
 // Whether the piece's picture, shifted that far per unit of depth, keeps the way round of its middle.
 bool KeepsItsWayRound(const RopePiece& piece, Vec2 shiftPerDepth) {
   const auto turn = [](Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
@@ -249,24 +266,43 @@ void RopeQuads::Give(RopePicture& picture, const Seen& seen, const NodeView& vie
     picture.marks.push_back(picture.quads.End());
     picture.seen = seen;
   }
-  if (isSeenAgain && picture.darkeningShown == picture.darkening) return;
-  picture.darkened.Clear();
-  picture.darkened.SetView(view);
-  picture.darkenedMarks.clear();
-  _corners.clear();
-  _quadsBefore.assign(1, 0);
-  for (size_t place = 0; place < count; ++place) {
-    const Vec2 darkening = picture.darkening[place];
-    if (darkening != Vec2(0)) {
+  if (!isSeenAgain || picture.darkeningShown != picture.darkening) {
+    const Paint darkened{.sprite = seen.paint.sprite, .color = kCrossingShadow};
+    GiveEach(picture, view, darkened, picture.darkened, picture.darkenedMarks, [&](size_t place) {
+      const Vec2 darkening = picture.darkening[place];
+      if (darkening == Vec2(0)) return;
       std::array<MeshVertex, 4> corners = Corners(picture.pieces[place], {0, 0});
       for (int corner = 0; corner < 4; ++corner) corners[corner].color = kWhite.WithAlpha(darkening[corner / 2]);
       _corners.insert(_corners.end(), corners.begin(), corners.end());
-    }
+    });
+    picture.darkeningShown = picture.darkening;
+  }
+  if (!isSeenAgain || picture.tipsShown != picture.tips) {
+    GiveEach(picture, view, seen.paint, picture.tipOutlines, picture.tipOutlineMarks, [&](size_t place) {
+      for (const int end : {0, 1}) {
+        const HookTips::Met met = picture.tips[place][end];
+        if (met == HookTips::Met(0)) continue;
+        const std::array<MeshVertex, 4> corners = EndOutline(picture.pieces[place], end, met);
+        _corners.insert(_corners.end(), corners.begin(), corners.end());
+      }
+    });
+    picture.tipsShown = picture.tips;
+  }
+}
+
+void RopeQuads::GiveEach(const RopePicture& picture, const NodeView& view, const Paint& paint, DrawList& list,
+                         std::vector<DrawList::Mark>& marks, const auto& quadsOf) {
+  _corners.clear();
+  _quadsBefore.assign(1, 0);
+  for (size_t place = 0; place < picture.pieces.size(); ++place) {
+    quadsOf(place);
     _quadsBefore.push_back(static_cast<uint32_t>(_corners.size() / 4));
   }
-  Add(picture.darkened, {.sprite = seen.paint.sprite, .color = kCrossingShadow}, picture.darkenedMarks);
-  picture.darkenedMarks.push_back(picture.darkened.End());
-  picture.darkeningShown = picture.darkening;
+  list.Clear();
+  list.SetView(view);
+  marks.clear();
+  Add(list, paint, marks);
+  marks.push_back(list.End());
 }
 
 // Gives the list the quads gathered, four corners each, with a mark before the quads of each piece. A list that sees

@@ -5,6 +5,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/graphic.h"
+#include "gameplay/board/hook_tips.h"
 #include "gameplay/board/rope_curve.h"
 #include "gameplay/board/rope_layering.h"
 #include "gameplay/board/rope_v2.h"
@@ -89,6 +90,13 @@ struct RopePicture {
   DrawList darkened;
   std::vector<DrawList::Mark> darkenedMarks;
   std::vector<Vec2> darkeningShown;
+  // Of each piece, at its start and its end, where a rope beneath meets it at a hook's tip; the outlines drawn along
+  // those ends, as given to the draw list, with a mark before those of each piece and after the last; and the tips
+  // that they show.
+  std::vector<HookTips::Ends> tips;
+  DrawList tipOutlines;
+  std::vector<DrawList::Mark> tipOutlineMarks;
+  std::vector<HookTips::Ends> tipsShown;
 
   // Makes it anew from the rope as it lies, torn after that particle if at all.
   void Make(const RopeV2& from, std::optional<int> tornAfter, uint64_t makingCount, RopeCurve& curve);
@@ -97,11 +105,16 @@ struct RopePicture {
 // Gives pictures' quads to their draw lists, through buffers kept from one picture to the next.
 class RopeQuads {
  public:
-  // Again only when the picture is seen otherwise, and its pieces darkened only when they are also darkened otherwise.
+  // Again only when the picture is seen otherwise; its pieces darkened only when they are also darkened otherwise, and
+  // the outlines at its hook tips only when those tips also change.
   void Give(RopePicture& picture, const Seen& seen, const NodeView& view);
 
  private:
   void Add(DrawList& list, const Paint& paint, std::vector<DrawList::Mark>& marks);
+  // Gives the list anew, seen so, the quads that `quadsOf(place)` gathers for each piece of the picture, with a mark
+  // before those of each and after the last.
+  void GiveEach(const RopePicture& picture, const NodeView& view, const Paint& paint, DrawList& list,
+                std::vector<DrawList::Mark>& marks, const auto& quadsOf);
 
   // Their corners, four to a quad; how many quads come before each piece and after the last; and the indices of as many
   // quads' triangles as any picture has had.

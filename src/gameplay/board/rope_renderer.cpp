@@ -133,9 +133,13 @@ void RopeRenderer::LayerPieces() {
   }
   // The pieces come picture by picture, and neighbours along a strand share the darkening of the rib between them.
   auto first = _shadows.Darken(_layered, _layering, _placeInOrder).begin();
+  auto firstTips = _tips.Find(_layered, _layering, _placeInOrder).begin();
   for (RopePicture& picture : _pictures) {
-    picture.darkening.assign(first, first + static_cast<std::ptrdiff_t>(picture.pieces.size()));
-    first += static_cast<std::ptrdiff_t>(picture.pieces.size());
+    const auto count = static_cast<std::ptrdiff_t>(picture.pieces.size());
+    picture.darkening.assign(first, first + count);
+    picture.tips.assign(firstTips, firstTips + count);
+    first += count;
+    firstTips += count;
     for (size_t i = 1; i < picture.pieces.size(); ++i) {
       if (picture.pieces[i].strand != picture.pieces[i - 1].strand) continue;
       const float shared = std::max(picture.darkening[i - 1].y, picture.darkening[i].x);
@@ -228,15 +232,23 @@ void RopeRenderer::AddShadows(DrawList& list, const std::vector<PieceOf>& pieces
       });
 }
 
-// A piece darkened is drawn again darkened straight after it.
+// The outlines along a piece's ends at a hook's tip come straight after it, and then, if it is darkened, it is drawn
+// again darkened, they with it. Pieces drawn in a row in their picture's order are taken in one go.
 void RopeRenderer::AddBodies(DrawList& list, const std::vector<PieceOf>& pieces) const {
   const auto isDarkened = [&](const PieceOf& piece) {
     return _pictures[piece.picture].darkening[piece.place] != Vec2(0);
   };
-  EachRun(pieces, isDarkened, [&](uint32_t picture, uint32_t from, uint32_t to) {
+  const auto isTipped = [&](const PieceOf& piece) {
+    return _pictures[piece.picture].tips[piece.place] != HookTips::Ends{};
+  };
+  const auto isDrawnOver = [&](const PieceOf& piece) { return isDarkened(piece) || isTipped(piece); };
+  EachRun(pieces, isDrawnOver, [&](uint32_t picture, uint32_t from, uint32_t to) {
     const RopePicture& drawn = _pictures[picture];
     const size_t count = drawn.pieces.size();
     list.Append(drawn.quads, drawn.marks[count + from], drawn.marks[count + to]);
+    if (drawn.tips[to - 1] != HookTips::Ends{}) {
+      list.Append(drawn.tipOutlines, drawn.tipOutlineMarks[to - 1], drawn.tipOutlineMarks[to]);
+    }
     if (drawn.darkening[to - 1] != Vec2(0)) {
       list.Append(drawn.darkened, drawn.darkenedMarks[to - 1], drawn.darkenedMarks[to]);
     }

@@ -7,6 +7,7 @@
 #include "engine/scene/view_list.h"
 #include "gameplay/board/crossing_shadows.h"
 #include "gameplay/board/figures_crossed.h"
+#include "gameplay/board/hook_tips.h"
 #include "gameplay/board/rope_center.h"
 #include "gameplay/board/rope_layering.h"
 #include "gameplay/board/rope_picture.h"
@@ -90,6 +91,7 @@ class RopeRenderer : public Graphic {
   std::vector<uint32_t> _placeInOrder;
   RopeLayering _layering;
   CrossingShadows _shadows;
+  HookTips _tips;
   // The ends as the figures crossed were found for, the pieces in the order of drawing as they were found among, and
   // the layers of drawing that come of them.
   std::vector<FiguresCrossed::End> _ends;
