@@ -42,6 +42,17 @@ bool IsHeldOutOfSight(const VanuButton& button) {
   return button.spends && !button.GetNode().GetInParents<ScrollView>();
 }
 
+// The buttons of a row show together: one beside a button held out of sight waits with it, so that the row never
+// shows a gap where the held one will stand.
+const VanuButton* HeldBeside(const VanuButton& button) {
+  if (IsHeldOutOfSight(button)) return nullptr;
+  for (const Node* sibling : button.GetNode().Parent()->Children()) {
+    const VanuButton* other = sibling->Get<VanuButton>();
+    if (other && sibling->IsActiveInHierarchy() && IsHeldOutOfSight(*other)) return other;
+  }
+  return nullptr;
+}
+
 constexpr int kStillFrames = 3;
 
 // A button's last sight and bounds, how many frames in a row it has held still, and where it came to rest.
@@ -78,6 +89,7 @@ class ScreenMotion : public Component {
       button->SetSettled(false);
       if (IsHeldOutOfSight(*button)) button->GetNode().visible = false;
     }
+    ShowRowsWhole(GetNode().GetAllInChildren<VanuButton>());
     GetNode().lingers = false;
     GetNode().alpha = 0;
     _body->Scaled(_scaleWhenAway);
@@ -125,6 +137,20 @@ class ScreenMotion : public Component {
                               return !watch.bounds.Intersection(other).IsEmpty();
                             }));
     }
+    ShowRowsWhole(buttons);
+  }
+
+  // Hides each button beside one held out of sight while that one is hidden, and shows again each that waited.
+  void ShowRowsWhole(const std::vector<VanuButton*>& buttons) {
+    std::vector<Handle<VanuButton>> waiting;
+    for (VanuButton* button : buttons) {
+      const VanuButton* held = HeldBeside(*button);
+      const bool waits = held && !held->GetNode().visible;
+      const bool waited = std::ranges::find(_waiting, Handle<VanuButton>(*button)) != _waiting.end();
+      if (waits) waiting.emplace_back(*button);
+      if (waits || waited) button->GetNode().visible = !waits;
+    }
+    _waiting = std::move(waiting);
   }
 
   static void Settle(VanuButton& button, bool settled) {
@@ -149,6 +175,8 @@ class ScreenMotion : public Component {
   Tween _motion;
   bool _wasSeen = false;
   std::vector<ButtonWatch> _watches;
+  // Those that wait, hidden, beside one held out of sight.
+  std::vector<Handle<VanuButton>> _waiting;
   // Every button has once been at rest together: the screen has come in.
   bool _hasCome = false;
 };

@@ -1,3 +1,4 @@
+#include "driver/board.h"
 #include "driver/play.h"
 #include "economy/rewards/daily_reward_helper.h"
 #include "economy/rewards/daily_reward_screen.h"
@@ -239,6 +240,26 @@ TEST(PopUps, TakePressesOnlyAtRestAndShowNoAdOrPriceOnTheirWay) {
     game.Tap("Lives");
     game.UntilScreen("LifeScreen");
     ExpectToComeToRestSafely(game, "LifeScreen");
+  });
+}
+
+// The doubler stays unseen until the level-complete card rests; Claim beside it waits with it, so that the row never
+// shows a gap where the doubler is to stand.
+TEST(PopUps, ShowTheButtonsOfARowTogether) {
+  Scenario scenario;
+  scenario.options.preferences = {"MainLevelIndex=6"};
+  scenario.Launch([](Driver& game) {
+    driver::EnterLevel(game);
+    driver::Solve(game);
+    game.Until("the card", [] { return driver::FindButtonNode("WatchAd") && driver::FindButtonNode("Claim"); });
+    int framesApart = 0, framesTogether = 0;
+    game.Until("both to take presses", [&] {
+      const bool claim = IsSeen(*driver::FindButtonNode("Claim")), doubler = IsSeen(*driver::FindButtonNode("WatchAd"));
+      (claim == doubler ? framesTogether : framesApart) += claim || doubler;
+      return CanTap("Claim") && CanTap("WatchAd");
+    });
+    EXPECT_EQ(framesApart, 0);
+    EXPECT_GT(framesTogether, 0);
   });
 }
 

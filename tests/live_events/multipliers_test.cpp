@@ -3,6 +3,7 @@
 #include "competitions/tournament/tournament_data_helper.h"
 #include "economy/level_loss.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/text.h"
 #include "framework/inventory/inventory_helper.h"
 #include "framework/scenes/scene_handler.h"
 #include "live_events/multipliers/multiplier_manager.h"
@@ -160,6 +161,45 @@ TEST(Multipliers, TheStreakBarFillsAStageAfterAWinAndItsBadgeTakesTheFactorToThe
     EXPECT_TRUE(sawPopUp);
     EXPECT_EQ(GageText(), FactorText(MultiplierManager::GetTotalMultiplier()));
   });
+}
+
+// On the fail screen the streak at stake reads cleanly at every stage: the flame shows its stage's factor in place of
+// that stage's own label, and no text of the warning lies over another.
+TEST(Multipliers, TheStreakAtStakeShowsEachFactorOnceAndNoTextOverAnother) {
+  for (const int streak : {1, 3, 7}) {
+    SCOPED_TRACE(streak);
+    Scenario scenario;
+    AtLevel(scenario, 14, streak).Launch([](Driver& game) {
+      EnterLevel(game);
+      RunOutOfTime(game);
+      game.UntilButton("NoThanks");
+      game.Tap("NoThanks");
+      game.Until("the streak at stake", [] { return Scenes::Root().Find("FailWarningWinStreakMultiplier"); });
+      game.Wait(1);
+      Node& warning = *Scenes::Root().Find("FailWarningWinStreakMultiplier");
+      const auto shownTexts = [](Node& node) {
+        std::vector<Text*> shown = node.GetAllInChildren<Text>();
+        std::erase_if(
+            shown, [](const Text* text) { return !text->GetNode().IsActiveInHierarchy() || text->GetText().empty(); });
+        return shown;
+      };
+      const std::vector<Text*> texts = shownTexts(warning);
+      for (auto a = texts.begin(); a != texts.end(); ++a) {
+        for (auto b = std::next(a); b != texts.end(); ++b) {
+          EXPECT_TRUE((*a)->GetNode().CanvasBounds().Intersection((*b)->GetNode().CanvasBounds()).IsEmpty())
+              << (*a)->GetText() << " over " << (*b)->GetText();
+        }
+      }
+      std::multiset<std::string> track;
+      for (const Text* text :
+           shownTexts(*warning.GetInChildren<live_events::WinStreakMultiplierBar>()->GetNode().Find("Stages"))) {
+        track.insert(text->GetText());
+      }
+      for (int stage = 0; stage <= Streak::MAX_WIN_STREAK; ++stage) {
+        EXPECT_EQ(track.count(FactorText(Streak::GetMultiplierAmount(stage))), 1) << stage;
+      }
+    });
+  }
 }
 
 TEST(Multipliers, TheIntroLeadsToOneFreeGrantADayAndAdsAddToIt) {

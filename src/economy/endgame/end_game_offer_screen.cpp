@@ -129,6 +129,8 @@ void EndGameOfferScreen::ShowRetryView() {
   RetryScreen->SetActive(true);
   SkipButton->GetNode().SetActive(_canSkip && _isRewarded);
   FreeSkipButton->GetNode().SetActive(_canSkip && !_isRewarded);
+  // Their place, which the card gives up when neither is offered.
+  SkipButton->GetNode().Parent()->SetActive(_canSkip);
   ExitButton->GetNode().SetActive(false);
   NoThanksButton->GetNode().SetActive(false);
   _noThanksDelay.Renew();

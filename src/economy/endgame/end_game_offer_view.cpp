@@ -21,6 +21,7 @@ using namespace ui_kit;
 namespace {
 
 constexpr Vec2 kButtonSize(840, 200);
+constexpr float kRowGap = 28;
 // From the coin balance down to "No thanks", which must never slip under the ad banner.
 constexpr float kFullHeight = 2460;
 constexpr Color kNoThanksColor = Color::Hex(0xacffea);
@@ -42,20 +43,31 @@ constexpr ReasonRow kReasons[] = {
      false},
 };
 
-// Lifts the panel by as much as it takes to keep it and the banner below it in the middle together.
+// Lifts the panel by as much as it takes to keep it and the banner below it in the middle together. A retry view
+// without its skip is one button shorter at its foot: the panel rises by half of that at once, so that its top and
+// every button above the skip's place stay where they stand when a skip is offered.
 class KeepCentered : public Component {
  public:
-  explicit KeepCentered(Node& banner) : _banner(banner) {}
+  KeepCentered(Node& banner, Node& skipPlace) : _banner(banner), _skipPlace(skipPlace) {}
 
  private:
   float Lift() const { return _banner->Children().empty() ? 0 : 210; }
-  void OnUpdate() override { GetNode().position.y += (Lift() - GetNode().position.y) * 0.25f; }
+  float Rise() const {
+    const bool lacksSkip = _skipPlace->Parent()->IsActive() && !_skipPlace->IsActive();
+    return lacksSkip ? (kButtonSize.y + kRowGap) / 2 : 0;
+  }
+  void OnUpdate() override {
+    _lift += (Lift() - _lift) * 0.25f;
+    GetNode().position.y = _lift + Rise();
+  }
 
   Handle<Node> _banner;
+  Handle<Node> _skipPlace;
+  float _lift = 0;
 };
 
 void AddOffer(EndGameOfferScreen& screen, Node& content) {
-  Node& offer = AddColumn(content, 28).Named("Offer");
+  Node& offer = AddColumn(content, kRowGap).Named("Offer");
   Node& stage = offer.AddChild("Stage").Sized(kPopupInnerWidth, 660);
   for (const ReasonRow& row : kReasons) {
     Node& container = stage.AddChild(EnumName(row.reason)).Stretched();
@@ -75,14 +87,14 @@ void AddOffer(EndGameOfferScreen& screen, Node& content) {
 }
 
 void AddRetryView(EndGameOfferScreen& screen, Node& content) {
-  Node& view = AddColumn(content, 28).Named("RetryView");
+  Node& view = AddColumn(content, kRowGap).Named("RetryView");
   Node& climber = AddImage(view, "board/climber_sad_red", {440, 550}).GetNode();
   Animate(climber, Sway(climber, 2, 3));
   AddText(view, "So close! Give it another go.", Plain(54), {kPopupInnerWidth, 90});
   screen.RetryScreen = view;
   screen.RetryButton = AddButton(view, "Retry", {.text = "Try again", .size = kButtonSize});
   screen.HomeButton = AddButton(view, "Home", {.text = "Home", .hue = Hue::Blue, .size = kButtonSize});
-  // Kept when no skip is offered, so that a player who goes by habit finds each button where it was on other levels.
+  // Last, so that a player who goes by habit finds each button where it was on other levels, with a skip or without.
   Node& skip = view.AddChild("SkipPlace").Sized(kButtonSize);
   screen.SkipButton = AddAdButton(skip, "Skip", "Skip level", kButtonSize);
   screen.FreeSkipButton = AddButton(skip, "FreeSkip", {.text = "Skip level", .hue = Hue::Blue, .size = kButtonSize});
@@ -112,7 +124,7 @@ void BuildEndGameOfferScreen(Node& root) {
   below.ignoresLayout = true;
   screen.currentBannerContainer = AddColumn(below).Named("Banner");
   screen.NoThanksButton = AddTextButton(below, "NoThanks", "No thanks", Outlined(66, kNoThanksColor));
-  popup.panel.Add<KeepCentered>(*screen.currentBannerContainer);
+  popup.panel.Add<KeepCentered>(*screen.currentBannerContainer, *screen.SkipButton->GetNode().Parent());
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ void GameController::LevelFail() {
   AudioManager::PlayAudio(AudioType::LevelFail);
   SetAfterWin(false);
   TriggerFail();
-  UIManager::instance()->ShowBoosters(false);
+  UIManager::instance()->ShowLevelControls(false);
 
   economy::LevelFailedScreenParameters screen;
   screen.attemptCount = LevelHelper::GetLevelAttemptNumber();
@@ -133,7 +133,7 @@ void GameController::OnEndGameOfferUsed(const Parameters& parameters) {
   ++(paidCoins ? _tally.coinEgoUseCount : _tally.rewardEgoUseCount);
   isGameOver = false;
   UIManager::instance()->UpdateTimeRemainingText(levelTimeRemaining);
-  UIManager::instance()->ShowBoosters(true);
+  UIManager::instance()->ShowLevelControls(true);
   StartTimer();
   SetInputEnabled(true);
   for (const Handle<RopeElement>& rope : _ropeElements) rope->PlayIdleAnimation();

@@ -54,7 +54,8 @@ Clip TimerClip(std::string name, Text& label, Color color, float beat) {
 void AddTimer(Node& parent, UIManager& hud) {
   Text& label = AddPill(parent, "", {400, 124});
   Node& timer = PlateOf(label).Named("Timer").At(kTop, 10, kSecondRow);
-  label.style.size = 82;
+  // Outlined, so that the digits in each colour stand out from the freeze's white ice and snow.
+  label.style = Outlined(82);
   label.GetNode().Stretched({.left = 110, .right = 26});
   hud.timeRemainingText = label;
   hud.hudBgImage = timer.Get<Image>();

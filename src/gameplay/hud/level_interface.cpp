@@ -30,6 +30,8 @@ void AddLevelInterface(Node& scene) {
   canvas.tag = kMainCanvasTag;
   auto& hud = canvas.Add<UIManager>();
   AddHudWeather(canvas, hud);
+  // Under the bars, so that the ball flies into the timer rather than over its digits.
+  hud.boosterFreezeSnowBall = AddSnowBall(canvas);
   Node& safeArea = AddSafeArea(canvas);
   AddHudBar(safeArea, hud);
 
@@ -37,7 +39,6 @@ void AddLevelInterface(Node& scene) {
   hud.boosterTimeFreezeButton = bar.useFreezeButton;
   hud.boosterTimeFreezeButton2 = bar.freezeButton;
   hud.boosterBar = bar.node;
-  hud.boosterFreezeSnowBall = AddSnowBall(canvas);
 
   controller.hyperchargeOverlay = AddHyperchargeOverlay(scene, hud.hudBgHyperChargeColor);
 }

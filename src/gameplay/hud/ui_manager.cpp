@@ -66,10 +66,11 @@ void UIManager::DisableHud() {
   SetWarning(false);
 }
 
-void UIManager::ShowBoosters(bool shown) {
-  constexpr float kBoosterFadeSeconds = 0.2f;
-  _boosterFade.Kill();
-  _boosterFade = TweenAlpha(*boosterBar, shown ? 1 : 0, kBoosterFadeSeconds);
+void UIManager::ShowLevelControls(bool shown) {
+  constexpr float kFadeSeconds = 0.2f;
+  _controlsFade.Kill();
+  _controlsFade = TweenFloat(this, boosterBar->alpha, shown ? 1 : 0, kFadeSeconds,
+                             [this](float alpha) { boosterBar->alpha = hudBgImage->GetNode().alpha = alpha; });
 }
 
 void UIManager::OnSkipClicked() { GameController::instance()->LevelSkip(); }

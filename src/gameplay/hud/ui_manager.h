@@ -56,8 +56,9 @@ class UIManager final : public Component {
   void OnTimeStop() { timeIconAnimator->SetEnabled(false); }
   void OnHyperChargeActivation();
   void DisableHud();
-  // The boosters make way while the level waits on what follows its failure, and come back when it plays on.
-  void ShowBoosters(bool shown);
+  // The boosters and the timer make way while the level waits on what follows its failure, and come back when it plays
+  // on. The failure's card stands over the timer, which it would cover only in part on some windows.
+  void ShowLevelControls(bool shown);
   // The free skip stays hidden, however many attempts a level takes.
   void EnableSkipButton() {}
   void OnSkipClicked();
@@ -76,7 +77,7 @@ class UIManager final : public Component {
 
   Tween _noTimeWarningTween;
   Tween _freezeEffect;
-  Tween _boosterFade;
+  Tween _controlsFade;
 };
 
 }  // namespace belay::gameplay

@@ -105,13 +105,14 @@ void BuildIntro(Node& root) {
   screen.disappearAnimation = root.Add<Animator>().Add(FadeOut(area, 0.3f).Named("MultiplierIntroScreenDisappear"));
 }
 
-// The bar as it stands, under the flame that is about to go out.
+// The bar as it stands, under the flame that is about to go out, and over the factor that the warning shows at the
+// foot of its 420 square.
 void BuildStreakAtStake(Node& root) {
-  Node& flame = AddImage(root, "multipliers/streak", Vec2(230)).GetNode().At(0, 140);
+  Node& flame = AddImage(root, "multipliers/streak", Vec2(170)).GetNode().At(0, 155);
   Animate(flame, Sway(flame, 6, 0.9f));
   WinStreakMultiplierBar& bar = AddWinStreakBar(root, kPopupInnerWidth);
   bar.forFailScreen = true;
-  bar.GetNode().At(0, -50);
+  bar.GetNode().At(0, -40);
 }
 
 }  // namespace

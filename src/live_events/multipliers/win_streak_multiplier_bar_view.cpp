@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "live_events/multipliers/win_streak_multiplier_bar.h"
 #include "live_events/multipliers/win_streak_multiplier_manager.h"
 #include "ui_kit/kit.h"
@@ -9,21 +11,33 @@ using namespace ui_kit;
 
 constexpr float kBadgeSize = 140;
 
-// Keeps its node at the end of the slider's fill.
-class SliderRider : public Component {
+// Keeps the badge at the end of the slider's fill, and hides the label of each stage that it stands over, whose factor
+// it shows itself.
+class BadgeRider : public Component {
  public:
-  explicit SliderRider(Slider& slider) : _slider(slider) {}
+  BadgeRider(Slider& slider, std::vector<Handle<Text>> stageTexts)
+      : _slider(slider), _stageTexts(std::move(stageTexts)) {}
 
  protected:
-  void OnLateUpdate() override { GetNode().At({_slider->Value(), 0.5f}, 0, 0); }
+  void OnLateUpdate() override {
+    const float value = _slider->Value();
+    GetNode().At({value, 0.5f}, 0, 0);
+    const float last = static_cast<float>(_stageTexts.size() - 1);
+    for (size_t i = 0; i < _stageTexts.size(); ++i) {
+      const bool covered = std::abs(value * last - static_cast<float>(i)) < 0.75f;
+      _stageTexts[i]->GetNode().SetActive(!covered);
+    }
+  }
 
  private:
   Handle<Slider> _slider;
+  std::vector<Handle<Text>> _stageTexts;
 };
 
+// The factor's box is narrower than the gap between two stages, so that it stays clear of their labels.
 Text& AddFlame(Node& parent, std::string factor) {
   AddImage(parent.Sized(Vec2(kBadgeSize)), "multipliers/streak", Vec2(kBadgeSize + 20)).GetNode().At(0, 20);
-  return AddText(parent, std::move(factor), Outlined(52), {130, 70});
+  return AddText(parent, std::move(factor), Outlined(52), {84, 70});
 }
 
 WinStreakMultiplierBadge& AddStreakBadge(Node& parent) {
@@ -56,7 +70,7 @@ WinStreakMultiplierBar& AddWinStreakBar(Node& parent, float width) {
     label.GetNode().At({static_cast<float>(i) / kStages, 0.5f}, 0, 0);
   }
   bar.badge = AddStreakBadge(stages);
-  bar.badge->GetNode().Add<SliderRider>(*bar.slider);
+  bar.badge->GetNode().Add<BadgeRider>(*bar.slider, bar.stageTexts);
   bar.sliderFillAnimation = root.Add<Animator>().Add(Punch(root, 1.05f).Named("Fill"));
   return bar;
 }
