@@ -56,12 +56,20 @@ Node* Topmost(Vec2 pixels, const Views& views) {
   return nullptr;
 }
 
+bool IsCaught(Handle<Node> draggable, const PointerEvent& event) {
+  DragHandler* handler = draggable ? EnabledHandler<DragHandler>(*draggable) : nullptr;
+  bool caught = false;
+  if (handler) CallGuarded([&] { caught = handler->CatchesPress(event); });
+  return caught;
+}
+
 void Press() {
   Node* hit = PointerEvents::NodeAt(gesture.event.position);
   gesture = {.event = {gesture.event.position, gesture.event.position, Vec2(0)},
              .pressed = NearestWith<PressHandler>(hit),
              .draggable = NearestWith<DragHandler>(hit),
              .touchedInterfaceThisFrame = hit != nullptr};
+  if (IsCaught(gesture.draggable, gesture.event)) gesture.pressed = nullptr;
   Send(gesture.pressed, &PressHandler::OnPointerDown, gesture.event);
 }
 

@@ -27,6 +27,9 @@ class PressHandler {
 
 class DragHandler {
  public:
+  // Asked first of a press on it or on anything it holds: true keeps the press from what lies under the finger, which
+  // may still drag it.
+  virtual bool CatchesPress(const PointerEvent&) { return false; }
   virtual void OnBeginDrag(const PointerEvent&) {}
   virtual void OnDrag(const PointerEvent&) {}
   virtual void OnEndDrag(const PointerEvent&) {}
