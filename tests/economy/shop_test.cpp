@@ -213,6 +213,35 @@ TEST(Shop, APriceTakesATapOnlyOnceItsFlungListHasVisiblyStopped) {
   });
 }
 
+// The second tap of a double tap on a screen's close, 0.1 s or 0.25 s after the first, acts on nothing that the closing
+// uncovers: not the No Ads button under the Club's offer, not Settings under the shop's close. A deliberate tap there a
+// moment later does.
+TEST(Shop, ADoubleTapOnAScreensCloseActsOnNothingBeneath) {
+  Shopper().Launch([](Driver& game) {
+    ReachMenu(game);
+    for (const auto& [opener, opened, beneath] : {std::tuple{"NoAds", "SubscriptionScreen", "SubscriptionScreen"},
+                                                  std::tuple{"Shop", "ShopScreen", "SettingsScreen"}}) {
+      for (const float gap : {0.1f, 0.25f}) {
+        SCOPED_TRACE(fmt::format("{} {}", opener, gap));
+        game.TapWhenReady(opener);
+        game.UntilScreen(opened);
+        game.Wait(1);
+        const Vec2 close = driver::FindReachableButton("Close").value().point;
+        game.TapAt(close);
+        game.Wait(gap - 2 * kFrameSeconds);
+        game.TapAt(close);
+        game.Wait(0.5f);
+        EXPECT_FALSE(IsScreenOpen(opened) || IsScreenOpen(beneath));
+        game.TapAt(close);
+        game.UntilScreen(beneath);
+        game.Wait(1);
+        game.Tap("Close");
+        game.Wait(0.5f);
+      }
+    }
+  });
+}
+
 TEST(SpecialOffers, ComeOnScheduleAndMoveOnOnceBought) {
   Shopper player;
   player.options.tunables = {"SubscriptionEnabled=false", "LimitedTimeOfferEnabled=false"};
