@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/core/routine.h"
+#include "engine/platform/display.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "ui_kit/clips.h"
@@ -153,6 +154,16 @@ class ScreenMotion : public Component {
     _waiting = std::move(waiting);
   }
 
+  // Where the screen was, its buttons included, takes no press for as long as a double tap's gap: its second tap
+  // was meant for what has just closed, not for what that uncovers.
+  void SwallowTheNextTap() const {
+    constexpr float kDoubleTapSeconds = 0.3f;
+    PointerEvents::Swallow(_body->LocalToScreen().Bounds(_body->LocalRect()), kDoubleTapSeconds);
+    for (const ButtonWatch& watch : _watches) {
+      PointerEvents::Swallow(Display::CanvasToScreen().Bounds(watch.bounds), kDoubleTapSeconds);
+    }
+  }
+
   static void Settle(VanuButton& button, bool settled) {
     button.SetSettled(settled);
     if (IsHeldOutOfSight(button)) button.GetNode().visible = settled;
@@ -161,6 +172,7 @@ class ScreenMotion : public Component {
   void OnDisable() override {
     _motion.Kill();
     if (!_wasSeen || GetNode().IsActive()) return;
+    SwallowTheNextTap();
     GetNode().lingers = true;
     _motion = Sequence(this)
                   .Append(TweenAlpha(GetNode(), 0, kFadeSeconds))

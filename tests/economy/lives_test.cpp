@@ -399,29 +399,38 @@ TEST_F(LivesAndFails, RetryOutlivesARefusalAndALaterAttemptCanBeSkipped) {
   });
 }
 
-// No skip on the first attempt, a free one on the second, one for an ad on the third: Retry and Home stay where they
-// stood, and a tap on Home's place by habit goes home and starts no rewarded ad.
-TEST(LevelFailed, KeepsEachButtonInItsPlaceWhateverSkipItOffers) {
+// No skip on the first attempt, a free one on the second, one for an ad on the third, when time out also offers an ad:
+// the buttons of Out of Time and of Level Failed stay where they stood, and a tap on Home's place by habit goes home
+// and starts no rewarded ad.
+TEST(LevelFailed, KeepsEachButtonInItsPlaceWhateverItOffers) {
   Scenario device;
   device.options.preferences = {"MainLevelIndex=5"};
   device.options.tunables = {"FailSkipStartAttempt=2", "EgoRewardedStartAttempt=3"};
   device.Launch([](Driver& game) {
     StartLevelWith(game, 5, 0);
     std::map<std::string, Vec2> places;
-    for (const char* skip : {"", "FreeSkip", "Skip"}) {
-      SCOPED_TRACE(*skip ? skip : "no skip");
-      RunOutOfTime(game);
-      Decline(game);
-      game.UntilButton("Retry");
+    const auto expectInPlace = [&](const std::vector<std::string>& names, const std::vector<std::string>& shown) {
       game.Wait(0.6f);
-      for (const std::string name : {"Retry", "Home", "FreeSkip", "Skip"}) {
+      for (const std::string& name : names) {
         const std::optional<driver::SeenButton> button = driver::FindReachableButton(name);
-        EXPECT_EQ(button.has_value(), name == "Retry" || name == "Home" || name == skip) << name;
+        EXPECT_EQ(button.has_value(), std::ranges::count(shown, name) > 0) << name;
         if (!button) continue;
         const std::string place = name == "FreeSkip" ? "Skip" : name;
         const Vec2 first = places.try_emplace(place, button->point).first->second;
         EXPECT_LT(glm::distance(button->point, first), 1) << name;
       }
+    };
+    for (const std::string skip : {"", "FreeSkip", "Skip"}) {
+      SCOPED_TRACE(skip.empty() ? "no skip" : skip);
+      RunOutOfTime(game);
+      game.UntilButton("NoThanks");
+      // The third attempt's time out offers the ad too.
+      std::vector<std::string> offered = {"PlayOn", "NoThanks"};
+      if (skip == "Skip") offered.push_back("WatchAd");
+      expectInPlace({"PlayOn", "WatchAd", "NoThanks"}, offered);
+      Decline(game);
+      game.UntilButton("Retry");
+      expectInPlace({"Retry", "Home", "FreeSkip", "Skip"}, {"Retry", "Home", skip});
       if (std::string_view(skip) != "Skip") {
         game.Tap("Retry");
         driver::EnterLevel(game);

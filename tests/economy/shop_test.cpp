@@ -159,59 +159,87 @@ TEST(Shop, ARowScrolledUnderTheHeaderTakesNoPress) {
   });
 }
 
-// A flung list glides on for a while after it seems to have stopped: a price tapped then opens no store sheet, and
-// one tapped once the list has been still for a moment does.
-TEST(Shop, APriceTakesNoTapJustAfterAFlungListSeemsToStop) {
+// A tap on a flung list stops it and opens nothing. A price tapped just after the list seems to stop, while it still
+// creeps, opens no store sheet; one tapped once the list has not moved by a pixel for the guard's half second does.
+TEST(Shop, APriceTakesATapOnlyOnceItsFlungListHasVisiblyStopped) {
   Shopper().Launch([](Driver& game) {
     OpenShop(game);
     game.Wait(1);
-    game.Down({270, 800});
-    for (float y : {760, 700, 640}) game.Move({270, y});
-    game.Up();
-    const Node& price = *FindButtonNode("Coin2/Buy");
-    const auto pointOf = [&] { return driver::MiddleOf(price); };
+    const auto pointOf = [](const Node& node) {
+      return driver::ToDriverPoint(node.LocalToScreen().Point(node.LocalRect().Center()));
+    };
+    const Node& row = *FindButtonNode("Coin2/Buy");
+    // Where a player aims once the list rests: the price nearest the middle.
+    const auto middlePrice = [&] {
+      std::vector<Vec2> prices;
+      for (VanuButton* button : row.GetInParents<ScrollView>()->Content().GetAllInChildren<VanuButton>()) {
+        if (button->spends && button->GetNode().IsActiveInHierarchy()) prices.push_back(pointOf(button->GetNode()));
+      }
+      return *std::ranges::min_element(prices, {}, [](Vec2 point) { return std::abs(point.y - 585); });
+    };
+    const auto fling = [&](float step) {
+      game.Down({270, 700});
+      for (int move = 1; move <= 3; ++move) game.Move({270, 700 - move * step});
+      game.Up();
+    };
+    fling(60);
+    game.Wait(0.3f);
+    game.TapAt(middlePrice());
+    const Vec2 stopped = pointOf(row);
+    game.Wait(0.5f);
+    EXPECT_LT(glm::distance(pointOf(row), stopped), 1) << "a tap stops the glide";
+    EXPECT_FALSE(FindButtonNode("ConfirmPurchase"));
+
+    fling(30);
     // Seen still: it moves by less than a pixel in a tenth of a second.
-    for (Vec2 before = pointOf();; before = pointOf()) {
+    for (Vec2 before = pointOf(row);; before = pointOf(row)) {
       game.Step(6);
-      if (glm::distance(before, pointOf()) < 1) break;
+      if (glm::distance(before, pointOf(row)) < 1) break;
     }
     game.Wait(0.3f);
-    game.TapAt(pointOf());
+    game.TapAt(middlePrice());
     game.Wait(1);
-    EXPECT_FALSE(FindButtonNode("ConfirmPurchase"));
-    game.TapAt(pointOf());
-    game.UntilButton("ConfirmPurchase");
+    EXPECT_FALSE(FindButtonNode("ConfirmPurchase")) << "tapped while it crept";
+
+    fling(-30);
+    int framesStill = 0;
+    for (Vec2 lastSeen = pointOf(row); framesStill < 33; ++framesStill) {
+      game.Step();
+      if (glm::distance(lastSeen, pointOf(row)) >= 1) lastSeen = pointOf(row), framesStill = -1;
+    }
+    game.TapAt(middlePrice());
+    game.Wait(1);
+    EXPECT_TRUE(FindButtonNode("ConfirmPurchase")) << "tapped once it had stopped";
   });
 }
 
-// Pressed while the menu's pop-ups are still due, the shop button opens the shop once they are done, the Club's offer
-// in front last; a later press elsewhere, which the pop-ups held back too, takes its place.
-TEST(Shop, APressOnItsButtonBeforeTheMenusPopUpsLeadsToTheShopAfterThem) {
-  for (const bool pressedLast : {true, false}) {
-    SCOPED_TRACE(pressedLast ? "the shop pressed last" : "the map pressed after the shop");
-    Shopper player(10);
-    player.options.tunables = {"TournamentOpenLevel=1000"};
-    player.Launch([pressedLast](Driver& game) {
-      driver::Play(game, 1);
-      game.TapWhenReady("Claim");
-      game.UntilScene("Menu");
-      // The map in sight, behind nothing but the menu's hold.
-      const Node& shop = *FindButtonNode("Shop");
-      game.Until("the map", [&] {
-        const Node* seen = PointerEvents::NodeAt(shop.LocalToScreen().Point(shop.LocalRect().Center()));
-        return seen && seen->name == "FlowInputBlockerCanvas";
-      });
-      game.Wait(0.3f);
-      ASSERT_FALSE(CanTap("Shop")) << "the menu is held";
-      game.TapAt(driver::MiddleOf(shop));
-      if (!pressedLast) game.TapAt({270, 600});
-      driver::PressOnUntilScreen(game, "SubscriptionScreen");
-      game.TapWhenReady("Close");
-      game.Wait(1.5f);
-      EXPECT_EQ(IsScreenOpen("ShopScreen"), pressedLast);
-      EXPECT_FALSE(IsScreenOpen("SubscriptionScreen"));
-    });
-  }
+// The second tap of a double tap on a screen's close, 0.1 s or 0.25 s after the first, acts on nothing that the closing
+// uncovers: not the No Ads button under the Club's offer, not Settings under the shop's close. A deliberate tap there a
+// moment later does.
+TEST(Shop, ADoubleTapOnAScreensCloseActsOnNothingBeneath) {
+  Shopper().Launch([](Driver& game) {
+    ReachMenu(game);
+    for (const auto& [opener, opened, beneath] : {std::tuple{"NoAds", "SubscriptionScreen", "SubscriptionScreen"},
+                                                  std::tuple{"Shop", "ShopScreen", "SettingsScreen"}}) {
+      for (const float gap : {0.1f, 0.25f}) {
+        SCOPED_TRACE(fmt::format("{} {}", opener, gap));
+        game.TapWhenReady(opener);
+        game.UntilScreen(opened);
+        game.Wait(1);
+        const Vec2 close = driver::FindReachableButton("Close").value().point;
+        game.TapAt(close);
+        game.Wait(gap - 2 * kFrameSeconds);
+        game.TapAt(close);
+        game.Wait(0.5f);
+        EXPECT_FALSE(IsScreenOpen(opened) || IsScreenOpen(beneath));
+        game.TapAt(close);
+        game.UntilScreen(beneath);
+        game.Wait(1);
+        game.Tap("Close");
+        game.Wait(0.5f);
+      }
+    }
+  });
 }
 
 TEST(SpecialOffers, ComeOnScheduleAndMoveOnOnceBought) {

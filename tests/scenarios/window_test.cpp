@@ -41,6 +41,8 @@ TEST(WindowScenario, EveryShapeOfWindowKeepsTheBoardAndButtonsInTheColumnAndTaps
       game.UntilScreen("SettingsScreen");
       game.TapWhenReady("Close");
       game.Until("the board", [] { return driver::OpenScreenNames().empty(); });
+      // Where a closed screen stood takes no press for a double tap's gap.
+      game.Wait(0.5f);
       game.Run("solve");
       EXPECT_EQ(driver::RopesLeft(), 0);
     });

@@ -82,7 +82,9 @@ void AddOffer(EndGameOfferScreen& screen, Node& content) {
   screen.CoinedEGOButton = coins.button;
   screen.CoinedEndGameOfferButtonText = coins.offer;
   screen.EGOCoinPrice = coins.price;
-  screen.RewardedEGOButton = AddAdButton(offer, "WatchAd", "", kButtonSize);
+  // Kept when no ad is offered, so that "No thanks" and the banner stay where they are when it is.
+  Node& adPlace = offer.AddChild("AdPlace").Sized(kButtonSize);
+  screen.RewardedEGOButton = AddAdButton(adPlace, "WatchAd", "", kButtonSize);
   screen.RewardedEndGameOfferButtonText = LabelOf(*screen.RewardedEGOButton);
 }
 

@@ -1,8 +1,10 @@
 #include "engine/ui/pointer_events.h"
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/platform/display.h"
+#include "engine/scene/scenes.h"
 
 namespace belay::inline engine {
 namespace {
@@ -19,6 +21,26 @@ struct Gesture {
 };
 
 constinit Gesture gesture;
+
+struct Swallowed {
+  Rect pixels;
+  double until = 0;
+};
+
+// What a closed screen uncovered goes with its scene.
+std::vector<Swallowed>& SwallowedBoxes() {
+  static std::vector<Swallowed> boxes = [] {
+    Scenes::OnUnloaded.Subscribe(kForever, [](const std::string&) { SwallowedBoxes().clear(); });
+    return std::vector<Swallowed>();
+  }();
+  return boxes;
+}
+
+bool IsSwallowed(Vec2 pixels) {
+  const double now = Time::SinceStart(TimeBase::Real);
+  return std::ranges::any_of(SwallowedBoxes(),
+                             [&](const Swallowed& box) { return now < box.until && box.pixels.Contains(pixels); });
+}
 
 template <class Handler>
 Handler* EnabledHandler(const Node& node) {
@@ -56,12 +78,22 @@ Node* Topmost(Vec2 pixels, const Views& views) {
   return nullptr;
 }
 
+bool IsCaught(Handle<Node> draggable, const PointerEvent& event) {
+  DragHandler* handler = draggable ? EnabledHandler<DragHandler>(*draggable) : nullptr;
+  bool caught = false;
+  if (handler) CallGuarded([&] { caught = handler->CatchesPress(event); });
+  return caught;
+}
+
+// A swallowed press reaches nothing, and nothing behind the interface either.
 void Press() {
-  Node* hit = PointerEvents::NodeAt(gesture.event.position);
+  const bool swallowed = IsSwallowed(gesture.event.position);
+  Node* hit = swallowed ? nullptr : PointerEvents::NodeAt(gesture.event.position);
   gesture = {.event = {gesture.event.position, gesture.event.position, Vec2(0)},
              .pressed = NearestWith<PressHandler>(hit),
              .draggable = NearestWith<DragHandler>(hit),
-             .touchedInterfaceThisFrame = hit != nullptr};
+             .touchedInterfaceThisFrame = swallowed || hit != nullptr};
+  if (IsCaught(gesture.draggable, gesture.event)) gesture.pressed = nullptr;
   Send(gesture.pressed, &PressHandler::OnPointerDown, gesture.event);
 }
 
@@ -95,10 +127,18 @@ Node* PointerEvents::NodeAt(Vec2 pixels) {
 }
 
 Node* PointerEvents::PressTargetAt(Vec2 pixels, const std::vector<NodeView>& views) {
-  return NearestWith<PressHandler>(Topmost(pixels, views));
+  return IsSwallowed(pixels) ? nullptr : NearestWith<PressHandler>(Topmost(pixels, views));
 }
 
-Node* PointerEvents::PressTargetAt(Vec2 pixels) { return NearestWith<PressHandler>(NodeAt(pixels)); }
+Node* PointerEvents::PressTargetAt(Vec2 pixels) {
+  return IsSwallowed(pixels) ? nullptr : NearestWith<PressHandler>(NodeAt(pixels));
+}
+
+void PointerEvents::Swallow(Rect pixels, float seconds) {
+  const double now = Time::SinceStart(TimeBase::Real);
+  std::erase_if(SwallowedBoxes(), [&](const Swallowed& box) { return box.until <= now; });
+  SwallowedBoxes().push_back({pixels, now + seconds});
+}
 
 bool PointerEvents::IsPointerOverInterface() {
   return gesture.touchedInterfaceThisFrame || NodeAt(Input::PointerPosition());

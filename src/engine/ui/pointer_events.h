@@ -27,6 +27,9 @@ class PressHandler {
 
 class DragHandler {
  public:
+  // Asked first of a press on it or on anything it holds: true keeps the press from what lies under the finger, which
+  // may still drag it.
+  virtual bool CatchesPress(const PointerEvent&) { return false; }
   virtual void OnBeginDrag(const PointerEvent&) {}
   virtual void OnDrag(const PointerEvent&) {}
   virtual void OnEndDrag(const PointerEvent&) {}
@@ -40,11 +43,14 @@ class PointerEvents {
  public:
   // The topmost node that catches the pointer at that pixel.
   static Node* NodeAt(Vec2 pixels);
-  // The node whose handler a press at that pixel would reach.
+  // The node whose handler a press at that pixel would reach; none where presses are swallowed.
   static Node* PressTargetAt(Vec2 pixels);
   static Node* PressTargetAt(Vec2 pixels, const std::vector<NodeView>& views);
   // True also when a click in this frame has just closed what was under the pointer.
   static bool IsPointerOverInterface();
+  // For that many seconds of real time, a press that starts inside the box reaches nothing: what closes under a tap
+  // keeps the second press of a double tap from acting on what it uncovers.
+  static void Swallow(Rect pixels, float seconds);
 
   // Called by the frame loop.
   static void Dispatch();

@@ -8,9 +8,11 @@ constexpr float kGlideRetention = 0.955f;
 constexpr float kOvershootRetention = 0.6f;
 constexpr float kSpringBack = 0.2f;
 
-constexpr float kRestSpeed = 10;
+// In canvas units a second each second: beside the drag of the air, a grip that brings a glide to a true stop once it
+// is too slow to see, rather than a creep that goes on unseen for a second more.
+constexpr float kFriction = 400;
 constexpr float kRubberBandReach = 120;
-constexpr float kWheelSpeed = 1100;
+constexpr float kWheelSpeed = 1500;
 
 }  // namespace
 
@@ -49,6 +51,8 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 
 void ScrollView::OnEndDrag(const PointerEvent&) { _dragging = false; }
 
+bool ScrollView::CatchesPress(const PointerEvent&) { return std::exchange(_velocity, 0.0f) != 0; }
+
 void ScrollView::OnWheel(float notches) {
   if (TakesInput()) _velocity -= notches * kWheelSpeed;
 }
@@ -57,7 +61,7 @@ void ScrollView::OnUpdate() {
   if (_dragging || _scroll.IsActive()) return;
   const float overshoot = Offset() - Clamped(Offset());
   _velocity *= overshoot != 0 ? kOvershootRetention : kGlideRetention;
-  if (std::abs(_velocity) < kRestSpeed) _velocity = 0;
+  _velocity -= std::copysign(std::min(std::abs(_velocity), kFriction * kFrameSeconds), _velocity);
   _content->position.y +=
       _velocity * kFrameSeconds - (std::abs(overshoot) < 0.5f ? overshoot : overshoot * kSpringBack);
 }

@@ -24,6 +24,8 @@ class ScrollView : public Component, public DragHandler {
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
+  // A tap on a gliding list stops it and presses nothing in it.
+  bool CatchesPress(const PointerEvent& event) override;
   void OnWheel(float notches) override;
 
  protected:
