@@ -60,16 +60,17 @@ bool IsWobble(const ButtonSight& rest, const ButtonSight& now) {
   return glm::distance(rest.center, now.center) < kUnits && std::abs(rest.alpha - now.alpha) < kAlpha;
 }
 
-// A screen comes in whole from its first frame, over all that lies behind it, while its backdrop darkens and its body
-// overshoots into place. It is hidden at once as far as the game's logic goes; this lets its picture linger and fade.
-// Its buttons take presses only once every one of them has held still and clear for a frame, so that a tap aimed at
-// where one comes to rest cannot land on another passing by. After that, what moves later (a row climbing a list, a
-// step coming in) holds only itself and the buttons it passes over, so that one at rest elsewhere neither goes dead nor
-// blinks out.
+// A pop-up comes in whole from its first frame, over all that lies behind it, while its backdrop darkens and its body
+// overshoots into place; a page, which hides what lies behind it, fades in whole. It is hidden at once as far as the
+// game's logic goes; this lets its picture linger and fade. Its buttons take presses only once every one of them has
+// held still and clear for a frame, so that a tap aimed at where one comes to rest cannot land on another passing by.
+// After that, what moves later (a row climbing a list, a step coming in) holds only itself and the buttons it passes
+// over, so that one at rest elsewhere neither goes dead nor blinks out.
 class ScreenMotion : public Component {
  public:
-  ScreenMotion(Node& backdrop, Node& body, float scaleWhenAway)
-      : _backdrop(backdrop), _body(body), _scaleWhenAway(scaleWhenAway) {}
+  // `fader` is the screen itself or its backdrop.
+  ScreenMotion(Node& fader, Node& body, float scaleWhenAway)
+      : _fader(fader), _body(body), _scaleWhenAway(scaleWhenAway) {}
 
  protected:
   void OnEnable() override {
@@ -83,10 +84,10 @@ class ScreenMotion : public Component {
     }
     GetNode().lingers = false;
     GetNode().alpha = 1;
-    _backdrop->alpha = 0;
+    _fader->alpha = 0;
     _body->Scaled(_scaleWhenAway);
     _motion = Sequence(this)
-                  .Append(TweenAlpha(*_backdrop, 1, kFadeSeconds))
+                  .Append(TweenAlpha(*_fader, 1, kFadeSeconds))
                   .Join(TweenScale(*_body, 1, 0.32f).SetEase(Ease::OutBack))
                   .SetTimeBase(TimeBase::Real);
   }
@@ -148,7 +149,7 @@ class ScreenMotion : public Component {
   }
 
  private:
-  Handle<Node> _backdrop;
+  Handle<Node> _fader;
   Handle<Node> _body;
   float _scaleWhenAway;
   Tween _motion;
@@ -202,7 +203,7 @@ Page AddPage(Node& screen, std::string title, Hue hue) {
 
   Node& area = AddSafeArea(screen);
   Node& body = area.AddChild("Body").Stretched({.top = kHeaderHeight});
-  screen.Add<ScreenMotion>(backdrop, body, 0.96f);
+  screen.Add<ScreenMotion>(screen, body, 0.96f);
 
   // The plate runs off the top and the sides, which leaves its lip as the header's edge.
   Node& header = area.AddChild("Header").Docked(kTop).Sized(0, kHeaderHeight).FullWidth();
