@@ -101,6 +101,25 @@ TEST(MenuScenario, ThePassedMarkKeepsClearOfTheLevelsNumber) {
   }
 }
 
+// A pop-up stands whole over the map from the first frame in which it is open; only its backdrop darkens by degrees.
+TEST(MenuScenario, APopUpIsWholeOverTheMapFromItsFirstFrame) {
+  Scenario player;
+  AtLevel(player, 13).Launch([](Driver& game) {
+    driver::Play(game, 1);
+    game.TapWhenReady("Claim");
+    game.Until("a pop-up on the map",
+               [] { return Scenes::CurrentName() == "Menu" && !driver::OpenScreenNames().empty(); });
+    std::vector<NodeView> views;
+    CollectViews(views);
+    const auto seen = [&views](std::string_view name) {
+      const auto view = std::ranges::find(views, name, [](const NodeView& view) { return view.node->name; });
+      return view == views.end() ? -1 : view->alpha;
+    };
+    EXPECT_EQ(seen("Panel"), 1);
+    EXPECT_LT(seen("Backdrop"), 0.5f);
+  });
+}
+
 // A plate that fades out at the top of the map goes as a whole: no part of it is cut by the list or lies under the
 // ring while it shows, and no rope runs behind any part of it.
 TEST(MenuScenario, APlateAtTheTopOfTheMapFadesOutWholeBeforeTheRing) {
