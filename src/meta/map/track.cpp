@@ -80,6 +80,7 @@ void Track::PrepareMultiplier(int diff) {
 
 void Track::PrepareForProgressAnimation(int diff) {
   KillTweens(this);
+  _reachOfShownParts.reset();
   statusImage->SetSprite(ui_kit::InHue("kit/button", HueOf(diff, _levelType)));
   formerStatusImage->GetNode().alpha = 0;
   levelRoot->Scaled(diff == 0 ? kCurrentScale : 1);
@@ -110,8 +111,10 @@ void Track::HangRope(bool throughPlate, bool fading) {
 }
 
 // The current level's glow is a soft light, not a part that the list would be seen to cut.
-float Track::TopOfShownParts() const {
-  float top = contents->CanvasPosition().y;
+float Track::ReachOfShownParts() {
+  if (_reachOfShownParts) return *_reachOfShownParts;
+  const float middle = contents->CanvasPosition().y;
+  float top = middle;
   const Node* glow = &*currentObjects.front();
   const auto reach = [&top, glow](const Node& parent) {
     for (const Node* part : parent.Children()) {
@@ -120,7 +123,7 @@ float Track::TopOfShownParts() const {
   };
   reach(*contents);
   reach(*levelRoot);
-  return top;
+  return *(_reachOfShownParts = top - middle);
 }
 
 // Behind the Play button the plate would seem to wear the button's class tag. Near the top it is gone before the list
@@ -130,8 +133,8 @@ void Track::OnLateUpdate() {
   const Handle<SagaController> map = SagaController::Instance();
   const float listTop = GetNode().GetInParents<RecyclingList>()->GetNode().CanvasBounds().max.y;
   const float ceiling = map && map->anchorRing ? std::min(listTop, map->anchorRing->CanvasBounds().min.y) : listTop;
-  const float fromTop = InverseLerp(0, kFadeUnits, ceiling - TopOfShownParts());
   const float height = contents->CanvasPosition().y;
+  const float fromTop = InverseLerp(0, kFadeUnits, ceiling - height - ReachOfShownParts());
   const float rise = map && map->playButton ? height - map->playButton->GetNode().CanvasBounds().max.y : kHeight;
   const float behindPlay = InverseLerp(60, 200, rise);
   contents->alpha = std::min(fromTop, behindPlay);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "gameplay/progress/level_type.h"
@@ -65,13 +67,15 @@ class Track : public Component {
   // gone at the top, so that the rope above does not end in the air; on to the ground under the first level. While the
   // plate fades, the rope starts at its lowest edge, so that no part of it shows the rope through.
   void HangRope(bool throughPlate, bool fading);
-  // In canvas units, where the highest of the parts shown stands.
-  float TopOfShownParts() const;
+  // In canvas units, how far above the plate's middle the highest of the parts shown reaches; worked out once for each
+  // look the plate takes.
+  float ReachOfShownParts();
 
   int _levelId = 0;
   gameplay::LevelType _levelType{};
   bool _isRopeThroughPlate = false;
   bool _isFading = false;
+  std::optional<float> _reachOfShownParts;
 };
 
 void BuildTrack(Node& cell);
