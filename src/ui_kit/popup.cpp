@@ -72,13 +72,17 @@ bool IsWobble(const ButtonSight& rest, const ButtonSight& now) {
   return glm::distance(rest.center, now.center) < kUnits && std::abs(rest.alpha - now.alpha) < kAlpha;
 }
 
-// A screen is hidden at once as far as the game's logic goes; this lets its picture linger and fade. Its buttons take
-// presses only once every one of them has held still and clear for a frame, so that a tap aimed at where one comes to
-// rest cannot land on another passing by. After that, what moves later (a row climbing a list, a step coming in) holds
-// only itself and the buttons it passes over, so that one at rest elsewhere neither goes dead nor blinks out.
+// A pop-up comes in whole from its first frame, over all that lies behind it, while its backdrop darkens and its body
+// overshoots into place; a page, which hides what lies behind it, fades in whole. It is hidden at once as far as the
+// game's logic goes; this lets its picture linger and fade. Its buttons take presses only once every one of them has
+// held still and clear for a frame, so that a tap aimed at where one comes to rest cannot land on another passing by.
+// After that, what moves later (a row climbing a list, a step coming in) holds only itself and the buttons it passes
+// over, so that one at rest elsewhere neither goes dead nor blinks out.
 class ScreenMotion : public Component {
  public:
-  ScreenMotion(Node& body, float scaleWhenAway) : _body(body), _scaleWhenAway(scaleWhenAway) {}
+  // `fader` is the screen itself or its backdrop.
+  ScreenMotion(Node& fader, Node& body, float scaleWhenAway)
+      : _fader(fader), _body(body), _scaleWhenAway(scaleWhenAway) {}
 
  protected:
   void OnEnable() override {
@@ -92,10 +96,11 @@ class ScreenMotion : public Component {
     }
     ShowRowsWhole(GetNode().GetAllInChildren<VanuButton>());
     GetNode().lingers = false;
-    GetNode().alpha = 0;
+    GetNode().alpha = 1;
+    _fader->alpha = 0;
     _body->Scaled(_scaleWhenAway);
     _motion = Sequence(this)
-                  .Append(TweenAlpha(GetNode(), 1, kFadeSeconds))
+                  .Append(TweenAlpha(*_fader, 1, kFadeSeconds))
                   .Join(TweenScale(*_body, 1, 0.32f).SetEase(Ease::OutBack))
                   .SetTimeBase(TimeBase::Real);
   }
@@ -182,6 +187,7 @@ class ScreenMotion : public Component {
   }
 
  private:
+  Handle<Node> _fader;
   Handle<Node> _body;
   float _scaleWhenAway;
   Tween _motion;
@@ -204,12 +210,12 @@ Node& Decoration(Node& node) { return node.ignoresLayout = true, node; }
 }  // namespace
 
 Popup AddPopup(Node& screen, const PopupLook& look) {
-  AddBackdrop(screen, kDim.WithAlpha(0.78f));
+  Node& backdrop = AddBackdrop(screen, kDim.WithAlpha(0.78f));
   Node& panel = AddImage(AddSafeArea(screen), InHue("kit/panel", look.hue), {kContentWidth, 0}).GetNode();
   auto& frame = panel.Named("Panel").At(0, -20).Add<StackLayout>(StackLayout::Axis::Column, 0.0f);
   frame.padding = {.top = 170, .bottom = 118};
   frame.fitHeight = true;
-  screen.Add<ScreenMotion>(panel, 0.7f);
+  screen.Add<ScreenMotion>(backdrop, panel, 0.7f);
 
   Decoration(AddImage(panel, "kit/paper").GetNode()).Stretched({40, 40, 40, 68});
   Node& content = AddColumn(panel, look.spacing).Named("Content");
@@ -222,9 +228,9 @@ Popup AddPopup(Node& screen, const PopupLook& look) {
 }
 
 Node& AddOverlay(Node& screen, float darkness) {
-  AddBackdrop(screen, kDim.WithAlpha(darkness));
+  Node& backdrop = AddBackdrop(screen, kDim.WithAlpha(darkness));
   Node& area = AddSafeArea(screen);
-  screen.Add<ScreenMotion>(area, 0.9f);
+  screen.Add<ScreenMotion>(backdrop, area, 0.9f);
   return area;
 }
 
@@ -237,7 +243,7 @@ Page AddPage(Node& screen, std::string title, Hue hue) {
 
   Node& area = AddSafeArea(screen);
   Node& body = area.AddChild("Body").Stretched({.top = kHeaderHeight});
-  screen.Add<ScreenMotion>(body, 0.96f);
+  screen.Add<ScreenMotion>(screen, body, 0.96f);
 
   // The plate runs off the top and the sides, which leaves its lip as the header's edge.
   Node& header = area.AddChild("Header").Docked(kTop).Sized(0, kHeaderHeight).FullWidth();

@@ -134,6 +134,9 @@ TEST(Multipliers, TheStreakBarFillsAStageAfterAWinAndItsBadgeTakesTheFactorToThe
     const auto full = std::ranges::find(looks, "x1.1", &Look::badge);
     EXPECT_NE(full->gage, looks.back().gage);
     EXPECT_EQ(looks.back().gage, FactorText(MultiplierManager::GetTotalMultiplier()));
+    // By the frame the bar is filled, the gage holds the factor it fills to, before the level's own factor flies in.
+    const auto filled = std::ranges::find(looks, looks.back().fill, &Look::fill);
+    EXPECT_EQ(filled->gage, "x1.1");
   });
   AtLevel(scenario, 14, 9).Launch([&watch](Driver& game) {
     std::set<std::string> badges;

@@ -101,6 +101,61 @@ TEST(MenuScenario, ThePassedMarkKeepsClearOfTheLevelsNumber) {
   }
 }
 
+// A pop-up stands whole over the map from the first frame in which it is open; only its backdrop darkens by degrees.
+TEST(MenuScenario, APopUpIsWholeOverTheMapFromItsFirstFrame) {
+  Scenario player;
+  AtLevel(player, 13).Launch([](Driver& game) {
+    driver::Play(game, 1);
+    game.TapWhenReady("Claim");
+    game.Until("a pop-up on the map",
+               [] { return Scenes::CurrentName() == "Menu" && !driver::OpenScreenNames().empty(); });
+    std::vector<NodeView> views;
+    CollectViews(views);
+    const auto seen = [&views](std::string_view name) {
+      const auto view = std::ranges::find(views, name, [](const NodeView& view) { return view.node->name; });
+      return view == views.end() ? -1 : view->alpha;
+    };
+    EXPECT_EQ(seen("Panel"), 1);
+    EXPECT_LT(seen("Backdrop"), 0.5f);
+  });
+}
+
+// A plate that fades out at the top of the map goes as a whole: no part of it is cut by the list or lies under the
+// ring while it shows, and no rope runs behind any part of it.
+TEST(MenuScenario, APlateAtTheTopOfTheMapFadesOutWholeBeforeTheRing) {
+  Scenario player;
+  AtLevel(player, 26).Launch([](Driver& game) {
+    OpenMenu(game);
+    int fading = 0;
+    game.afterStep = [&fading] {
+      const float ring = SagaController::Instance()->anchorRing->CanvasBounds().min.y;
+      for (const Track* track : Scenes::Root().GetAllInChildren<Track>()) {
+        if (!track->GetNode().IsActiveInHierarchy() || track->contents->alpha == 0) continue;
+        float foot = track->contents->CanvasPosition().y;
+        for (const Node* parent : {&*track->contents, &*track->levelRoot}) {
+          for (const Node* part : parent->Children()) {
+            if (!part->IsActive() || part == &*track->currentObjects.front()) continue;
+            EXPECT_LE(part->CanvasBounds().max.y, ring) << track->levelText->GetText() << " " << part->name;
+            if (parent == &*track->levelRoot) foot = std::min(foot, part->CanvasBounds().min.y);
+          }
+        }
+        if (track->contents->alpha == 1 || track->contents->CanvasPosition().y < 0) continue;
+        ++fading;
+        EXPECT_LE(track->tailImage->GetNode().CanvasBounds().max.y, foot + 0.5f) << track->levelText->GetText();
+      }
+    };
+    // Up the map slowly, by the finger, and back.
+    for (const auto& [from, to] : {std::pair{900.0f, 250.0f}, std::pair{250.0f, 900.0f}}) {
+      game.Down({270, from});
+      for (int step = 1; step <= 60; ++step) game.Move({270, from + (to - from) * step / 60});
+      game.Up();
+      game.Wait(1);
+    }
+    game.afterStep = nullptr;
+    EXPECT_GT(fading, 10);
+  });
+}
+
 TEST(MenuScenario, EveryFeatureThatOpensLaterWearsAPadlockOnItsButton) {
   for (const auto& [level, isLocked] : {std::pair(8, true), {26, false}}) {
     SCOPED_TRACE(level);

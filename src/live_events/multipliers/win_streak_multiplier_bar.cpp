@@ -27,7 +27,8 @@ void WinStreakMultiplierBadge::UpdateMultiplierAmount(float amount) {
   multiplierText->SetText(FactorText(amount));
 }
 
-void WinStreakMultiplierBadge::PlayFillAnimation(Action onReachedToTarget) {
+void WinStreakMultiplierBadge::PlayFillAnimation(float amount, Action onReachedToTarget) {
+  _multiplyAmount = amount;
   _onReachedToTarget = std::move(onReachedToTarget);
   animation->Play("WinStreakMultiplierBadgeFillAnim");
 }
@@ -73,11 +74,13 @@ void WinStreakMultiplierBar::OnStart() {
 }
 
 void WinStreakMultiplierBar::PlayProgressAnimation(Action onComplete) {
-  badge->PlayFillAnimation(std::move(onComplete));
+  const float endFactor = Streak::GetMultiplierAmount(_endStreak);
+  badge->PlayFillAnimation(endFactor, std::move(onComplete));
   sliderFillAnimation->Play("Fill");
   slider->TweenTo(ShareOfBar(_endStreak), kFillSeconds);
-  TweenFloat(this, Streak::GetMultiplierAmount(_startStreak), Streak::GetMultiplierAmount(_endStreak), kFillSeconds,
-             [this](float factor) { badge->UpdateMultiplierAmount(factor); });
+  // Only its text counts: the badge already carries the factor it fills to.
+  TweenFloat(this, Streak::GetMultiplierAmount(_startStreak), endFactor, kFillSeconds,
+             [this](float factor) { badge->multiplierText->SetText(FactorText(factor)); });
 }
 
 void WinStreakMultiplierFlowItem::Process(Action onComplete) {

@@ -16,7 +16,10 @@ class WinStreakMultiplierBadge : public Component {
   float gageFactor = 1;
 
   void UpdateMultiplierAmount(float amount);
-  void PlayFillAnimation(Action onReachedToTarget);
+  // The factor it takes to the gage.
+  float MultiplierAmount() const { return _multiplyAmount; }
+  // Counts from the factor shown up to that amount as the bar fills, and takes it to the gage.
+  void PlayFillAnimation(float amount, Action onReachedToTarget);
   void PlayBadgeFlyAnimation();
   void PlayBadgeFlyAnimationAfterPass(Action onReachedToTarget);
 
@@ -29,6 +32,9 @@ class WinStreakMultiplierBadge : public Component {
 class WinStreakMultiplierBar : public Component {
  public:
   static constexpr float kFillSeconds = 0.5f;
+  // The badge's flight to the gage leaves this long into the fill, so that it lands as the bar fills: the gage never
+  // reads a stage short of the bar.
+  static constexpr float kFlightLeaves = 0.15f;
 
   Handle<Slider> slider;
   Handle<WinStreakMultiplierBadge> badge;

@@ -3,6 +3,7 @@
 #include "live_events/multipliers/win_streak_multiplier_bar.h"
 #include "live_events/multipliers/win_streak_multiplier_manager.h"
 #include "ui_kit/kit.h"
+#include "views/multiplier_gage.h"
 
 namespace belay::live_events {
 namespace {
@@ -45,14 +46,17 @@ WinStreakMultiplierBadge& AddStreakBadge(Node& parent) {
   auto& badge = root.Add<WinStreakMultiplierBadge>();
   badge.multiplierText = AddFlame(root, "");
   constexpr float kEnd = WinStreakMultiplierBar::kFillSeconds + 0.15f;
-  badge.animation = root.Add<Animator>().Add(Clip("WinStreakMultiplierBadgeFillAnim")
-                                                 .Scale(root, {{0, 1}, {0.25f, 1.35f, Ease::OutBack}, {kEnd, 1}})
-                                                 .At(kEnd, [&badge] { badge.PlayBadgeFlyAnimation(); }));
-  badge.flight = {.destroyOnComplete = true, .MovementDuration = 0.5f, .movementCurve = {{0, 0}, {0.6f, 1.7f}, {1, 1}}};
+  constexpr float kFlight = WinStreakMultiplierBar::kFillSeconds - WinStreakMultiplierBar::kFlightLeaves;
+  badge.animation = root.Add<Animator>().Add(
+      Clip("WinStreakMultiplierBadgeFillAnim")
+          .Scale(root, {{0, 1}, {0.25f, 1.35f, Ease::OutBack}, {kEnd, 1}})
+          .At(WinStreakMultiplierBar::kFlightLeaves, [&badge] { badge.PlayBadgeFlyAnimation(); }));
+  badge.flight = {
+      .destroyOnComplete = true, .MovementDuration = kFlight, .movementCurve = {{0, 0}, {0.6f, 1.7f}, {1, 1}}};
   badge.flight.spawnPrefab = [&badge](Node& flyer) {
     Node& body = flyer.Sized(Vec2(kBadgeSize)).AddChild("Body");
-    AddFlame(body, badge.multiplierText->GetText());
-    Animate(body, Clip("WinStreakMultiplierBadgeFlyAnim").Scale(body, {{0, 1}, {0.25f, 1.4f}, {0.5f, 0.8f}}));
+    AddFlame(body, views::FactorText(badge.MultiplierAmount()));
+    Animate(body, Clip("WinStreakMultiplierBadgeFlyAnim").Scale(body, {{0, 1}, {kFlight / 2, 1.4f}, {kFlight, 0.8f}}));
   };
   return badge;
 }

@@ -74,7 +74,7 @@ SagaController& AddLevelMap(Node& parent, float top, float bottom) {
   Node& list = map.scroller->GetNode().Stretched().Scaled(Track::kMapZoom);
   list.anchorMin = Vec2(0.5f - 0.5f / Track::kMapZoom);
   list.anchorMax = Vec2(0.5f + 0.5f / Track::kMapZoom);
-  AddImage(frame, "board/flag_peg", Vec2(110)).GetNode().At(kTop, 0, 0);
+  map.anchorRing = AddImage(frame, "board/flag_peg", Vec2(110)).GetNode().At(kTop, 0, 0);
   return map;
 }
 

@@ -15,6 +15,8 @@ class SagaController : public Component, public ListSource {
 
   Handle<RecyclingList> scroller;
   Handle<MenuPlayButton> playButton;
+  // The ring at the top from which the rope hangs. A plate is gone before it reaches it.
+  Handle<Node> anchorRing;
 
   static Handle<SagaController> Instance() { return _instance; }
 

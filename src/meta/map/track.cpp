@@ -41,9 +41,11 @@ void Track::Prepare(int levelId, int diff, LevelType levelType) {
   _levelId = levelId;
   _levelType = levelType;
   levelText->SetText(std::to_string(levelId));
+  // A cell taken anew shows once its fade in its new place is known.
+  contents->alpha = 0;
   PrepareForProgressAnimation(diff);
   tailImage->SetSprite(ui_kit::InHue("map/rope", diff < 1 ? Hue::Yellow : Hue::Orange));
-  HangRope(false);
+  HangRope(false, false);
   for (const Handle<Image>& rope : groundRope) rope->GetNode().SetActive(levelId == 1);
   passedMark->SetActive(diff < 0);
   for (size_t i = 0; i < cardSprites.size(); ++i) cardSprites[i]->SetActive(static_cast<size_t>(levelType) == i + 1);
@@ -78,6 +80,7 @@ void Track::PrepareMultiplier(int diff) {
 
 void Track::PrepareForProgressAnimation(int diff) {
   KillTweens(this);
+  _reachOfShownParts.reset();
   statusImage->SetSprite(ui_kit::InHue("kit/button", HueOf(diff, _levelType)));
   formerStatusImage->GetNode().alpha = 0;
   levelRoot->Scaled(diff == 0 ? kCurrentScale : 1);
@@ -95,23 +98,50 @@ void Track::PlayProgressAnimation(int toDiff, float duration) {
       .Join(TweenScale(*levelRoot, scale, duration).SetEase(Ease::OutBack));
 }
 
-void Track::HangRope(bool throughPlate) {
+void Track::HangRope(bool throughPlate, bool fading) {
   _isRopeThroughPlate = throughPlate;
-  const float top = throughPlate ? kPlateHeight / 2 : kRopeTuck - kPlateHeight / 2;
+  _isFading = fading;
+  const bool hasTag = std::ranges::any_of(cardSprites, [](const Handle<Node>& tag) { return tag->IsActive(); });
+  const float foot = hasTag ? kTagRise - kTagSize.y / 2 : 0;
+  const float under = fading ? foot : kRopeTuck;
+  const float top = throughPlate ? kPlateHeight / 2 : under - kPlateHeight / 2;
   const float length = top + kHeight * kMapZoom - kPlateHeight / 2 + kRopeTuck;
   tailImage->GetNode().At(0, top);
   tailImage->fillAmount = _levelId == 1 ? 1 : length / tailImage->GetNode().sizeDelta.y;
 }
 
-// Behind the Play button the plate would seem to wear the button's class tag.
+// The current level's glow is a soft light, not a part that the list would be seen to cut.
+float Track::ReachOfShownParts() {
+  if (_reachOfShownParts) return *_reachOfShownParts;
+  const float middle = contents->CanvasPosition().y;
+  float top = middle;
+  const Node* glow = &*currentObjects.front();
+  const auto reach = [&top, glow](const Node& parent) {
+    for (const Node* part : parent.Children()) {
+      if (part->IsActive() && part != glow) top = std::max(top, part->CanvasBounds().max.y);
+    }
+  };
+  reach(*contents);
+  reach(*levelRoot);
+  return *(_reachOfShownParts = top - middle);
+}
+
+// Behind the Play button the plate would seem to wear the button's class tag. Near the top it is gone before the list
+// would cut any part of it and before the ring would hang over it.
 void Track::OnLateUpdate() {
-  const float height = contents->CanvasPosition().y;
-  const float depth = GetNode().GetInParents<RecyclingList>()->GetNode().CanvasBounds().max.y - height;
+  constexpr float kFadeUnits = 110;
   const Handle<SagaController> map = SagaController::Instance();
+  const float listTop = GetNode().GetInParents<RecyclingList>()->GetNode().CanvasBounds().max.y;
+  const float ceiling = map && map->anchorRing ? std::min(listTop, map->anchorRing->CanvasBounds().min.y) : listTop;
+  const float height = contents->CanvasPosition().y;
+  const float fromTop = InverseLerp(0, kFadeUnits, ceiling - height - ReachOfShownParts());
   const float rise = map && map->playButton ? height - map->playButton->GetNode().CanvasBounds().max.y : kHeight;
   const float behindPlay = InverseLerp(60, 200, rise);
-  contents->alpha = std::min(InverseLerp(90, 200, depth), behindPlay);
-  if (_isRopeThroughPlate != (behindPlay < 1)) HangRope(behindPlay < 1);
+  contents->alpha = std::min(fromTop, behindPlay);
+  // Once gone at the top, the rope runs on through its place up to the ring.
+  const bool throughPlate = behindPlay < 1 || fromTop == 0;
+  const bool fading = fromTop < 1;
+  if (_isRopeThroughPlate != throughPlate || _isFading != fading) HangRope(throughPlate, fading);
 }
 
 }  // namespace belay::meta

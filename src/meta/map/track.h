@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "gameplay/progress/level_type.h"
@@ -20,6 +22,9 @@ class Track : public Component {
   // that the plates that fade out at the top of the map do not show it through them.
   static constexpr float kPlateHeight = 230;
   static constexpr float kRopeTuck = 6;
+  // The class's tag overhangs the plate's foot; the rope of a fading plate starts below it.
+  static constexpr Vec2 kTagSize{240, 64};
+  static constexpr float kTagRise = 8;
 
   // Once the current level's multiplier badge has been dealt with on this map.
   static inline bool isLevelBatchAnimationApplied = false;
@@ -52,18 +57,25 @@ class Track : public Component {
   void OnChestClick();
 
  protected:
-  // Fades the plate out before the top of the list would cut it, and as it passes behind the Play button.
+  // Fades the plate, with all that stands on it, out before its top reaches the ring at the top of the map, and as it
+  // passes behind the Play button.
   void OnLateUpdate() override;
 
  private:
   void PrepareMultiplier(int diff);
-  // From under the plate to the next one down; through the plate's place while it is hidden behind the Play button, so
-  // that the rope above does not end in the air; on to the ground under the first level.
-  void HangRope(bool throughPlate);
+  // From under the plate to the next one down; through the plate's place while it is hidden behind the Play button or
+  // gone at the top, so that the rope above does not end in the air; on to the ground under the first level. While the
+  // plate fades, the rope starts at its lowest edge, so that no part of it shows the rope through.
+  void HangRope(bool throughPlate, bool fading);
+  // In canvas units, how far above the plate's middle the highest of the parts shown reaches; worked out once for each
+  // look the plate takes.
+  float ReachOfShownParts();
 
   int _levelId = 0;
   gameplay::LevelType _levelType{};
   bool _isRopeThroughPlate = false;
+  bool _isFading = false;
+  std::optional<float> _reachOfShownParts;
 };
 
 void BuildTrack(Node& cell);

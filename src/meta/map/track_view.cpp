@@ -38,7 +38,8 @@ void BuildTrack(Node& cell) {
   track.levelText->GetNode().At(0, 18);
   for (const LevelLook& look : kLevelLooks) {
     if (!*look.label) continue;
-    track.cardSprites.emplace_back(PlateOf(AddTag(level, look.label, look.hue, {240, 64})).At(kBottom, 0, 8));
+    track.cardSprites.emplace_back(
+        PlateOf(AddTag(level, look.label, look.hue, Track::kTagSize)).At(kBottom, 0, Track::kTagRise));
   }
   // Half over the plate's edge, clear of the widest number and above the class's tag, so that nothing hides another.
   track.passedMark = AddImage(level, "icons/check", Vec2(100)).GetNode().At(kRight, 24, 10);
