@@ -1,3 +1,6 @@
+#include <map>
+#include <span>
+
 #include <nlohmann/json.hpp>
 
 #include "analytics/segmentation/segmentation_helper.h"
@@ -79,6 +82,27 @@ TEST(Purchases, AProductWhosePriceIsNoPositiveNumberIsNotOffered) {
   });
 }
 
+int PriceInCents(IAPItemType product) {
+  std::string price = IAPHelper::GetPriceString(product);
+  std::erase_if(price, [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); });
+  return ParseInt(price).value();
+}
+
+int AmountOf(IAPItemType product, InventoryItemType kind) {
+  int sum = 0;
+  for (const RewardData& reward : IAPHelper::GetRewards(product)) sum += reward.Type == kind ? reward.Amount : 0;
+  return sum;
+}
+
+// Calls `check` with each pair of the products in which the first costs more.
+void ForEachDearerOne(std::span<const IAPItemType> products, const auto& check) {
+  for (const IAPItemType dearer : products) {
+    for (const IAPItemType cheaper : products) {
+      if (PriceInCents(dearer) > PriceInCents(cheaper)) check(dearer, cheaper);
+    }
+  }
+}
+
 // The bundles of coins, boosters and unlimited lives that the shop, its offers and the level-fail screen sell: a
 // dearer one holds at least as much of each.
 TEST(Purchases, ADearerBundleHoldsAtLeastAsMuchOfEach) {
@@ -100,25 +124,50 @@ TEST(Purchases, ADearerBundleHoldsAtLeastAsMuchOfEach) {
                                         end_game_special_offer_1,
                                         end_game_special_offer_2,
                                         end_game_special_offer_3};
-    const auto cents = [](IAPItemType bundle) {
-      std::string price = IAPHelper::GetPriceString(bundle);
-      std::erase_if(price, [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); });
-      return ParseInt(price).value();
-    };
-    const auto amount = [](IAPItemType bundle, InventoryItemType kind) {
-      int sum = 0;
-      for (const RewardData& reward : IAPHelper::GetRewards(bundle)) sum += reward.Type == kind ? reward.Amount : 0;
+    ForEachDearerOne(kBundles, [](IAPItemType dearer, IAPItemType cheaper) {
+      for (const InventoryItemType kind : {Currency1, Booster1, Booster2, UnlimitedLifeTimed}) {
+        EXPECT_GE(AmountOf(dearer, kind), AmountOf(cheaper, kind))
+            << EnumName(dearer) << " over " << EnumName(cheaper) << " in " << EnumName(kind);
+      }
+    });
+  });
+}
+
+// The shop's standing packs, with tickets and without, hold different goods; a dearer one is worth at least as much,
+// each good counted at the lowest price the shop sells it for alone. So a pack with tickets may hold fewer coins than a
+// cheaper one without, but only where its tickets buy more than it lacks.
+TEST(Purchases, ADearerPackOfTheShopIsWorthAtLeastAsMuch) {
+  Shopper().Launch([](Driver& game) {
+    ReachMenu(game);
+    using enum IAPItemType;
+    std::map<InventoryItemType, double> centsEach;
+    for (const IAPItemType single : EnumValues<IAPItemType>()) {
+      const std::vector<RewardData>& rewards = IAPHelper::GetRewards(single);
+      if (rewards.size() != 1 || rewards[0].Amount <= 0) continue;
+      const double cents = double(PriceInCents(single)) / rewards[0].Amount;
+      auto [at, added] = centsEach.try_emplace(rewards[0].Type, cents);
+      if (!added) at->second = std::min(at->second, cents);
+    }
+    const auto worth = [&](IAPItemType pack) {
+      double sum = 0;
+      for (const RewardData& reward : IAPHelper::GetRewards(pack)) sum += reward.Amount * centsEach.at(reward.Type);
       return sum;
     };
-    for (const IAPItemType dearer : kBundles) {
-      for (const IAPItemType cheaper : kBundles) {
-        if (cents(dearer) <= cents(cheaper)) continue;
-        for (const InventoryItemType kind : {Currency1, Booster1, Booster2, UnlimitedLifeTimed}) {
-          EXPECT_GE(amount(dearer, kind), amount(cheaper, kind))
-              << EnumName(dearer) << " over " << EnumName(cheaper) << " in " << EnumName(kind);
-        }
-      }
-    }
+    constexpr IAPItemType kPacks[] = {starter_pack,
+                                      starter_pack_2,
+                                      master_pack,
+                                      mega_pack,
+                                      epic_pack,
+                                      giant_pack,
+                                      legendary_pack,
+                                      skip_ad_special_offer_1,
+                                      skip_ad_special_offer_2,
+                                      skip_ad_special_offer_3,
+                                      skip_ad_special_offer_4,
+                                      skip_ad_special_offer_5};
+    ForEachDearerOne(kPacks, [&](IAPItemType dearer, IAPItemType cheaper) {
+      EXPECT_GE(worth(dearer), worth(cheaper)) << EnumName(dearer) << " over " << EnumName(cheaper);
+    });
   });
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/strings.h"
 #include "engine/render/image.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/scroll_view.h"
 #include "gameplay/progress/level_helper.h"
@@ -127,6 +128,28 @@ TEST(Shop, ATileAmountFollowsTheTileHeightBetweenItsTwoSizes) {
   const std::tuple<Fit, float, float> cases[] = {{kFit, 50, 30},  {kFit, 100, 30}, {kFit, 200, 50},
                                                  {kFit, 300, 70}, {kFit, 900, 70}, {kFixed, 500, 40}};
   for (const auto& [fit, height, size] : cases) EXPECT_FLOAT_EQ(fit.SizeAt(height), size) << height;
+}
+
+// A pack of five kinds of goods fits them into its frame as one of four does.
+TEST(Shop, EveryRowShowsItsGoodsWithinItsFrame) {
+  Shopper().Launch([](Driver& game) {
+    OpenShop(game);
+    int rows = 0;
+    Scenes::Root().ForEach([&](Node& contents) {
+      if (contents.name != "Contents" || !contents.IsActiveInHierarchy() || !contents.Get<StackLayout>()) return;
+      const Rect frame = contents.Parent()->CanvasBounds();
+      // A column of words and goods is no frame.
+      if (contents.Parent()->Get<LayoutGroup>()) return;
+      ++rows;
+      for (const Text* label : contents.GetAllInChildren<Text>()) {
+        if (!label->IsActiveAndEnabled()) continue;
+        const Rect bounds = label->GetNode().CanvasBounds();
+        EXPECT_TRUE(frame.Contains(bounds.min) && frame.Contains(bounds.max))
+            << contents.Parent()->Parent()->name << ": " << label->PlainText();
+      }
+    });
+    EXPECT_GE(rows, 12);
+  });
 }
 
 // Scrolled to the bottom, a row lies under the header's lip and the awning, where none of it shows.

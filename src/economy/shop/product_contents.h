@@ -13,6 +13,8 @@ struct ProductContents {
   Handle<views::ShopTextItem> lifeText;
   Handle<views::ShopTextItem> ticketText;
   Handle<Node> noAds;
+  // The line that holds them all, when it shrinks to stay within its frame.
+  Handle<Node> line;
 
   void Show(const std::vector<RewardData>& rewards) const;
 };

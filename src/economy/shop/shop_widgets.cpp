@@ -60,6 +60,7 @@ ProductContents AddProductContents(Node& parent, std::string_view coinPicture, f
   const float small = itemSize * 0.72f;
   Node& row = AddRow(parent, small * 0.14f).Named("Contents");
   ProductContents contents;
+  contents.line = row;
   contents.noAds = AddImage(row, "items/no_ads", Vec2(small)).GetNode();
   contents.coinText = AddAmount(row, coinPicture, itemSize);
   contents.shopBoosterLayout = AddBoosterLayout(row, small);
