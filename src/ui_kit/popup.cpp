@@ -162,10 +162,9 @@ class ScreenMotion : public Component {
   // Where the screen was, its buttons included, takes no press for as long as a double tap's gap: its second tap
   // was meant for what has just closed, not for what that uncovers.
   void SwallowTheNextTap() const {
-    constexpr float kDoubleTapSeconds = 0.3f;
-    PointerEvents::Swallow(_body->LocalToScreen().Bounds(_body->LocalRect()), kDoubleTapSeconds);
+    PointerEvents::Swallow(_body->LocalToScreen().Bounds(_body->LocalRect()), PointerEvents::kDoubleTapSeconds);
     for (const ButtonWatch& watch : _watches) {
-      PointerEvents::Swallow(Display::CanvasToScreen().Bounds(watch.bounds), kDoubleTapSeconds);
+      PointerEvents::Swallow(Display::CanvasToScreen().Bounds(watch.bounds), PointerEvents::kDoubleTapSeconds);
     }
   }
 

@@ -363,6 +363,26 @@ TEST_F(LivesAndFails, EveryWayToPayForAContinueGivesItsTimeAndKeepsTheLife) {
   });
 }
 
+// The warning's "No thanks" stands where the offer's did, so a double tap on the offer's must not take the loss unread.
+TEST_F(LivesAndFails, ADoubleTapOnNoThanksStopsAtTheWarningOfTheLifeItCosts) {
+  for (const float gap : {0.1f, 0.25f}) {
+    device.Launch([gap](Driver& game) {
+      SCOPED_TRACE(fmt::format("{} s apart", gap));
+      StartLevelWith(game, 5, 0);
+      const int lives = Lives::GetLifeAmount();
+      RunOutOfTime(game);
+      game.TapWhenReady("NoThanks");
+      game.Wait(gap);
+      if (CanTap("NoThanks")) game.Tap("NoThanks");
+      EXPECT_TRUE(ShowsText("You will lose one life!"));
+      EXPECT_EQ(Lives::GetLifeAmount(), lives);
+      Decline(game);
+      EXPECT_TRUE(CanTap("Retry"));
+      EXPECT_EQ(Lives::GetLifeAmount(), lives - 1);
+    });
+  }
+}
+
 TEST_F(LivesAndFails, NoThanksIsIgnoredWhileATicketPaysForTheContinue) {
   device.Launch([](Driver& game) {
     StartLevelWith(game, 5, 0);

@@ -11,6 +11,7 @@
 #include "engine/animation/tween.h"
 #include "engine/core/routine.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/pointer_events.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/events/game_event_hub.h"
 #include "framework/screens/screen_manager.h"
@@ -198,6 +199,13 @@ void EndGameOfferScreen::OnNoThanks() {
   DestroyFailWarning();
   if (const std::optional<std::string> warning = FailWarningHelper::FailWarningExists(_currentFailWarningIndex)) {
     _currentFailWarning = Templates::Instantiate(*warning, *failWarningContainer);
+    // The warning is declined where the offer was: the second press of a double tap was meant for the offer, and
+    // must not take the loss unread.
+    for (const VanuButton* decline : {NoThanksButton.Get(), ExitButton.Get()}) {
+      if (!decline || !decline->GetNode().IsActive()) continue;
+      const Node& node = decline->GetNode();
+      PointerEvents::Swallow(node.LocalToScreen().Bounds(node.LocalRect()), PointerEvents::kDoubleTapSeconds);
+    }
     return;
   }
 

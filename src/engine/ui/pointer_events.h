@@ -51,6 +51,8 @@ class PointerEvents {
   // For that many seconds of real time, a press that starts inside the box reaches nothing: what closes under a tap
   // keeps the second press of a double tap from acting on what it uncovers.
   static void Swallow(Rect pixels, float seconds);
+  // The longest gap between the two presses of a double tap.
+  static constexpr float kDoubleTapSeconds = 0.3f;
 
   // Called by the frame loop.
   static void Dispatch();
