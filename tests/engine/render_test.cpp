@@ -54,6 +54,16 @@ class Screenshot {
   int _height = 0;
 };
 
+// A list that draws, whole, what lies within 100 pixels of the origin.
+DrawList ListSeeingTheMiddle() {
+  NodeView view{};
+  view.clip = {{-100, -100}, {100, 100}};
+  view.alpha = 1;
+  DrawList list;
+  list.SetView(view);
+  return list;
+}
+
 TEST(Batching, ClipsTurnedShapesAndDropsWhatIsUnseen) {
   Node& window = NewCanvas().AddChild().Sized(200, 200);
   Node& square = AddImage(window, "", {200, 200}).GetNode().Rotated(45);
@@ -73,18 +83,13 @@ TEST(Batching, APartOfAnotherListKeepsItsCornersAndPages) {
   Page second;
   const Sprite onFirst{.page = &first};
   const Sprite onSecond{.page = &second};
-  NodeView view{};
-  view.clip = {{-100, -100}, {100, 100}};
-  view.alpha = 1;
-  DrawList kept;
-  kept.SetView(view);
+  DrawList kept = ListSeeingTheMiddle();
   kept.AddQuad({{0, 0}, {10, 10}}, {.sprite = &onFirst});
   const DrawList::Mark middle = kept.End();
   kept.AddQuad({{20, 0}, {30, 10}}, {.sprite = &onSecond});
   kept.AddQuad({{40, 0}, {50, 10}}, {.sprite = &onFirst, .color = kBlack});
 
-  DrawList shown;
-  shown.SetView(view);
+  DrawList shown = ListSeeingTheMiddle();
   shown.AddQuad({{-50, 0}, {-40, 10}}, {.sprite = &onSecond});
   const size_t before = shown.Vertices().size();
   shown.Append(kept, middle, kept.End());
@@ -108,11 +113,7 @@ TEST(Batching, APartOfAnotherListKeepsItsCornersAndPages) {
 TEST(Batching, APartOfAnotherListCutToABoxKeepsOnlyWhatLiesWithin) {
   Page page;
   const Sprite sprite{.page = &page};
-  NodeView view{};
-  view.clip = {{-100, -100}, {100, 100}};
-  view.alpha = 1;
-  DrawList kept;
-  kept.SetView(view);
+  DrawList kept = ListSeeingTheMiddle();
   kept.AddQuad({{0, 0}, {10, 10}}, {.sprite = &sprite});
   kept.AddQuad({{20, 0}, {30, 10}}, {.sprite = &sprite});
 
@@ -142,11 +143,7 @@ TEST(Batching, APartOfAnotherListCutToABoxKeepsOnlyWhatLiesWithin) {
 // A mesh seen whole keeps its corners shared, in the order given; one that the clip cuts goes triangle by triangle. The
 // list tells beforehand which it sees whole.
 TEST(Batching, AMeshSeenWholeIsKeptAsItCameAndOneCutGoesTriangleByTriangle) {
-  NodeView view{};
-  view.clip = {{-100, -100}, {100, 100}};
-  view.alpha = 1;
-  DrawList list;
-  list.SetView(view);
+  DrawList list = ListSeeingTheMiddle();
   const auto quads = [](float left) {
     std::vector<MeshVertex> corners;
     for (const float x : {left, left + 20}) {
