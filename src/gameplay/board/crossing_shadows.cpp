@@ -20,7 +20,7 @@ float DistanceToSegment(Vec2 point, Vec3 from, Vec3 to) {
 }  // namespace
 
 const std::vector<Vec2>& CrossingShadows::Darken(std::span<const RopeLayering::Piece> pieces,
-                                                 const RopeLayering& layering, std::span<const uint32_t> drawnAt) {
+                                                 const RopeLayering& layering, std::span<const uint32_t> placeInOrder) {
   const auto& edges = layering.Edges();
   const std::vector<uint32_t>& kept = layering.KeptFrom();
   const size_t fresh = edges.size() - kept.size();
@@ -34,7 +34,7 @@ const std::vector<Vec2>& CrossingShadows::Darken(std::span<const RopeLayering::P
     const auto [under, over] = edges[i];
     // Where three ropes lie each over the next, one is drawn beneath what it lies over. A piece already darkened
     // wholly can be no darker.
-    if (drawnAt[over] < drawnAt[under] || _darkening[under] == Vec2(1)) continue;
+    if (placeInOrder[over] < placeInOrder[under] || _darkening[under] == Vec2(1)) continue;
     Vec2& cast = _cast[i];
     if (cast == kNotCast) cast = Cast(pieces[over], pieces[under]);
     _darkening[under] = glm::max(_darkening[under], cast);

@@ -12,9 +12,9 @@ namespace belay::gameplay {
 class CrossingShadows {
  public:
   // Per piece, as the layering took them, how dark the shadows of the pieces over it fall at its ends, from 0 to 1;
-  // `drawnAt` holds where each piece comes in the order of drawing.
+  // `placeInOrder` holds where each piece comes in the order of drawing.
   const std::vector<Vec2>& Darken(std::span<const RopeLayering::Piece> pieces, const RopeLayering& layering,
-                                  std::span<const uint32_t> drawnAt);
+                                  std::span<const uint32_t> placeInOrder);
 
  private:
   // How dark the shadow of one piece falls at either end of the piece beneath, from their centre lines as layered.

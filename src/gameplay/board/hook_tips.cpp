@@ -9,15 +9,16 @@
 namespace belay::gameplay {
 
 const std::vector<HookTips::Ends>& HookTips::Find(std::span<const RopeLayering::Piece> pieces,
-                                                  const RopeLayering& layering, std::span<const uint32_t> drawnAt) {
+                                                  const RopeLayering& layering,
+                                                  std::span<const uint32_t> placeInOrder) {
   _ends.assign(pieces.size(), {});
   for (const auto& [under, over] : layering.Edges()) {
     for (const int end : {0, 1}) {
       // The pieces come strand by strand, and along each; the end is raw where the piece beneath lies over the next,
       // and so is drawn after it.
       const uint32_t next = end == 0 ? over - 1 : over + 1;
-      if (next >= pieces.size() || drawnAt[next] > drawnAt[under] || pieces[next].strand != pieces[over].strand ||
-          pieces[under].strand == pieces[over].strand ||
+      if (next >= pieces.size() || placeInOrder[next] > placeInOrder[under] ||
+          pieces[next].strand != pieces[over].strand || pieces[under].strand == pieces[over].strand ||
           std::ranges::find(layering.Over(next), under) == layering.Over(next).end()) {
         continue;
       }

@@ -21,9 +21,9 @@ class HookTips {
   // Of a piece, at its start and at its end.
   using Ends = std::array<Met, 2>;
 
-  // Per piece, as the layering took them; `drawnAt` holds where each piece comes in the order of drawing.
+  // Per piece, as the layering took them; `placeInOrder` holds where each piece comes in the order of drawing.
   const std::vector<Ends>& Find(std::span<const RopeLayering::Piece> pieces, const RopeLayering& layering,
-                                std::span<const uint32_t> drawnAt);
+                                std::span<const uint32_t> placeInOrder);
 
  private:
   static std::optional<Met> Meet(const RopeLayering::Piece& top, int end, const RopeLayering::Piece& beneath);
