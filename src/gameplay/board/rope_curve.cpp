@@ -64,10 +64,13 @@ void RopeCurve::CutCorners() {
   const size_t count = _points.size();
   _points.resize(2 * count, _points.back());
   for (size_t i = count - 1; i > 0; --i) {
-    const Vec3 from = _points[i - 1];
-    const Vec3 to = _points[i];
-    _points[2 * i] = Lerp(from, to, 0.75f);
-    _points[2 * i - 1] = Lerp(from, to, 0.25f);
+    // Both cuts are worked out before either is written, as the first corner's nearer cut goes where its end was.
+    const Vec3& from = _points[i - 1];
+    const Vec3& to = _points[i];
+    const Vec3 nearFrom = Lerp(from, to, 0.25f);
+    const Vec3 nearTo = Lerp(from, to, 0.75f);
+    _points[2 * i - 1] = nearFrom;
+    _points[2 * i] = nearTo;
   }
 }
 

@@ -177,8 +177,8 @@ void CutIntoPieces(const std::vector<Vec3>& curve, int strand, std::vector<RopeP
     startTurn = at < 1 ? at : 0;
   };
   for (size_t i = 1; i < curve.size(); ++i) {
-    const Vec3 from = curve[i - 1];
-    const Vec3 to = curve[i];
+    const Vec3& from = curve[i - 1];
+    const Vec3& to = curve[i];
     const float step = glm::distance(Vec2(from), Vec2(to));
     if (step < 1e-6f) continue;
     float done = 0;
