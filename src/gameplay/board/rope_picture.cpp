@@ -74,6 +74,27 @@ bool KeepsItsWayRound(const RopePiece& piece, Vec2 shiftPerDepth) {
   return turn(corners[0], corners[1], corners[2]) * way > 0 && turn(corners[1], corners[3], corners[2]) * way > 0;
 }
 
+// Evens out the pieces pass after pass, until a pass changes none or that many have run; `evenOut(i)` tells whether it
+// changed piece i, and with it, as they share their ribs, its neighbours. A piece is looked at again only once it or a
+// neighbour has changed: a pass looks from the piece before the first changed in the last one to the last changed, and
+// one changed brings in the next.
+void EvenOut(size_t count, int passes, const auto& evenOut) {
+  size_t from = 0;
+  size_t to = count;
+  for (int pass = 0; pass < passes && from < to; ++pass) {
+    size_t nextFrom = count;
+    size_t nextTo = 0;
+    for (size_t i = from; i < to; ++i) {
+      if (!evenOut(i)) continue;
+      nextFrom = std::min(nextFrom, i > 0 ? i - 1 : 0);
+      nextTo = i + 1;
+      to = std::max(to, std::min(i + 2, count));
+    }
+    from = nextFrom;
+    to = nextTo;
+  }
+}
+
 // The shadow falls further from a higher rope. Where a short piece in a bend also climbs, its shadow would shift
 // between its ends by more than the piece is long, and fold over itself, showing as dark specks. There the depths that
 // its shadow is drawn at are drawn together until it does not.
@@ -81,55 +102,49 @@ void SetShadowDepths(std::span<RopePiece> pieces) {
   for (RopePiece& piece : pieces) {
     for (Rib* rib : {&piece.from, &piece.to}) rib->shadowDepth = rib->center.z;
   }
-  for (int pass = 0; pass < kMaxShadowPasses; ++pass) {
-    bool isFlat = true;
-    for (size_t i = 0; i < pieces.size(); ++i) {
-      RopePiece& piece = pieces[i];
-      if (KeepsItsWayRound(piece, kShadowFall)) continue;
-      piece.from.shadowDepth = piece.to.shadowDepth = (piece.from.shadowDepth + piece.to.shadowDepth) / 2;
-      if (i > 0) pieces[i - 1].to.shadowDepth = piece.from.shadowDepth;
-      if (i + 1 < pieces.size()) pieces[i + 1].from.shadowDepth = piece.to.shadowDepth;
-      isFlat = false;
-    }
-    if (isFlat) return;
-  }
+  EvenOut(pieces.size(), kMaxShadowPasses, [&](size_t i) {
+    RopePiece& piece = pieces[i];
+    if (KeepsItsWayRound(piece, kShadowFall)) return false;
+    piece.from.shadowDepth = piece.to.shadowDepth = (piece.from.shadowDepth + piece.to.shadowDepth) / 2;
+    if (i > 0) pieces[i - 1].to.shadowDepth = piece.from.shadowDepth;
+    if (i + 1 < pieces.size()) pieces[i + 1].from.shadowDepth = piece.to.shadowDepth;
+    return true;
+  });
 }
 
 // A short piece in a tight bend may turn faster than the bend it was cut at, so that its inner edge runs backwards and
 // the piece folds over itself: its halo and its shadow then show twice there, as dark specks. The halo on that side is
 // narrowed until its edge runs forwards, and the neighbours keep sharing their ribs.
 void Unfold(std::span<RopePiece> pieces) {
-  for (int pass = 0; pass < kMaxUnfoldingPasses; ++pass) {
-    bool isFlat = true;
-    for (size_t i = 0; i < pieces.size(); ++i) {
-      RopePiece& piece = pieces[i];
-      const Vec2 along = Vec2(piece.to.center - piece.from.center);
-      const float length = glm::dot(along, along);
-      for (const float side : {-1.0f, 1.0f}) {
-        float& from = side < 0 ? piece.from.reach.x : piece.from.reach.y;
-        float& to = side < 0 ? piece.to.reach.x : piece.to.reach.y;
-        const Vec2 edge = along + side * (piece.to.across * to - piece.from.across * from);
-        // Forwards along the centre, and across both ribs the same way round.
-        const auto crosses = [&](Vec2 across) { return edge.x * across.y - edge.y * across.x > 0; };
-        if (glm::dot(edge, along) >= kShortestEdge * length && crosses(piece.from.across) && crosses(piece.to.across)) {
-          continue;
-        }
-        // Only its halo: the outlined rope keeps its full width.
-        const float outline = std::min({from, to, kOutlineShare * std::min(piece.from.halfWidth, piece.to.halfWidth)});
-        const float turn = side * glm::dot(piece.to.across - piece.from.across, along);
-        float widest = std::min(from, to);
-        if (turn < 0) widest = std::min(widest, (1 - kShortestEdge) * length / -turn);
-        // Already even and still folded, it narrows step by step.
-        widest = std::max(outline, from == to && widest >= from ? 0.8f * widest : widest);
-        if (from == widest && to == widest) continue;
-        from = to = widest;
-        isFlat = false;
+  EvenOut(pieces.size(), kMaxUnfoldingPasses, [&](size_t i) {
+    RopePiece& piece = pieces[i];
+    bool isNarrowed = false;
+    const Vec2 along = Vec2(piece.to.center - piece.from.center);
+    const float length = glm::dot(along, along);
+    for (const float side : {-1.0f, 1.0f}) {
+      float& from = side < 0 ? piece.from.reach.x : piece.from.reach.y;
+      float& to = side < 0 ? piece.to.reach.x : piece.to.reach.y;
+      const Vec2 edge = along + side * (piece.to.across * to - piece.from.across * from);
+      // Forwards along the centre, and across both ribs the same way round.
+      const auto crosses = [&](Vec2 across) { return edge.x * across.y - edge.y * across.x > 0; };
+      if (glm::dot(edge, along) >= kShortestEdge * length && crosses(piece.from.across) && crosses(piece.to.across)) {
+        continue;
       }
-      if (i > 0) pieces[i - 1].to.reach = piece.from.reach;
-      if (i + 1 < pieces.size()) pieces[i + 1].from.reach = piece.to.reach;
+      // Only its halo: the outlined rope keeps its full width.
+      const float outline = std::min({from, to, kOutlineShare * std::min(piece.from.halfWidth, piece.to.halfWidth)});
+      const float turn = side * glm::dot(piece.to.across - piece.from.across, along);
+      float widest = std::min(from, to);
+      if (turn < 0) widest = std::min(widest, (1 - kShortestEdge) * length / -turn);
+      // Already even and still folded, it narrows step by step.
+      widest = std::max(outline, from == to && widest >= from ? 0.8f * widest : widest);
+      if (from == widest && to == widest) continue;
+      from = to = widest;
+      isNarrowed = true;
     }
-    if (isFlat) return;
-  }
+    if (i > 0) pieces[i - 1].to.reach = piece.from.reach;
+    if (i + 1 < pieces.size()) pieces[i + 1].from.reach = piece.to.reach;
+    return isNarrowed;
+  });
 }
 
 // Where the rope still bends more tightly than its picture is wide, as next to a pinned end, the inside of the bend
