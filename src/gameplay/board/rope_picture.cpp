@@ -36,15 +36,23 @@ Vec2 Corner(const Rib& rib, float side, Vec2 shiftPerDepth) {
          shiftPerDepth * rib.shadowDepth;
 }
 
-// The corners of a piece, or of its shadow, as they go to the draw list.
-std::array<MeshVertex, 4> Corners(const RopePiece& piece, Vec2 shiftPerDepth) {
+// The corners of a piece as they go to the draw list.
+std::array<MeshVertex, 4> Corners(const RopePiece& piece) {
   // A narrowed side leaves out the edge of the picture rather than squeezing it.
   const auto corner = [&](const Rib& rib, float turns, float side) {
     const float reach = side < 0 ? rib.reach.x : rib.reach.y;
-    return MeshVertex{Corner(rib, side, shiftPerDepth), {(1 + turns) / 3, (1 + side * reach / rib.halfWidth) / 2}};
+    return MeshVertex{Corner(rib, side, {0, 0}), {(1 + turns) / 3, (1 + side * reach / rib.halfWidth) / 2}};
   };
   return {corner(piece.from, piece.fromTurn, -1), corner(piece.from, piece.fromTurn, 1),
           corner(piece.to, piece.toTurn, -1), corner(piece.to, piece.toTurn, 1)};
+}
+
+// Its shadow's: the same corners of the picture, each shifted as far as the shadow falls from the depth at its end.
+std::array<MeshVertex, 4> ShadowCorners(std::array<MeshVertex, 4> corners, const RopePiece& piece) {
+  for (int corner = 0; corner < 4; ++corner) {
+    corners[corner].position -= kShadowFall * (corner < 2 ? piece.from : piece.to).shadowDepth;
+  }
+  return corners;
 }
 
 // Of the picture's half height, how wide its outline is; and the row along the middle of the outline, where a quad
@@ -268,16 +276,16 @@ void RopeQuads::Give(RopePicture& picture, const Seen& seen, const NodeView& vie
     picture.marks.clear();
     _quadsBefore.resize(count + 1);
     std::iota(_quadsBefore.begin(), _quadsBefore.end(), 0);
-    const auto addPieces = [&](Vec2 shift, const Paint& paint) {
-      _corners.clear();
-      for (const RopePiece& piece : picture.pieces) {
-        const std::array<MeshVertex, 4> corners = Corners(piece, shift);
-        _corners.insert(_corners.end(), corners.begin(), corners.end());
-      }
-      Add(picture.quads, paint, picture.marks);
-    };
-    addPieces(kShadowFall, shadow);
-    addPieces({0, 0}, seen.paint);
+    _corners.clear();
+    _shadowCorners.clear();
+    for (const RopePiece& piece : picture.pieces) {
+      const std::array<MeshVertex, 4> corners = Corners(piece);
+      const std::array<MeshVertex, 4> shadowCorners = ShadowCorners(corners, piece);
+      _corners.insert(_corners.end(), corners.begin(), corners.end());
+      _shadowCorners.insert(_shadowCorners.end(), shadowCorners.begin(), shadowCorners.end());
+    }
+    Add(picture.quads, _shadowCorners, shadow, picture.marks);
+    Add(picture.quads, _corners, seen.paint, picture.marks);
     picture.marks.push_back(picture.quads.End());
     picture.seen = seen;
   }
@@ -286,7 +294,7 @@ void RopeQuads::Give(RopePicture& picture, const Seen& seen, const NodeView& vie
     GiveEach(picture, view, darkened, picture.darkened, picture.darkenedMarks, [&](size_t place) {
       const Vec2 darkening = picture.darkening[place];
       if (darkening == Vec2(0)) return;
-      std::array<MeshVertex, 4> corners = Corners(picture.pieces[place], {0, 0});
+      std::array<MeshVertex, 4> corners = Corners(picture.pieces[place]);
       for (int corner = 0; corner < 4; ++corner) corners[corner].color = kWhite.WithAlpha(darkening[corner / 2]);
       _corners.insert(_corners.end(), corners.begin(), corners.end());
     });
@@ -316,16 +324,17 @@ void RopeQuads::GiveEach(const RopePicture& picture, const NodeView& view, const
   list.Clear();
   list.SetView(view);
   marks.clear();
-  Add(list, paint, marks);
+  Add(list, _corners, paint, marks);
   marks.push_back(list.End());
 }
 
-// Gives the list the quads gathered, four corners each, with a mark before the quads of each piece. A list that sees
-// them all whole keeps them as they come, so they go as one mesh; otherwise one by one, as the clip cuts each.
-void RopeQuads::Add(DrawList& list, const Paint& paint, std::vector<DrawList::Mark>& marks) {
-  const size_t quads = _corners.size() / 4;
+// Gives the list the quads of those corners, four to a quad, with a mark before the quads of each piece. A list that
+// sees them all whole keeps them as they come, so they go as one mesh; otherwise one by one, as the clip cuts each.
+void RopeQuads::Add(DrawList& list, std::span<const MeshVertex> corners, const Paint& paint,
+                    std::vector<DrawList::Mark>& marks) {
+  const size_t quads = corners.size() / 4;
   Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
-  for (const MeshVertex& corner : _corners)
+  for (const MeshVertex& corner : corners)
     bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
   if (quads > 0 && list.SeesWhole(bounds)) {
     while (_quadIndices.size() < 6 * quads) {
@@ -333,7 +342,7 @@ void RopeQuads::Add(DrawList& list, const Paint& paint, std::vector<DrawList::Ma
       for (const uint32_t index : kQuadIndices) _quadIndices.push_back(first + index);
     }
     const DrawList::Mark start = list.End();
-    list.AddMesh(_corners, std::span(_quadIndices).first(6 * quads), paint);
+    list.AddMesh(corners, std::span(_quadIndices).first(6 * quads), paint);
     for (size_t place = 0; place + 1 < _quadsBefore.size(); ++place) {
       marks.push_back({start.vertices + 4 * _quadsBefore[place], start.indices + 6 * _quadsBefore[place]});
     }
@@ -342,7 +351,7 @@ void RopeQuads::Add(DrawList& list, const Paint& paint, std::vector<DrawList::Ma
   for (size_t place = 0; place + 1 < _quadsBefore.size(); ++place) {
     marks.push_back(list.End());
     for (uint32_t quad = _quadsBefore[place]; quad < _quadsBefore[place + 1]; ++quad) {
-      list.AddMesh(std::span(_corners).subspan(4 * quad, 4), kQuadIndices, paint);
+      list.AddMesh(corners.subspan(4 * quad, 4), kQuadIndices, paint);
     }
   }
 }
