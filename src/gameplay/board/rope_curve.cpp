@@ -64,10 +64,13 @@ void RopeCurve::CutCorners() {
   const size_t count = _points.size();
   _points.resize(2 * count, _points.back());
   for (size_t i = count - 1; i > 0; --i) {
-    const Vec3 from = _points[i - 1];
-    const Vec3 to = _points[i];
-    _points[2 * i] = Lerp(from, to, 0.75f);
-    _points[2 * i - 1] = Lerp(from, to, 0.25f);
+    // Both cuts are worked out before either is written, as the first corner's nearer cut goes where its end was.
+    const Vec3& from = _points[i - 1];
+    const Vec3& to = _points[i];
+    const Vec3 nearFrom = Lerp(from, to, 0.25f);
+    const Vec3 nearTo = Lerp(from, to, 0.75f);
+    _points[2 * i - 1] = nearFrom;
+    _points[2 * i] = nearTo;
   }
 }
 
@@ -84,17 +87,23 @@ void RopeCurve::RoundTightBends() {
   for (int pass = 0; pass < kMaxRoundingPasses; ++pass) {
     size_t nextFrom = end;
     size_t nextTo = 0;
+    // The point before and the point itself in hand, as the pass has left them.
+    Vec3 before = _points[from - 1];
+    Vec3 at = _points[from];
     for (size_t i = from; i < to; ++i) {
-      if (!_unsure[i]) continue;
-      if (IsAtLeast(kMinBendRadius, _points[i - 1], _points[i], _points[i + 1])) {
+      const Vec3 after = _points[i + 1];
+      if (_unsure[i] && !IsAtLeast(kMinBendRadius, before, at, after)) {
+        at = Lerp(at, (before + after) / 2.0f, 0.5f);
+        _points[i] = at;
+        _unsure[i - 1] = _unsure[i + 1] = true;
+        nextFrom = std::min(nextFrom, std::max<size_t>(i - 1, 1));
+        nextTo = std::min(i + 2, end);
+        to = std::max(to, nextTo);
+      } else {
         _unsure[i] = false;
-        continue;
       }
-      _points[i] = Lerp(_points[i], (_points[i - 1] + _points[i + 1]) / 2.0f, 0.5f);
-      _unsure[i - 1] = _unsure[i] = _unsure[i + 1] = true;
-      nextFrom = std::min(nextFrom, std::max<size_t>(i - 1, 1));
-      nextTo = std::min(i + 2, end);
-      to = std::max(to, nextTo);
+      before = at;
+      at = after;
     }
     if (nextTo == 0) return;
     from = nextFrom;

@@ -36,15 +36,23 @@ Vec2 Corner(const Rib& rib, float side, Vec2 shiftPerDepth) {
          shiftPerDepth * rib.shadowDepth;
 }
 
-// The corners of a piece, or of its shadow, as they go to the draw list.
-std::array<MeshVertex, 4> Corners(const RopePiece& piece, Vec2 shiftPerDepth) {
+// The corners of a piece as they go to the draw list.
+std::array<MeshVertex, 4> Corners(const RopePiece& piece) {
   // A narrowed side leaves out the edge of the picture rather than squeezing it.
   const auto corner = [&](const Rib& rib, float turns, float side) {
     const float reach = side < 0 ? rib.reach.x : rib.reach.y;
-    return MeshVertex{Corner(rib, side, shiftPerDepth), {(1 + turns) / 3, (1 + side * reach / rib.halfWidth) / 2}};
+    return MeshVertex{Corner(rib, side, {0, 0}), {(1 + turns) / 3, (1 + side * reach / rib.halfWidth) / 2}};
   };
   return {corner(piece.from, piece.fromTurn, -1), corner(piece.from, piece.fromTurn, 1),
           corner(piece.to, piece.toTurn, -1), corner(piece.to, piece.toTurn, 1)};
+}
+
+// Its shadow's: the same corners of the picture, each shifted as far as the shadow falls from the depth at its end.
+std::array<MeshVertex, 4> ShadowCorners(std::array<MeshVertex, 4> corners, const RopePiece& piece) {
+  for (int corner = 0; corner < 4; ++corner) {
+    corners[corner].position -= kShadowFall * (corner < 2 ? piece.from : piece.to).shadowDepth;
+  }
+  return corners;
 }
 
 // Of the picture's half height, how wide its outline is; and the row along the middle of the outline, where a quad
@@ -74,6 +82,27 @@ bool KeepsItsWayRound(const RopePiece& piece, Vec2 shiftPerDepth) {
   return turn(corners[0], corners[1], corners[2]) * way > 0 && turn(corners[1], corners[3], corners[2]) * way > 0;
 }
 
+// Evens out the pieces pass after pass, until a pass changes none or that many have run; `evenOut(i)` tells whether it
+// changed piece i, and with it, as they share their ribs, its neighbours. A piece is looked at again only once it or a
+// neighbour has changed: a pass looks from the piece before the first changed in the last one to the last changed, and
+// one changed brings in the next.
+void EvenOut(size_t count, int passes, const auto& evenOut) {
+  size_t from = 0;
+  size_t to = count;
+  for (int pass = 0; pass < passes && from < to; ++pass) {
+    size_t nextFrom = count;
+    size_t nextTo = 0;
+    for (size_t i = from; i < to; ++i) {
+      if (!evenOut(i)) continue;
+      nextFrom = std::min(nextFrom, i > 0 ? i - 1 : 0);
+      nextTo = i + 1;
+      to = std::max(to, std::min(i + 2, count));
+    }
+    from = nextFrom;
+    to = nextTo;
+  }
+}
+
 // The shadow falls further from a higher rope. Where a short piece in a bend also climbs, its shadow would shift
 // between its ends by more than the piece is long, and fold over itself, showing as dark specks. There the depths that
 // its shadow is drawn at are drawn together until it does not.
@@ -81,55 +110,49 @@ void SetShadowDepths(std::span<RopePiece> pieces) {
   for (RopePiece& piece : pieces) {
     for (Rib* rib : {&piece.from, &piece.to}) rib->shadowDepth = rib->center.z;
   }
-  for (int pass = 0; pass < kMaxShadowPasses; ++pass) {
-    bool isFlat = true;
-    for (size_t i = 0; i < pieces.size(); ++i) {
-      RopePiece& piece = pieces[i];
-      if (KeepsItsWayRound(piece, kShadowFall)) continue;
-      piece.from.shadowDepth = piece.to.shadowDepth = (piece.from.shadowDepth + piece.to.shadowDepth) / 2;
-      if (i > 0) pieces[i - 1].to.shadowDepth = piece.from.shadowDepth;
-      if (i + 1 < pieces.size()) pieces[i + 1].from.shadowDepth = piece.to.shadowDepth;
-      isFlat = false;
-    }
-    if (isFlat) return;
-  }
+  EvenOut(pieces.size(), kMaxShadowPasses, [&](size_t i) {
+    RopePiece& piece = pieces[i];
+    if (KeepsItsWayRound(piece, kShadowFall)) return false;
+    piece.from.shadowDepth = piece.to.shadowDepth = (piece.from.shadowDepth + piece.to.shadowDepth) / 2;
+    if (i > 0) pieces[i - 1].to.shadowDepth = piece.from.shadowDepth;
+    if (i + 1 < pieces.size()) pieces[i + 1].from.shadowDepth = piece.to.shadowDepth;
+    return true;
+  });
 }
 
 // A short piece in a tight bend may turn faster than the bend it was cut at, so that its inner edge runs backwards and
 // the piece folds over itself: its halo and its shadow then show twice there, as dark specks. The halo on that side is
 // narrowed until its edge runs forwards, and the neighbours keep sharing their ribs.
 void Unfold(std::span<RopePiece> pieces) {
-  for (int pass = 0; pass < kMaxUnfoldingPasses; ++pass) {
-    bool isFlat = true;
-    for (size_t i = 0; i < pieces.size(); ++i) {
-      RopePiece& piece = pieces[i];
-      const Vec2 along = Vec2(piece.to.center - piece.from.center);
-      const float length = glm::dot(along, along);
-      for (const float side : {-1.0f, 1.0f}) {
-        float& from = side < 0 ? piece.from.reach.x : piece.from.reach.y;
-        float& to = side < 0 ? piece.to.reach.x : piece.to.reach.y;
-        const Vec2 edge = along + side * (piece.to.across * to - piece.from.across * from);
-        // Forwards along the centre, and across both ribs the same way round.
-        const auto crosses = [&](Vec2 across) { return edge.x * across.y - edge.y * across.x > 0; };
-        if (glm::dot(edge, along) >= kShortestEdge * length && crosses(piece.from.across) && crosses(piece.to.across)) {
-          continue;
-        }
-        // Only its halo: the outlined rope keeps its full width.
-        const float outline = std::min({from, to, kOutlineShare * std::min(piece.from.halfWidth, piece.to.halfWidth)});
-        const float turn = side * glm::dot(piece.to.across - piece.from.across, along);
-        float widest = std::min(from, to);
-        if (turn < 0) widest = std::min(widest, (1 - kShortestEdge) * length / -turn);
-        // Already even and still folded, it narrows step by step.
-        widest = std::max(outline, from == to && widest >= from ? 0.8f * widest : widest);
-        if (from == widest && to == widest) continue;
-        from = to = widest;
-        isFlat = false;
+  EvenOut(pieces.size(), kMaxUnfoldingPasses, [&](size_t i) {
+    RopePiece& piece = pieces[i];
+    bool isNarrowed = false;
+    const Vec2 along = Vec2(piece.to.center - piece.from.center);
+    const float length = glm::dot(along, along);
+    for (const float side : {-1.0f, 1.0f}) {
+      float& from = side < 0 ? piece.from.reach.x : piece.from.reach.y;
+      float& to = side < 0 ? piece.to.reach.x : piece.to.reach.y;
+      const Vec2 edge = along + side * (piece.to.across * to - piece.from.across * from);
+      // Forwards along the centre, and across both ribs the same way round.
+      const auto crosses = [&](Vec2 across) { return edge.x * across.y - edge.y * across.x > 0; };
+      if (glm::dot(edge, along) >= kShortestEdge * length && crosses(piece.from.across) && crosses(piece.to.across)) {
+        continue;
       }
-      if (i > 0) pieces[i - 1].to.reach = piece.from.reach;
-      if (i + 1 < pieces.size()) pieces[i + 1].from.reach = piece.to.reach;
+      // Only its halo: the outlined rope keeps its full width.
+      const float outline = std::min({from, to, kOutlineShare * std::min(piece.from.halfWidth, piece.to.halfWidth)});
+      const float turn = side * glm::dot(piece.to.across - piece.from.across, along);
+      float widest = std::min(from, to);
+      if (turn < 0) widest = std::min(widest, (1 - kShortestEdge) * length / -turn);
+      // Already even and still folded, it narrows step by step.
+      widest = std::max(outline, from == to && widest >= from ? 0.8f * widest : widest);
+      if (from == widest && to == widest) continue;
+      from = to = widest;
+      isNarrowed = true;
     }
-    if (isFlat) return;
-  }
+    if (i > 0) pieces[i - 1].to.reach = piece.from.reach;
+    if (i + 1 < pieces.size()) pieces[i + 1].from.reach = piece.to.reach;
+    return isNarrowed;
+  });
 }
 
 // Where the rope still bends more tightly than its picture is wide, as next to a pinned end, the inside of the bend
@@ -177,8 +200,8 @@ void CutIntoPieces(const std::vector<Vec3>& curve, int strand, std::vector<RopeP
     startTurn = at < 1 ? at : 0;
   };
   for (size_t i = 1; i < curve.size(); ++i) {
-    const Vec3 from = curve[i - 1];
-    const Vec3 to = curve[i];
+    const Vec3& from = curve[i - 1];
+    const Vec3& to = curve[i];
     const float step = glm::distance(Vec2(from), Vec2(to));
     if (step < 1e-6f) continue;
     float done = 0;
@@ -253,16 +276,16 @@ void RopeQuads::Give(RopePicture& picture, const Seen& seen, const NodeView& vie
     picture.marks.clear();
     _quadsBefore.resize(count + 1);
     std::iota(_quadsBefore.begin(), _quadsBefore.end(), 0);
-    const auto addPieces = [&](Vec2 shift, const Paint& paint) {
-      _corners.clear();
-      for (const RopePiece& piece : picture.pieces) {
-        const std::array<MeshVertex, 4> corners = Corners(piece, shift);
-        _corners.insert(_corners.end(), corners.begin(), corners.end());
-      }
-      Add(picture.quads, paint, picture.marks);
-    };
-    addPieces(kShadowFall, shadow);
-    addPieces({0, 0}, seen.paint);
+    _corners.clear();
+    _shadowCorners.clear();
+    for (const RopePiece& piece : picture.pieces) {
+      const std::array<MeshVertex, 4> corners = Corners(piece);
+      const std::array<MeshVertex, 4> shadowCorners = ShadowCorners(corners, piece);
+      _corners.insert(_corners.end(), corners.begin(), corners.end());
+      _shadowCorners.insert(_shadowCorners.end(), shadowCorners.begin(), shadowCorners.end());
+    }
+    Add(picture.quads, _shadowCorners, shadow, picture.marks);
+    Add(picture.quads, _corners, seen.paint, picture.marks);
     picture.marks.push_back(picture.quads.End());
     picture.seen = seen;
   }
@@ -271,7 +294,7 @@ void RopeQuads::Give(RopePicture& picture, const Seen& seen, const NodeView& vie
     GiveEach(picture, view, darkened, picture.darkened, picture.darkenedMarks, [&](size_t place) {
       const Vec2 darkening = picture.darkening[place];
       if (darkening == Vec2(0)) return;
-      std::array<MeshVertex, 4> corners = Corners(picture.pieces[place], {0, 0});
+      std::array<MeshVertex, 4> corners = Corners(picture.pieces[place]);
       for (int corner = 0; corner < 4; ++corner) corners[corner].color = kWhite.WithAlpha(darkening[corner / 2]);
       _corners.insert(_corners.end(), corners.begin(), corners.end());
     });
@@ -301,16 +324,17 @@ void RopeQuads::GiveEach(const RopePicture& picture, const NodeView& view, const
   list.Clear();
   list.SetView(view);
   marks.clear();
-  Add(list, paint, marks);
+  Add(list, _corners, paint, marks);
   marks.push_back(list.End());
 }
 
-// Gives the list the quads gathered, four corners each, with a mark before the quads of each piece. A list that sees
-// them all whole keeps them as they come, so they go as one mesh; otherwise one by one, as the clip cuts each.
-void RopeQuads::Add(DrawList& list, const Paint& paint, std::vector<DrawList::Mark>& marks) {
-  const size_t quads = _corners.size() / 4;
+// Gives the list the quads of those corners, four to a quad, with a mark before the quads of each piece. A list that
+// sees them all whole keeps them as they come, so they go as one mesh; otherwise one by one, as the clip cuts each.
+void RopeQuads::Add(DrawList& list, std::span<const MeshVertex> corners, const Paint& paint,
+                    std::vector<DrawList::Mark>& marks) {
+  const size_t quads = corners.size() / 4;
   Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
-  for (const MeshVertex& corner : _corners)
+  for (const MeshVertex& corner : corners)
     bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
   if (quads > 0 && list.SeesWhole(bounds)) {
     while (_quadIndices.size() < 6 * quads) {
@@ -318,7 +342,7 @@ void RopeQuads::Add(DrawList& list, const Paint& paint, std::vector<DrawList::Ma
       for (const uint32_t index : kQuadIndices) _quadIndices.push_back(first + index);
     }
     const DrawList::Mark start = list.End();
-    list.AddMesh(_corners, std::span(_quadIndices).first(6 * quads), paint);
+    list.AddMesh(corners, std::span(_quadIndices).first(6 * quads), paint);
     for (size_t place = 0; place + 1 < _quadsBefore.size(); ++place) {
       marks.push_back({start.vertices + 4 * _quadsBefore[place], start.indices + 6 * _quadsBefore[place]});
     }
@@ -327,7 +351,7 @@ void RopeQuads::Add(DrawList& list, const Paint& paint, std::vector<DrawList::Ma
   for (size_t place = 0; place + 1 < _quadsBefore.size(); ++place) {
     marks.push_back(list.End());
     for (uint32_t quad = _quadsBefore[place]; quad < _quadsBefore[place + 1]; ++quad) {
-      list.AddMesh(std::span(_corners).subspan(4 * quad, 4), kQuadIndices, paint);
+      list.AddMesh(corners.subspan(4 * quad, 4), kQuadIndices, paint);
     }
   }
 }

@@ -110,15 +110,16 @@ class RopeQuads {
   void Give(RopePicture& picture, const Seen& seen, const NodeView& view);
 
  private:
-  void Add(DrawList& list, const Paint& paint, std::vector<DrawList::Mark>& marks);
+  void Add(DrawList& list, std::span<const MeshVertex> corners, const Paint& paint, std::vector<DrawList::Mark>& marks);
   // Gives the list anew, seen so, the quads that `quadsOf(place)` gathers for each piece of the picture, with a mark
   // before those of each and after the last.
   void GiveEach(const RopePicture& picture, const NodeView& view, const Paint& paint, DrawList& list,
                 std::vector<DrawList::Mark>& marks, const auto& quadsOf);
 
-  // Their corners, four to a quad; how many quads come before each piece and after the last; and the indices of as many
-  // quads' triangles as any picture has had.
+  // Their corners, four to a quad, and those of the pieces' shadows; how many quads come before each piece and after
+  // the last; and the indices of as many quads' triangles as any picture has had.
   std::vector<MeshVertex> _corners;
+  std::vector<MeshVertex> _shadowCorners;
   std::vector<uint32_t> _quadsBefore;
   std::vector<uint32_t> _quadIndices;
 };

@@ -56,23 +56,28 @@ bool RopeRenderer::UpdatePictures(float still) {
   const std::vector<RopeV2*> ropes = _ropes->Ropes();
   const bool isSettled = _ropes->solver.IsAsleep();
   bool isRemade = ropes.size() != _pictures.size();
-  _freshPictures.clear();
-  _freshPictures.resize(ropes.size());
   for (size_t i = 0; i < ropes.size(); ++i) {
     const RopeV2& rope = *ropes[i];
-    const auto kept = std::ranges::find_if(_pictures, [&](const RopePicture& picture) {
-      return picture.rope == &rope && picture.simRope == rope.SimRope();
-    });
-    if (kept != _pictures.end()) std::swap(_freshPictures[i], *kept);
-    isRemade = isRemade || kept - _pictures.begin() != static_cast<std::ptrdiff_t>(i);
-    RopePicture& picture = _freshPictures[i];
+    // Its picture comes to its place, if it has one yet, and whatever stood there goes to the one it came from or, for
+    // a rope with none, to the end.
+    size_t kept = i;
+    while (kept < _pictures.size() && (_pictures[kept].rope != &rope || _pictures[kept].simRope != rope.SimRope())) {
+      ++kept;
+    }
+    if (kept == _pictures.size()) _pictures.emplace_back();
+    if (kept != i) {
+      std::swap(_pictures[i], _pictures[kept]);
+      isRemade = true;
+    }
+    RopePicture& picture = _pictures[i];
     const Fit fit = FitOf(picture, rope, still);
     if (fit == Fit::Loose || (fit == Fit::Close && isSettled)) {
       picture.Make(rope, _ropes->solver.TornElement(rope.SimRope()), ++_makings, _curve);
       isRemade = true;
     }
   }
-  _pictures.swap(_freshPictures);
+  // Those of ropes gone.
+  _pictures.erase(_pictures.begin() + static_cast<std::ptrdiff_t>(ropes.size()), _pictures.end());
   if (!isRemade) return false;
 
   _gathered.clear();

@@ -106,7 +106,6 @@ class RopeRenderer : public Graphic {
   int64_t _frameDrawn = -1;
 
   // Made afresh on each frame, and kept only so as not to be allocated again.
-  std::vector<RopePicture> _freshPictures;
   std::vector<FiguresCrossed::End> _freshEnds;
   std::vector<Seen> _freshSeen;
   RopeCurve _curve;
