@@ -72,6 +72,9 @@ bool IsHigherWhereNearest(const RopeLayering::Piece& first, const RopeLayering::
   return Lerp(first.from.z, first.to.z, shares.x) < Lerp(second.from.z, second.to.z, shares.y);
 }
 
+// Of a piece of the order before, that its strand has changed.
+constexpr uint32_t kChanged = UINT32_MAX;
+
 // Smaller on a higher piece: a lifted rope's z falls below the resting rope's.
 float Depth(const RopeLayering::Piece& piece) { return (piece.from.z + piece.to.z) / 2; }
 
@@ -91,15 +94,7 @@ const std::vector<uint32_t>& RopeLayering::Order(std::span<const Piece> pieces) 
   _edges.clear();
   const size_t count = pieces.size();
   FindChangedStrands();
-  // Deepest first, so by falling depth, which decides wherever no crossing does.
-  _depths.clear();
-  for (const Piece& piece : pieces) _depths.push_back(Depth(piece));
-  _byDepth.resize(count);
-  std::iota(_byDepth.begin(), _byDepth.end(), 0);
-  std::ranges::stable_sort(_byDepth, std::greater(), [&](uint32_t i) { return _depths[i]; });
-  _rank.resize(count);
-  for (uint32_t rank = 0; rank < count; ++rank) _rank[_byDepth[rank]] = rank;
-
+  SortByDepth();
   FindOverlaps();
   GroupByStrands();
   _parent.resize(count);
@@ -116,7 +111,8 @@ const std::vector<uint32_t>& RopeLayering::Order(std::span<const Piece> pieces) 
   return _order;
 }
 
-// A strand is unchanged where each of its pieces is as it was, bit for bit. The pieces come strand by strand.
+// A strand is unchanged where each of its pieces is as it was, bit for bit, and its pieces then keep their places among
+// those of the unchanged strands. The pieces come strand by strand.
 void RopeLayering::FindChangedStrands() {
   const int strands = _pieces.empty() ? 0 : _pieces.back().strand + 1;
   _strandPieces.Fill(static_cast<size_t>(strands), [&](const auto& put) {
@@ -130,11 +126,6 @@ void RopeLayering::FindChangedStrands() {
     _isChanged[strand] = !std::ranges::equal(ofStrand(_pieces, _strandPieces, strand),
                                              ofStrand(_piecesBefore, _strandPiecesBefore, strand));
   }
-}
-
-// The pairs of unchanged strands lie as they did.
-void RopeLayering::KeepUnchangedPairs() {
-  constexpr uint32_t kChanged = UINT32_MAX;
   _nowOf.assign(_piecesBefore.size(), kChanged);
   for (size_t strand = 0; strand < _isChanged.size() && strand < _strandPiecesBefore.Count(); ++strand) {
     if (_isChanged[strand]) continue;
@@ -142,6 +133,33 @@ void RopeLayering::KeepUnchangedPairs() {
     const uint32_t now = _strandPieces.Start(strand);
     for (uint32_t i = 0; i < _strandPiecesBefore[strand].size(); ++i) _nowOf[before + i] = now + i;
   }
+}
+
+// Deepest first, so by falling depth, which decides wherever no crossing does; of equal depth, in the pieces' order.
+// The pieces of unchanged strands keep their order from before, so only those of the changed ones are sorted, and the
+// two merged.
+void RopeLayering::SortByDepth() {
+  _depths.clear();
+  for (const Piece& piece : _pieces) _depths.push_back(Depth(piece));
+  const auto deeper = [&](uint32_t a, uint32_t b) {
+    return _depths[a] != _depths[b] ? _depths[a] > _depths[b] : a < b;
+  };
+  // The pieces of the unchanged strands as they were ranked before, where they are now.
+  _keptByDepth.swap(_byDepth);
+  std::erase_if(_keptByDepth, [&](uint32_t& piece) { return (piece = _nowOf[piece]) == kChanged; });
+  _changedByDepth.clear();
+  for (uint32_t i = 0; i < _pieces.size(); ++i) {
+    if (_isChanged[_pieces[i].strand]) _changedByDepth.push_back(i);
+  }
+  std::ranges::sort(_changedByDepth, deeper);
+  _byDepth.resize(_pieces.size());
+  std::ranges::merge(_keptByDepth, _changedByDepth, _byDepth.begin(), deeper);
+  _rank.resize(_pieces.size());
+  for (uint32_t rank = 0; rank < _byDepth.size(); ++rank) _rank[_byDepth[rank]] = rank;
+}
+
+// The pairs of unchanged strands lie as they did.
+void RopeLayering::KeepUnchangedPairs() {
   _keptFrom.clear();
   for (uint32_t i = 0; i < _edgesBefore.size(); ++i) {
     const uint32_t under = _nowOf[_edgesBefore[i].first];
@@ -230,8 +248,7 @@ void RopeLayering::FindOverlaps() {
         const Vec2 shares = !crossing ? Vec2(-1) : aFirst ? *crossing : Vec2(crossing->y, crossing->x);
         const auto strands =
             static_cast<uint32_t>((aFirst ? a.strand : b.strand) << 16 | (aFirst ? b.strand : a.strand));
-        _overlaps.push_back(
-            {aFirst ? a.piece : b.piece, aFirst ? b.piece : a.piece, std::sqrt(squared), strands, shares});
+        _overlaps.push_back({aFirst ? a.piece : b.piece, aFirst ? b.piece : a.piece, squared, strands, shares});
       }
     }
   }
@@ -290,30 +307,33 @@ void RopeLayering::Decide(std::span<const Overlap> overlaps) {
   }
   std::ranges::sort(_crossings, {},
                     [](const Crossing& crossing) { return std::pair(crossing.component, crossing.atFirst); });
+  _crossingsOf.Fill(static_cast<size_t>(components), [&](const auto& put) {
+    for (uint32_t i = 0; i < _crossings.size(); ++i) put(static_cast<size_t>(_crossings[i].component), i);
+  });
+  const auto isHooked = [&](int component) { return _crossingsOf[static_cast<size_t>(component)].size() > 1; };
 
-  // Each piece that meets the other strand, once, with how near it comes to it.
+  // Of a place where the strands cross more than once, each piece that meets the other strand, once, with how near it
+  // comes to it.
   _meetings.clear();
   for (size_t i = 0; i < overlaps.size(); ++i) {
+    if (!isHooked(_componentOfOverlap[i])) continue;
     for (const int side : {0, 1}) {
       const uint32_t piece = side == 0 ? overlaps[i].first : overlaps[i].second;
       float& nearest = _nearest[2 * piece + side];
       if (nearest == INFINITY) _meetings.push_back({_componentOfOverlap[i], side, pieces[piece].at, piece, 0});
-      nearest = std::min(nearest, overlaps[i].distance);
+      nearest = std::min(nearest, overlaps[i].squaredDistance);
     }
   }
-  for (Meeting& meeting : _meetings) meeting.distance = _nearest[2 * meeting.piece + meeting.side];
+  for (Meeting& meeting : _meetings) meeting.distance = std::sqrt(_nearest[2 * meeting.piece + meeting.side]);
   std::ranges::sort(_meetings, {},
                     [](const Meeting& meeting) { return std::tuple(meeting.component, meeting.side, meeting.at); });
-  for (size_t begin = 0, crossing = 0; begin < _meetings.size();) {
+  for (size_t begin = 0; begin < _meetings.size();) {
     const Meeting& first = _meetings[begin];
     size_t end = begin + 1;
     while (end < _meetings.size() && _meetings[end].component == first.component && _meetings[end].side == first.side) {
       ++end;
     }
-    while (crossing < _crossings.size() && _crossings[crossing].component < first.component) ++crossing;
-    size_t crossingsEnd = crossing;
-    while (crossingsEnd < _crossings.size() && _crossings[crossingsEnd].component == first.component) ++crossingsEnd;
-    ZoneMeetings(std::span(_meetings).subspan(begin, end - begin), crossing, crossingsEnd);
+    ZoneMeetings(std::span(_meetings).subspan(begin, end - begin));
     begin = end;
   }
 
@@ -323,20 +343,22 @@ void RopeLayering::Decide(std::span<const Overlap> overlaps) {
     const Overlap& overlap = overlaps[i];
     const Piece& a = pieces[overlap.first];
     const Piece& b = pieces[overlap.second];
-    int zone = _zone[2 * overlap.first];
-    const int otherZone = _zone[2 * overlap.second + 1];
-    if (zone != otherZone) {
+    const std::span<const uint32_t> crossings = _crossingsOf[static_cast<size_t>(_componentOfOverlap[i])];
+    int zone = crossings.empty() ? -1 : static_cast<int>(crossings.front());
+    if (crossings.size() > 1) {
+      zone = _zone[2 * overlap.first];
+      const int otherZone = _zone[2 * overlap.second + 1];
       // Across the tip of a hook, with the crossing nearer along both strands.
       const auto distance = [&](int i) {
         return std::abs(_crossings[i].atFirst - a.at) + std::abs(_crossings[i].atSecond - b.at);
       };
-      if (distance(otherZone) < distance(zone)) zone = otherZone;
+      if (zone != otherZone && distance(otherZone) < distance(zone)) zone = otherZone;
     }
     const bool firstOnTop = zone < 0 ? IsHigherWhereNearest(a, b) : _crossings[zone].firstOnTop;
     _edges.emplace_back(firstOnTop ? overlap.second : overlap.first, firstOnTop ? overlap.first : overlap.second);
   }
   // Unmarked for the next pair of strands. Every root is one of these pieces. A zone is given afresh to each piece of
-  // every pair.
+  // every place where the strands cross more than once.
   for (const Overlap& overlap : overlaps) {
     for (uint32_t piece : {overlap.first, overlap.second}) {
       _componentOf[piece] = -1;
@@ -348,13 +370,15 @@ void RopeLayering::Decide(std::span<const Overlap> overlaps) {
 }
 
 // Gives each piece of one side of a component the crossing whose part of the strand it lies in.
-void RopeLayering::ZoneMeetings(std::span<const Meeting> meetings, size_t crossings, size_t crossingsEnd) {
+void RopeLayering::ZoneMeetings(std::span<const Meeting> meetings) {
   const int side = meetings.front().side;
   const auto at = [&](size_t crossing) {
     return side == 0 ? _crossings[crossing].atFirst : _crossings[crossing].atSecond;
   };
   _alongSide.clear();
-  for (size_t i = crossings; i < crossingsEnd; ++i) _alongSide.push_back(static_cast<int>(i));
+  for (const uint32_t i : _crossingsOf[static_cast<size_t>(meetings.front().component)]) {
+    _alongSide.push_back(static_cast<int>(i));
+  }
   std::ranges::sort(_alongSide, {}, at);
   // Between two crossings, where the strand keeps furthest from the other.
   _splits.clear();

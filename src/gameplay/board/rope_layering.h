@@ -44,8 +44,8 @@ class RopeLayering {
   struct Overlap {
     uint32_t first;
     uint32_t second;
-    // Between their centre lines.
-    float distance;
+    // Between their centre lines, squared.
+    float squaredDistance;
     // The two strands, the first in the high half.
     uint32_t strands;
     // Where their centre lines cross, how far along each; negative where they do not.
@@ -83,19 +83,21 @@ class RopeLayering {
   };
 
   void FindChangedStrands();
+  void SortByDepth();
   void KeepUnchangedPairs();
   void FindOverlaps();
   void GroupByStrands();
   // For the overlaps of one pair of strands, which rope lies on top at each.
   void Decide(std::span<const Overlap> overlaps);
-  void ZoneMeetings(std::span<const Meeting> meetings, size_t crossings, size_t crossingsEnd);
+  void ZoneMeetings(std::span<const Meeting> meetings);
   uint32_t Find(uint32_t piece);
   void SortByLayers(size_t count);
 
-  // What the order is of: the pieces, the places of each strand's among them, the edges, listed too by the piece they
-  // lead from, and the order itself.
+  // What the order is of: the pieces, the places of each strand's among them, the pieces by depth, the edges, listed
+  // too by the piece they lead from, and the order itself.
   std::vector<Piece> _pieces;
   Buckets<uint32_t> _strandPieces;
+  std::vector<uint32_t> _byDepth;
   std::vector<std::pair<uint32_t, uint32_t>> _edges;
   Buckets<uint32_t> _over;
   std::vector<uint32_t> _keptFrom;
@@ -111,10 +113,12 @@ class RopeLayering {
   // Per strand, whether any of its pieces differs from the order before; bytes rather than bits, as they are read for
   // every edge kept and every piece near a change.
   std::vector<uint8_t> _isChanged;
-  // The pieces by depth, and the rank of each among them.
+  // The depth of each piece, and its rank in _byDepth; while they are sorted, those of the unchanged strands as they
+  // were ranked before, and those of the changed ones.
   std::vector<float> _depths;
-  std::vector<uint32_t> _byDepth;
   std::vector<uint32_t> _rank;
+  std::vector<uint32_t> _keptByDepth;
+  std::vector<uint32_t> _changedByDepth;
   // The overlap search: the pieces near a change as seen from above, listed by the squares of a grid that their boxes
   // cover; and of each place in those lists, the first place at or after it in its square that holds a changed piece.
   std::vector<Bounds> _bounds;
@@ -129,10 +133,13 @@ class RopeLayering {
   std::vector<int> _componentOf;
   // Of each overlap of a pair of strands, the component that it lies in.
   std::vector<int> _componentOfOverlap;
+  // The crossings of a pair of strands, by component and along the first, and the places of each component's among
+  // them.
   std::vector<Crossing> _crossings;
+  Buckets<uint32_t> _crossingsOf;
   std::vector<Meeting> _meetings;
-  // Per piece and side, how near the other strand comes, and the crossing it goes with, given for each pair of strands
-  // that it meets the other of.
+  // Per piece and side, how near the other strand comes, squared, and the crossing it goes with, given for each place
+  // where it meets the other of a pair of strands that cross there more than once.
   std::vector<float> _nearest;
   std::vector<int> _zone;
   std::vector<int> _alongSide;
