@@ -12,8 +12,8 @@
 namespace belay::gameplay {
 namespace {
 
-// The side of a square of the grid that finds overlapping pieces: about the width of a rope with its halo.
-constexpr float kSquare = 2.0f;
+// How many pieces of a strand, one after another, make a run of the overlap search: a few ropes' widths of it.
+constexpr uint32_t kRun = 8;
 // Parts of one strand at least this far apart along it may lie across one another; nearer ones only touch in a bend.
 constexpr float kSelfApart = 4.0f;
 
@@ -170,8 +170,9 @@ void RopeLayering::KeepUnchangedPairs() {
   }
 }
 
-// Each piece goes into the squares of a grid that its bounds cover, and meets only the others in them. A pair that
-// shares several squares is taken in the one where their bounds begin to overlap.
+// The pieces near a change go, a few at a time along each strand, into runs with the box round them, and only the
+// pieces of two runs whose boxes touch are compared. The overlaps of two unchanged strands are kept from the order
+// before, so two runs of unchanged strands are not.
 void RopeLayering::FindOverlaps() {
   const auto boxOf = [](const Piece& piece) {
     return Rect{glm::min(Vec2(piece.from), Vec2(piece.to)) - piece.reach,
@@ -184,74 +185,52 @@ void RopeLayering::FindOverlaps() {
       changed = {glm::min(changed.min, boxOf(piece).min), glm::max(changed.max, boxOf(piece).max)};
   }
   _bounds.clear();
-  Rect all{Vec2(INFINITY), Vec2(-INFINITY)};
+  _runs.clear();
   for (uint32_t i = 0; i < _pieces.size(); ++i) {
     const Piece& piece = _pieces[i];
     const Rect box = boxOf(piece);
     if (!_isChanged[piece.strand] && box.Intersection(changed).IsEmpty()) continue;
     const Vec2 along = Vec2(piece.to) - Vec2(piece.from);
+    const auto at = static_cast<uint32_t>(_bounds.size());
     _bounds.push_back(
         {box, piece.from, piece.to, along, glm::dot(along, along), piece.reach, piece.at, piece.strand, i});
-    all = {glm::min(all.min, box.min), glm::max(all.max, box.max)};
-  }
-  _overlaps.clear();
-  if (_bounds.empty()) return;
-  const SquareGrid grid = SquareGrid::Over(all, kSquare);
-  for (Bounds& bounds : _bounds) bounds.squares = {grid.SquareAt(bounds.box.min), grid.SquareAt(bounds.box.max)};
-  _squares.Fill(grid.Count(), [&](const auto& put) {
-    for (uint32_t i = 0; i < _bounds.size(); ++i) {
-      const auto [low, high] = _bounds[i].squares;
-      for (int y = low.y; y <= high.y; ++y) {
-        for (int x = low.x; x <= high.x; ++x) put(grid.Number({x, y}), i);
-      }
+    if (_runs.empty() || _runs.back().strand != piece.strand || _runs.back().end - _runs.back().begin == kRun) {
+      _runs.push_back({box, at, at, piece.strand, _isChanged[piece.strand] != 0});
     }
-  });
-  const std::vector<uint32_t>& inSquares = _squares.All();
+    Run& run = _runs.back();
+    run.box = {glm::min(run.box.min, box.min), glm::max(run.box.max, box.max)};
+    run.end = at + 1;
+  }
 
-  // The overlaps of two unchanged strands are kept from the order before, so an unchanged piece meets only the changed
-  // pieces after it in its square: the next of them is listed at each place in the square.
-  _nextChanged.resize(inSquares.size());
-  for (size_t at = 0; at < grid.Count(); ++at) {
-    uint32_t next = _squares.Start(at + 1);
-    for (uint32_t i = next; i-- > _squares.Start(at);) {
-      if (_isChanged[_bounds[inSquares[i]].strand]) next = i;
-      _nextChanged[i] = next;
-    }
-  }
-  for (size_t at = 0; at < grid.Count(); ++at) {
-    const uint32_t end = _squares.Start(at + 1);
-    const auto nextChanged = [&](uint32_t from) { return from < end ? _nextChanged[from] : end; };
-    // A square lists its pieces strand by strand and along each, so those of a piece's own strand that lie too near it
-    // along it to cross it come straight after it, and are passed over at once. An unchanged piece meets only pieces
-    // of other strands.
-    for (uint32_t i = _squares.Start(at), near = i; i < end; ++i) {
-      const Bounds& a = _bounds[inSquares[i]];
-      const bool meetsAll = _isChanged[a.strand];
-      const auto isNearAlong = [&](uint32_t j) {
-        const Bounds& b = _bounds[inSquares[j]];
-        return a.strand == b.strand && std::abs(a.at - b.at) < kSelfApart;
-      };
-      near = std::max(near, i + 1);
-      while (meetsAll && near < end && isNearAlong(near)) ++near;
-      for (uint32_t j = meetsAll ? near : nextChanged(i + 1); j < end; j = meetsAll ? j + 1 : nextChanged(j + 1)) {
-        const Bounds& b = _bounds[inSquares[j]];
-        // Where two boxes overlap, the square of the larger corner is the larger of their squares, as squares grow
-        // with the corner; elsewhere they meet in another square or not at all.
-        const glm::ivec2 first = glm::max(a.squares.first, b.squares.first);
-        if (grid.Number(first) != at) continue;
-        if (!a.box.Touches(b.box)) continue;
-        const float reach = a.reach + b.reach;
-        const std::optional<Vec2> crossing = Intersection(a, b);
-        const float squared = crossing ? 0 : SquaredSegmentDistance(a, b);
-        if (squared >= reach * reach) continue;
-        const bool aFirst = std::pair(a.strand, a.at) < std::pair(b.strand, b.at);
-        const Vec2 shares = !crossing ? Vec2(-1) : aFirst ? *crossing : Vec2(crossing->y, crossing->x);
-        const auto strands =
-            static_cast<uint32_t>((aFirst ? a.strand : b.strand) << 16 | (aFirst ? b.strand : a.strand));
-        _overlaps.push_back({aFirst ? a.piece : b.piece, aFirst ? b.piece : a.piece, squared, strands, shares});
+  _overlaps.clear();
+  for (size_t r = 0; r < _runs.size(); ++r) {
+    for (size_t s = r; s < _runs.size(); ++s) {
+      const Run& first = _runs[r];
+      const Run& second = _runs[s];
+      if (!(first.isChanged || second.isChanged) || !first.box.Touches(second.box)) continue;
+      for (uint32_t i = first.begin; i < first.end; ++i) {
+        const Bounds& a = _bounds[i];
+        if (!a.box.Touches(second.box)) continue;
+        for (uint32_t j = r == s ? i + 1 : second.begin; j < second.end; ++j) {
+          const Bounds& b = _bounds[j];
+          if (a.strand == b.strand && std::abs(a.at - b.at) < kSelfApart) continue;
+          if (a.box.Touches(b.box)) AddOverlap(a, b);
+        }
       }
     }
   }
+}
+
+// Two pieces overlap where their centre lines come nearer than their reaches together.
+void RopeLayering::AddOverlap(const Bounds& a, const Bounds& b) {
+  const float reach = a.reach + b.reach;
+  const std::optional<Vec2> crossing = Intersection(a, b);
+  const float squared = crossing ? 0 : SquaredSegmentDistance(a, b);
+  if (squared >= reach * reach) return;
+  const bool aFirst = std::pair(a.strand, a.at) < std::pair(b.strand, b.at);
+  const Vec2 shares = !crossing ? Vec2(-1) : aFirst ? *crossing : Vec2(crossing->y, crossing->x);
+  const auto strands = static_cast<uint32_t>((aFirst ? a.strand : b.strand) << 16 | (aFirst ? b.strand : a.strand));
+  _overlaps.push_back({aFirst ? a.piece : b.piece, aFirst ? b.piece : a.piece, squared, strands, shares});
 }
 
 // By their pair of strands, lower strands first.

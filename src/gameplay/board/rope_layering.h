@@ -62,8 +62,14 @@ class RopeLayering {
     float at;
     int strand;
     uint32_t piece;
-    // The squares of the grid at the box's corners.
-    std::pair<glm::ivec2, glm::ivec2> squares;
+  };
+  // Of the bounds, a few of one strand after one another, with the box round them.
+  struct Run {
+    Rect box;
+    uint32_t begin;
+    uint32_t end;
+    int strand;
+    bool isChanged;
   };
   // A piece that overlaps the other strand of a component, on the first side or the second.
   struct Meeting {
@@ -86,6 +92,7 @@ class RopeLayering {
   void SortByDepth();
   void KeepUnchangedPairs();
   void FindOverlaps();
+  void AddOverlap(const Bounds& a, const Bounds& b);
   void GroupByStrands();
   // For the overlaps of one pair of strands, which rope lies on top at each.
   void Decide(std::span<const Overlap> overlaps);
@@ -119,11 +126,9 @@ class RopeLayering {
   std::vector<uint32_t> _rank;
   std::vector<uint32_t> _keptByDepth;
   std::vector<uint32_t> _changedByDepth;
-  // The overlap search: the pieces near a change as seen from above, listed by the squares of a grid that their boxes
-  // cover; and of each place in those lists, the first place at or after it in its square that holds a changed piece.
+  // The overlap search: the pieces near a change as seen from above, strand by strand and along each, and their runs.
   std::vector<Bounds> _bounds;
-  Buckets<uint32_t> _squares;
-  std::vector<uint32_t> _nextChanged;
+  std::vector<Run> _runs;
   std::vector<Overlap> _overlaps;
   Buckets<Overlap> _byPair;
   // Per piece, while the overlaps of a pair of strands are joined into components: the piece it was joined to, how many
