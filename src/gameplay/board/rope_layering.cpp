@@ -96,15 +96,14 @@ const std::vector<uint32_t>& RopeLayering::Order(std::span<const Piece> pieces) 
   FindChangedStrands();
   SortByDepth();
   FindOverlaps();
-  GroupByStrands();
   _parent.resize(count);
   std::iota(_parent.begin(), _parent.end(), 0);
   _size.assign(count, 1);
   _componentOf.assign(count, -1);
   _zone.resize(2 * count);
   _nearest.assign(2 * count, INFINITY);
-  for (size_t pair = 0; pair < _byPair.Count(); ++pair) {
-    if (!_byPair[pair].empty()) Decide(_byPair[pair]);
+  for (size_t pair = 0, begin = 0; pair < _pairEnds.size(); begin = _pairEnds[pair++]) {
+    Decide(std::span(_overlaps).subspan(begin, _pairEnds[pair] - begin));
   }
   KeepUnchangedPairs();
   SortByLayers(count);
@@ -170,13 +169,19 @@ void RopeLayering::KeepUnchangedPairs() {
   }
 }
 
-// The pieces near a change go, a few at a time along each strand, into runs with the box round them, and only the
-// pieces of two runs whose boxes touch are compared. The overlaps of two unchanged strands are kept from the order
-// before, so two runs of unchanged strands are not.
+// The pieces near a change go, a few at a time along each strand, into runs with the box round them, and the runs of
+// each strand into the box round them all. Only the runs of two strands whose boxes touch are compared, and of those
+// only the pieces of two runs whose boxes touch. The overlaps of two unchanged strands are kept from the order before,
+// so two unchanged strands are not compared. The overlaps come pair of strands by pair, lower strands first.
 void RopeLayering::FindOverlaps() {
   const auto boxOf = [](const Piece& piece) {
     return Rect{glm::min(Vec2(piece.from), Vec2(piece.to)) - piece.reach,
                 glm::max(Vec2(piece.from), Vec2(piece.to)) + piece.reach};
+  };
+  const auto addTo = [](Group& group, const Rect& box, uint32_t at) {
+    if (group.begin == group.end) group = {box, at, at};
+    group.box = {glm::min(group.box.min, box.min), glm::max(group.box.max, box.max)};
+    group.end = at + 1;
   };
   // An unchanged piece away from every changed one meets none of them.
   Rect changed{Vec2(INFINITY), Vec2(-INFINITY)};
@@ -186,6 +191,7 @@ void RopeLayering::FindOverlaps() {
   }
   _bounds.clear();
   _runs.clear();
+  _strandRuns.assign(_isChanged.size(), {});
   for (uint32_t i = 0; i < _pieces.size(); ++i) {
     const Piece& piece = _pieces[i];
     const Rect box = boxOf(piece);
@@ -194,29 +200,39 @@ void RopeLayering::FindOverlaps() {
     const auto at = static_cast<uint32_t>(_bounds.size());
     _bounds.push_back(
         {box, piece.from, piece.to, along, glm::dot(along, along), piece.reach, piece.at, piece.strand, i});
-    if (_runs.empty() || _runs.back().strand != piece.strand || _runs.back().end - _runs.back().begin == kRun) {
-      _runs.push_back({box, at, at, piece.strand, _isChanged[piece.strand] != 0});
-    }
-    Run& run = _runs.back();
-    run.box = {glm::min(run.box.min, box.min), glm::max(run.box.max, box.max)};
-    run.end = at + 1;
+    Group& strand = _strandRuns[static_cast<size_t>(piece.strand)];
+    if (strand.begin == strand.end || _runs.back().end - _runs.back().begin == kRun) _runs.emplace_back();
+    addTo(_runs.back(), box, at);
+    addTo(strand, box, static_cast<uint32_t>(_runs.size() - 1));
   }
 
   _overlaps.clear();
-  for (size_t r = 0; r < _runs.size(); ++r) {
-    for (size_t s = r; s < _runs.size(); ++s) {
-      const Run& first = _runs[r];
-      const Run& second = _runs[s];
-      if (!(first.isChanged || second.isChanged) || !first.box.Touches(second.box)) continue;
-      for (uint32_t i = first.begin; i < first.end; ++i) {
-        const Bounds& a = _bounds[i];
-        if (!a.box.Touches(second.box)) continue;
-        for (uint32_t j = r == s ? i + 1 : second.begin; j < second.end; ++j) {
-          const Bounds& b = _bounds[j];
-          if (a.strand == b.strand && std::abs(a.at - b.at) < kSelfApart) continue;
-          if (a.box.Touches(b.box)) AddOverlap(a, b);
+  _pairEnds.clear();
+  for (size_t p = 0; p < _strandRuns.size(); ++p) {
+    for (size_t q = p; q < _strandRuns.size(); ++q) {
+      const Group& firstStrand = _strandRuns[p];
+      const Group& secondStrand = _strandRuns[q];
+      if (!(_isChanged[p] || _isChanged[q]) || firstStrand.begin == firstStrand.end ||
+          secondStrand.begin == secondStrand.end || !firstStrand.box.Touches(secondStrand.box)) {
+        continue;
+      }
+      for (uint32_t r = firstStrand.begin; r < firstStrand.end; ++r) {
+        for (uint32_t s = p == q ? r : secondStrand.begin; s < secondStrand.end; ++s) {
+          const Group& first = _runs[r];
+          const Group& second = _runs[s];
+          if (!first.box.Touches(second.box)) continue;
+          for (uint32_t i = first.begin; i < first.end; ++i) {
+            const Bounds& a = _bounds[i];
+            if (!a.box.Touches(second.box)) continue;
+            for (uint32_t j = r == s ? i + 1 : second.begin; j < second.end; ++j) {
+              const Bounds& b = _bounds[j];
+              if (p == q && std::abs(a.at - b.at) < kSelfApart) continue;
+              if (a.box.Touches(b.box)) AddOverlap(a, b);
+            }
+          }
         }
       }
+      if (_overlaps.size() > (_pairEnds.empty() ? 0 : _pairEnds.back())) _pairEnds.push_back(_overlaps.size());
     }
   }
 }
@@ -229,17 +245,7 @@ void RopeLayering::AddOverlap(const Bounds& a, const Bounds& b) {
   if (squared >= reach * reach) return;
   const bool aFirst = std::pair(a.strand, a.at) < std::pair(b.strand, b.at);
   const Vec2 shares = !crossing ? Vec2(-1) : aFirst ? *crossing : Vec2(crossing->y, crossing->x);
-  const auto strands = static_cast<uint32_t>((aFirst ? a.strand : b.strand) << 16 | (aFirst ? b.strand : a.strand));
-  _overlaps.push_back({aFirst ? a.piece : b.piece, aFirst ? b.piece : a.piece, squared, strands, shares});
-}
-
-// By their pair of strands, lower strands first.
-void RopeLayering::GroupByStrands() {
-  const size_t strands = _strandPieces.Count();
-  _byPair.Fill(strands * strands, [&](const auto& put) {
-    for (const Overlap& overlap : _overlaps)
-      put((overlap.strands >> 16) * strands + (overlap.strands & 0xffff), overlap);
-  });
+  _overlaps.push_back({aFirst ? a.piece : b.piece, aFirst ? b.piece : a.piece, squared, shares});
 }
 
 uint32_t RopeLayering::Find(uint32_t piece) {

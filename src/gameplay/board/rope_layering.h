@@ -46,8 +46,6 @@ class RopeLayering {
     uint32_t second;
     // Between their centre lines, squared.
     float squaredDistance;
-    // The two strands, the first in the high half.
-    uint32_t strands;
     // Where their centre lines cross, how far along each; negative where they do not.
     Vec2 crossing;
   };
@@ -63,13 +61,12 @@ class RopeLayering {
     int strand;
     uint32_t piece;
   };
-  // Of the bounds, a few of one strand after one another, with the box round them.
-  struct Run {
+  // Things one after another in a list, with the box round them: a few bounds of one strand, which make a run, or all
+  // the runs of one strand.
+  struct Group {
     Rect box;
-    uint32_t begin;
-    uint32_t end;
-    int strand;
-    bool isChanged;
+    uint32_t begin = 0;
+    uint32_t end = 0;
   };
   // A piece that overlaps the other strand of a component, on the first side or the second.
   struct Meeting {
@@ -93,7 +90,6 @@ class RopeLayering {
   void KeepUnchangedPairs();
   void FindOverlaps();
   void AddOverlap(const Bounds& a, const Bounds& b);
-  void GroupByStrands();
   // For the overlaps of one pair of strands, which rope lies on top at each.
   void Decide(std::span<const Overlap> overlaps);
   void ZoneMeetings(std::span<const Meeting> meetings);
@@ -126,11 +122,13 @@ class RopeLayering {
   std::vector<uint32_t> _rank;
   std::vector<uint32_t> _keptByDepth;
   std::vector<uint32_t> _changedByDepth;
-  // The overlap search: the pieces near a change as seen from above, strand by strand and along each, and their runs.
+  // The overlap search: the pieces near a change as seen from above, strand by strand and along each, their runs, and
+  // the runs of each strand; and the overlaps found, with where those of each pair of strands end.
   std::vector<Bounds> _bounds;
-  std::vector<Run> _runs;
+  std::vector<Group> _runs;
+  std::vector<Group> _strandRuns;
   std::vector<Overlap> _overlaps;
-  Buckets<Overlap> _byPair;
+  std::vector<size_t> _pairEnds;
   // Per piece, while the overlaps of a pair of strands are joined into components: the piece it was joined to, how many
   // pieces were joined to it, and its component.
   std::vector<uint32_t> _parent;
