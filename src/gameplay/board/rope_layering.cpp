@@ -29,14 +29,21 @@ std::optional<Vec2> Intersection(const auto& first, const auto& second) {
   const Vec2 a = first.along;
   const Vec2 b = second.along;
   const float denominator = Cross(a, b);
-  if (std::abs(denominator) < 1e-12f) return std::nullopt;
-  const float t = Cross(b0 - a0, b) / denominator;
-  const float u = Cross(b0 - a0, a) / denominator;
+  const float onFirst = Cross(b0 - a0, b);
+  const float onSecond = Cross(b0 - a0, a);
+  // A quotient whose numerator outweighs the denominator lies beyond its segment: not worth dividing for.
+  if (std::abs(denominator) < 1e-12f || std::abs(onFirst) > std::abs(denominator) ||
+      std::abs(onSecond) > std::abs(denominator)) {
+    return std::nullopt;
+  }
+  const float t = onFirst / denominator;
+  const float u = onSecond / denominator;
   if (t < 0 || t >= 1 || u < 0 || u >= 1) return std::nullopt;
   return Vec2(t, u);
 }
 
-float SquaredDistanceToSegment(Vec2 point, const auto& segment) {
+// Inline, as it runs four times for each two pieces that lie near one another.
+inline float SquaredDistanceToSegment(Vec2 point, const auto& segment) {
   const Vec2 along = segment.along;
   const float length = segment.squaredLength;
   // Divided only between the ends, which gives what clamping the quotient would.
@@ -268,27 +275,24 @@ void RopeLayering::Decide(std::span<const Overlap> overlaps) {
     _parent[smaller] = larger;
     _size[larger] += _size[smaller];
   }
+  // Each component, and the crossings in it.
   int components = 0;
   _componentOfOverlap.clear();
+  _crossings.clear();
   for (const Overlap& overlap : overlaps) {
     int& component = _componentOf[Find(overlap.first)];
     if (component < 0) component = components++;
     _componentOfOverlap.push_back(component);
-  }
-
-  _crossings.clear();
-  for (size_t i = 0; i < overlaps.size(); ++i) {
-    const Overlap& overlap = overlaps[i];
-    const Piece& a = pieces[overlap.first];
-    const Piece& b = pieces[overlap.second];
     const Vec2 along = overlap.crossing;
     if (along.x < 0) continue;
+    const Piece& a = pieces[overlap.first];
+    const Piece& b = pieces[overlap.second];
     const auto atOf = [](const Piece& piece, float share) {
       return piece.at + (share - 0.5f) * glm::distance(Vec2(piece.from), Vec2(piece.to));
     };
     // As the solver has it: the heights of the two centre lines where they cross.
     const bool firstOnTop = Lerp(a.from.z, a.to.z, along.x) < Lerp(b.from.z, b.to.z, along.y);
-    _crossings.push_back({_componentOfOverlap[i], atOf(a, along.x), atOf(b, along.y), firstOnTop});
+    _crossings.push_back({component, atOf(a, along.x), atOf(b, along.y), firstOnTop});
   }
   std::ranges::sort(_crossings, {},
                     [](const Crossing& crossing) { return std::pair(crossing.component, crossing.atFirst); });
@@ -323,7 +327,8 @@ void RopeLayering::Decide(std::span<const Overlap> overlaps) {
   }
 
   // Near a crossing, the strand on top there lies on top; where they only touch, the one that lies higher where each
-  // two pieces come nearest.
+  // two pieces come nearest. Then both pieces are unmarked for the next pair of strands: every root is one of these
+  // pieces, and a zone is given afresh to each piece of every place where the strands cross more than once.
   for (size_t i = 0; i < overlaps.size(); ++i) {
     const Overlap& overlap = overlaps[i];
     const Piece& a = pieces[overlap.first];
@@ -341,10 +346,6 @@ void RopeLayering::Decide(std::span<const Overlap> overlaps) {
     }
     const bool firstOnTop = zone < 0 ? IsHigherWhereNearest(a, b) : _crossings[zone].firstOnTop;
     _edges.emplace_back(firstOnTop ? overlap.second : overlap.first, firstOnTop ? overlap.first : overlap.second);
-  }
-  // Unmarked for the next pair of strands. Every root is one of these pieces. A zone is given afresh to each piece of
-  // every place where the strands cross more than once.
-  for (const Overlap& overlap : overlaps) {
     for (uint32_t piece : {overlap.first, overlap.second}) {
       _componentOf[piece] = -1;
       _parent[piece] = piece;
