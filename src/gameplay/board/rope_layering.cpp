@@ -96,7 +96,7 @@ const std::vector<uint32_t>& RopeLayering::Order(std::span<const Piece> pieces) 
   }
   _piecesBefore.swap(_pieces);
   _pieces.assign(pieces.begin(), pieces.end());
-  std::swap(_strandPiecesBefore, _strandPieces);
+  _strandStartsBefore.swap(_strandStarts);
   _edgesBefore.swap(_edges);
   _edges.clear();
   const size_t count = pieces.size();
@@ -121,23 +121,26 @@ const std::vector<uint32_t>& RopeLayering::Order(std::span<const Piece> pieces) 
 // those of the unchanged strands. The pieces come strand by strand.
 void RopeLayering::FindChangedStrands() {
   const int strands = _pieces.empty() ? 0 : _pieces.back().strand + 1;
-  _strandPieces.Fill(static_cast<size_t>(strands), [&](const auto& put) {
-    for (uint32_t i = 0; i < _pieces.size(); ++i) put(static_cast<size_t>(_pieces[i].strand), i);
-  });
+  _strandStarts.clear();
+  for (uint32_t i = 0; i < _pieces.size(); ++i) {
+    while (_strandStarts.size() <= static_cast<size_t>(_pieces[i].strand)) _strandStarts.push_back(i);
+  }
+  _strandStarts.push_back(static_cast<uint32_t>(_pieces.size()));
   _isChanged.assign(static_cast<size_t>(strands), true);
-  const auto ofStrand = [](std::span<const Piece> all, const Buckets<uint32_t>& strandPieces, size_t strand) {
-    return all.subspan(strandPieces.Start(strand), strandPieces[strand].size());
+  const size_t kept = std::min<size_t>(strands, _strandStartsBefore.size() - 1);
+  const auto ofStrand = [](std::span<const Piece> all, std::span<const uint32_t> starts, size_t strand) {
+    return all.subspan(starts[strand], starts[strand + 1] - starts[strand]);
   };
-  for (size_t strand = 0; strand < _isChanged.size() && strand < _strandPiecesBefore.Count(); ++strand) {
-    _isChanged[strand] = !std::ranges::equal(ofStrand(_pieces, _strandPieces, strand),
-                                             ofStrand(_piecesBefore, _strandPiecesBefore, strand));
+  for (size_t strand = 0; strand < kept; ++strand) {
+    _isChanged[strand] = !std::ranges::equal(ofStrand(_pieces, _strandStarts, strand),
+                                             ofStrand(_piecesBefore, _strandStartsBefore, strand));
   }
   _nowOf.assign(_piecesBefore.size(), kChanged);
-  for (size_t strand = 0; strand < _isChanged.size() && strand < _strandPiecesBefore.Count(); ++strand) {
+  for (size_t strand = 0; strand < kept; ++strand) {
     if (_isChanged[strand]) continue;
-    const uint32_t before = _strandPiecesBefore.Start(strand);
-    const uint32_t now = _strandPieces.Start(strand);
-    for (uint32_t i = 0; i < _strandPiecesBefore[strand].size(); ++i) _nowOf[before + i] = now + i;
+    const uint32_t before = _strandStartsBefore[strand];
+    const uint32_t now = _strandStarts[strand];
+    for (uint32_t i = 0; i < _strandStartsBefore[strand + 1] - before; ++i) _nowOf[before + i] = now + i;
   }
 }
 
@@ -192,9 +195,12 @@ void RopeLayering::FindOverlaps() {
   };
   // An unchanged piece away from every changed one meets none of them.
   Rect changed{Vec2(INFINITY), Vec2(-INFINITY)};
-  for (const Piece& piece : _pieces) {
-    if (_isChanged[piece.strand])
-      changed = {glm::min(changed.min, boxOf(piece).min), glm::max(changed.max, boxOf(piece).max)};
+  for (size_t strand = 0; strand < _isChanged.size(); ++strand) {
+    if (!_isChanged[strand]) continue;
+    for (uint32_t i = _strandStarts[strand]; i < _strandStarts[strand + 1]; ++i) {
+      const Rect box = boxOf(_pieces[i]);
+      changed = {glm::min(changed.min, box.min), glm::max(changed.max, box.max)};
+    }
   }
   _bounds.clear();
   _runs.clear();

@@ -96,10 +96,10 @@ class RopeLayering {
   uint32_t Find(uint32_t piece);
   void SortByLayers(size_t count);
 
-  // What the order is of: the pieces, the places of each strand's among them, the pieces by depth, the edges, listed
-  // too by the piece they lead from, and the order itself.
+  // What the order is of: the pieces, where each strand's begin among them and the last one's end, the pieces by
+  // depth, the edges, listed too by the piece they lead from, and the order itself.
   std::vector<Piece> _pieces;
-  Buckets<uint32_t> _strandPieces;
+  std::vector<uint32_t> _strandStarts{0};
   std::vector<uint32_t> _byDepth;
   std::vector<std::pair<uint32_t, uint32_t>> _edges;
   Buckets<uint32_t> _over;
@@ -109,7 +109,7 @@ class RopeLayering {
   // Kept only from one order to the next, to be filled afresh each time.
   // The order before, while the pairs of unchanged strands are kept from it.
   std::vector<Piece> _piecesBefore;
-  Buckets<uint32_t> _strandPiecesBefore;
+  std::vector<uint32_t> _strandStartsBefore;
   std::vector<std::pair<uint32_t, uint32_t>> _edgesBefore;
   // Of each piece of the order before, where it is in this one while its strand is unchanged.
   std::vector<uint32_t> _nowOf;
