@@ -12,8 +12,8 @@
 namespace belay::gameplay {
 namespace {
 
-// The side of a square of the grid that finds overlapping pieces: about the width of a rope with its halo.
-constexpr float kSquare = 2.0f;
+// How many pieces of a strand, one after another, make a run of the overlap search: a few ropes' widths of it.
+constexpr uint32_t kRun = 8;
 // Parts of one strand at least this far apart along it may lie across one another; nearer ones only touch in a bend.
 constexpr float kSelfApart = 4.0f;
 
@@ -29,14 +29,21 @@ std::optional<Vec2> Intersection(const auto& first, const auto& second) {
   const Vec2 a = first.along;
   const Vec2 b = second.along;
   const float denominator = Cross(a, b);
-  if (std::abs(denominator) < 1e-12f) return std::nullopt;
-  const float t = Cross(b0 - a0, b) / denominator;
-  const float u = Cross(b0 - a0, a) / denominator;
+  const float onFirst = Cross(b0 - a0, b);
+  const float onSecond = Cross(b0 - a0, a);
+  // A quotient whose numerator outweighs the denominator lies beyond its segment: not worth dividing for.
+  if (std::abs(denominator) < 1e-12f || std::abs(onFirst) > std::abs(denominator) ||
+      std::abs(onSecond) > std::abs(denominator)) {
+    return std::nullopt;
+  }
+  const float t = onFirst / denominator;
+  const float u = onSecond / denominator;
   if (t < 0 || t >= 1 || u < 0 || u >= 1) return std::nullopt;
   return Vec2(t, u);
 }
 
-float SquaredDistanceToSegment(Vec2 point, const auto& segment) {
+// Inline, as it runs four times for each two pieces that lie near one another.
+inline float SquaredDistanceToSegment(Vec2 point, const auto& segment) {
   const Vec2 along = segment.along;
   const float length = segment.squaredLength;
   // Divided only between the ends, which gives what clamping the quotient would.
@@ -72,6 +79,9 @@ bool IsHigherWhereNearest(const RopeLayering::Piece& first, const RopeLayering::
   return Lerp(first.from.z, first.to.z, shares.x) < Lerp(second.from.z, second.to.z, shares.y);
 }
 
+// Of a piece of the order before, that its strand has changed.
+constexpr uint32_t kChanged = UINT32_MAX;
+
 // Smaller on a higher piece: a lifted rope's z falls below the resting rope's.
 float Depth(const RopeLayering::Piece& piece) { return (piece.from.z + piece.to.z) / 2; }
 
@@ -86,62 +96,79 @@ const std::vector<uint32_t>& RopeLayering::Order(std::span<const Piece> pieces) 
   }
   _piecesBefore.swap(_pieces);
   _pieces.assign(pieces.begin(), pieces.end());
-  std::swap(_strandPiecesBefore, _strandPieces);
+  _strandStartsBefore.swap(_strandStarts);
   _edgesBefore.swap(_edges);
   _edges.clear();
   const size_t count = pieces.size();
   FindChangedStrands();
-  // Deepest first, so by falling depth, which decides wherever no crossing does.
-  _depths.clear();
-  for (const Piece& piece : pieces) _depths.push_back(Depth(piece));
-  _byDepth.resize(count);
-  std::iota(_byDepth.begin(), _byDepth.end(), 0);
-  std::ranges::stable_sort(_byDepth, std::greater(), [&](uint32_t i) { return _depths[i]; });
-  _rank.resize(count);
-  for (uint32_t rank = 0; rank < count; ++rank) _rank[_byDepth[rank]] = rank;
-
+  SortByDepth();
   FindOverlaps();
-  GroupByStrands();
   _parent.resize(count);
   std::iota(_parent.begin(), _parent.end(), 0);
   _size.assign(count, 1);
   _componentOf.assign(count, -1);
   _zone.resize(2 * count);
   _nearest.assign(2 * count, INFINITY);
-  for (size_t pair = 0; pair < _byPair.Count(); ++pair) {
-    if (!_byPair[pair].empty()) Decide(_byPair[pair]);
+  for (size_t pair = 0, begin = 0; pair < _pairEnds.size(); begin = _pairEnds[pair++]) {
+    Decide(std::span(_overlaps).subspan(begin, _pairEnds[pair] - begin));
   }
   KeepUnchangedPairs();
   SortByLayers(count);
   return _order;
 }
 
-// A strand is unchanged where each of its pieces is as it was, bit for bit. The pieces come strand by strand.
+// A strand is unchanged where each of its pieces is as it was, bit for bit, and its pieces then keep their places among
+// those of the unchanged strands. The pieces come strand by strand.
 void RopeLayering::FindChangedStrands() {
   const int strands = _pieces.empty() ? 0 : _pieces.back().strand + 1;
-  _strandPieces.Fill(static_cast<size_t>(strands), [&](const auto& put) {
-    for (uint32_t i = 0; i < _pieces.size(); ++i) put(static_cast<size_t>(_pieces[i].strand), i);
-  });
-  _isChanged.assign(static_cast<size_t>(strands), true);
-  const auto ofStrand = [](std::span<const Piece> all, const Buckets<uint32_t>& strandPieces, size_t strand) {
-    return all.subspan(strandPieces.Start(strand), strandPieces[strand].size());
-  };
-  for (size_t strand = 0; strand < _isChanged.size() && strand < _strandPiecesBefore.Count(); ++strand) {
-    _isChanged[strand] = !std::ranges::equal(ofStrand(_pieces, _strandPieces, strand),
-                                             ofStrand(_piecesBefore, _strandPiecesBefore, strand));
+  _strandStarts.clear();
+  for (uint32_t i = 0; i < _pieces.size(); ++i) {
+    while (_strandStarts.size() <= static_cast<size_t>(_pieces[i].strand)) _strandStarts.push_back(i);
   }
+  _strandStarts.push_back(static_cast<uint32_t>(_pieces.size()));
+  _isChanged.assign(static_cast<size_t>(strands), true);
+  const size_t kept = std::min<size_t>(strands, _strandStartsBefore.size() - 1);
+  const auto ofStrand = [](std::span<const Piece> all, std::span<const uint32_t> starts, size_t strand) {
+    return all.subspan(starts[strand], starts[strand + 1] - starts[strand]);
+  };
+  for (size_t strand = 0; strand < kept; ++strand) {
+    _isChanged[strand] = !std::ranges::equal(ofStrand(_pieces, _strandStarts, strand),
+                                             ofStrand(_piecesBefore, _strandStartsBefore, strand));
+  }
+  _nowOf.assign(_piecesBefore.size(), kChanged);
+  for (size_t strand = 0; strand < kept; ++strand) {
+    if (_isChanged[strand]) continue;
+    const uint32_t before = _strandStartsBefore[strand];
+    const uint32_t now = _strandStarts[strand];
+    for (uint32_t i = 0; i < _strandStartsBefore[strand + 1] - before; ++i) _nowOf[before + i] = now + i;
+  }
+}
+
+// Deepest first, so by falling depth, which decides wherever no crossing does; of equal depth, in the pieces' order.
+// The pieces of unchanged strands keep their order from before, so only those of the changed ones are sorted, and the
+// two merged.
+void RopeLayering::SortByDepth() {
+  _depths.clear();
+  for (const Piece& piece : _pieces) _depths.push_back(Depth(piece));
+  const auto deeper = [&](uint32_t a, uint32_t b) {
+    return _depths[a] != _depths[b] ? _depths[a] > _depths[b] : a < b;
+  };
+  // The pieces of the unchanged strands as they were ranked before, where they are now.
+  _keptByDepth.swap(_byDepth);
+  std::erase_if(_keptByDepth, [&](uint32_t& piece) { return (piece = _nowOf[piece]) == kChanged; });
+  _changedByDepth.clear();
+  for (uint32_t i = 0; i < _pieces.size(); ++i) {
+    if (_isChanged[_pieces[i].strand]) _changedByDepth.push_back(i);
+  }
+  std::ranges::sort(_changedByDepth, deeper);
+  _byDepth.resize(_pieces.size());
+  std::ranges::merge(_keptByDepth, _changedByDepth, _byDepth.begin(), deeper);
+  _rank.resize(_pieces.size());
+  for (uint32_t rank = 0; rank < _byDepth.size(); ++rank) _rank[_byDepth[rank]] = rank;
 }
 
 // The pairs of unchanged strands lie as they did.
 void RopeLayering::KeepUnchangedPairs() {
-  constexpr uint32_t kChanged = UINT32_MAX;
-  _nowOf.assign(_piecesBefore.size(), kChanged);
-  for (size_t strand = 0; strand < _isChanged.size() && strand < _strandPiecesBefore.Count(); ++strand) {
-    if (_isChanged[strand]) continue;
-    const uint32_t before = _strandPiecesBefore.Start(strand);
-    const uint32_t now = _strandPieces.Start(strand);
-    for (uint32_t i = 0; i < _strandPiecesBefore[strand].size(); ++i) _nowOf[before + i] = now + i;
-  }
   _keptFrom.clear();
   for (uint32_t i = 0; i < _edgesBefore.size(); ++i) {
     const uint32_t under = _nowOf[_edgesBefore[i].first];
@@ -152,98 +179,86 @@ void RopeLayering::KeepUnchangedPairs() {
   }
 }
 
-// Each piece goes into the squares of a grid that its bounds cover, and meets only the others in them. A pair that
-// shares several squares is taken in the one where their bounds begin to overlap.
+// The pieces near a change go, a few at a time along each strand, into runs with the box round them, and the runs of
+// each strand into the box round them all. Only the runs of two strands whose boxes touch are compared, and of those
+// only the pieces of two runs whose boxes touch. The overlaps of two unchanged strands are kept from the order before,
+// so two unchanged strands are not compared. The overlaps come pair of strands by pair, lower strands first.
 void RopeLayering::FindOverlaps() {
   const auto boxOf = [](const Piece& piece) {
     return Rect{glm::min(Vec2(piece.from), Vec2(piece.to)) - piece.reach,
                 glm::max(Vec2(piece.from), Vec2(piece.to)) + piece.reach};
   };
+  const auto addTo = [](Group& group, const Rect& box, uint32_t at) {
+    if (group.begin == group.end) group = {box, at, at};
+    group.box = {glm::min(group.box.min, box.min), glm::max(group.box.max, box.max)};
+    group.end = at + 1;
+  };
   // An unchanged piece away from every changed one meets none of them.
   Rect changed{Vec2(INFINITY), Vec2(-INFINITY)};
-  for (const Piece& piece : _pieces) {
-    if (_isChanged[piece.strand])
-      changed = {glm::min(changed.min, boxOf(piece).min), glm::max(changed.max, boxOf(piece).max)};
+  for (size_t strand = 0; strand < _isChanged.size(); ++strand) {
+    if (!_isChanged[strand]) continue;
+    for (uint32_t i = _strandStarts[strand]; i < _strandStarts[strand + 1]; ++i) {
+      const Rect box = boxOf(_pieces[i]);
+      changed = {glm::min(changed.min, box.min), glm::max(changed.max, box.max)};
+    }
   }
   _bounds.clear();
-  Rect all{Vec2(INFINITY), Vec2(-INFINITY)};
+  _runs.clear();
+  _strandRuns.assign(_isChanged.size(), {});
   for (uint32_t i = 0; i < _pieces.size(); ++i) {
     const Piece& piece = _pieces[i];
     const Rect box = boxOf(piece);
     if (!_isChanged[piece.strand] && box.Intersection(changed).IsEmpty()) continue;
     const Vec2 along = Vec2(piece.to) - Vec2(piece.from);
+    const auto at = static_cast<uint32_t>(_bounds.size());
     _bounds.push_back(
         {box, piece.from, piece.to, along, glm::dot(along, along), piece.reach, piece.at, piece.strand, i});
-    all = {glm::min(all.min, box.min), glm::max(all.max, box.max)};
+    Group& strand = _strandRuns[static_cast<size_t>(piece.strand)];
+    if (strand.begin == strand.end || _runs.back().end - _runs.back().begin == kRun) _runs.emplace_back();
+    addTo(_runs.back(), box, at);
+    addTo(strand, box, static_cast<uint32_t>(_runs.size() - 1));
   }
-  _overlaps.clear();
-  if (_bounds.empty()) return;
-  const SquareGrid grid = SquareGrid::Over(all, kSquare);
-  for (Bounds& bounds : _bounds) bounds.squares = {grid.SquareAt(bounds.box.min), grid.SquareAt(bounds.box.max)};
-  _squares.Fill(grid.Count(), [&](const auto& put) {
-    for (uint32_t i = 0; i < _bounds.size(); ++i) {
-      const auto [low, high] = _bounds[i].squares;
-      for (int y = low.y; y <= high.y; ++y) {
-        for (int x = low.x; x <= high.x; ++x) put(grid.Number({x, y}), i);
-      }
-    }
-  });
-  const std::vector<uint32_t>& inSquares = _squares.All();
 
-  // The overlaps of two unchanged strands are kept from the order before, so an unchanged piece meets only the changed
-  // pieces after it in its square: the next of them is listed at each place in the square.
-  _nextChanged.resize(inSquares.size());
-  for (size_t at = 0; at < grid.Count(); ++at) {
-    uint32_t next = _squares.Start(at + 1);
-    for (uint32_t i = next; i-- > _squares.Start(at);) {
-      if (_isChanged[_bounds[inSquares[i]].strand]) next = i;
-      _nextChanged[i] = next;
-    }
-  }
-  for (size_t at = 0; at < grid.Count(); ++at) {
-    const uint32_t end = _squares.Start(at + 1);
-    const auto nextChanged = [&](uint32_t from) { return from < end ? _nextChanged[from] : end; };
-    // A square lists its pieces strand by strand and along each, so those of a piece's own strand that lie too near it
-    // along it to cross it come straight after it, and are passed over at once. An unchanged piece meets only pieces
-    // of other strands.
-    for (uint32_t i = _squares.Start(at), near = i; i < end; ++i) {
-      const Bounds& a = _bounds[inSquares[i]];
-      const bool meetsAll = _isChanged[a.strand];
-      const auto isNearAlong = [&](uint32_t j) {
-        const Bounds& b = _bounds[inSquares[j]];
-        return a.strand == b.strand && std::abs(a.at - b.at) < kSelfApart;
-      };
-      near = std::max(near, i + 1);
-      while (meetsAll && near < end && isNearAlong(near)) ++near;
-      for (uint32_t j = meetsAll ? near : nextChanged(i + 1); j < end; j = meetsAll ? j + 1 : nextChanged(j + 1)) {
-        const Bounds& b = _bounds[inSquares[j]];
-        // Where two boxes overlap, the square of the larger corner is the larger of their squares, as squares grow
-        // with the corner; elsewhere they meet in another square or not at all.
-        const glm::ivec2 first = glm::max(a.squares.first, b.squares.first);
-        if (grid.Number(first) != at) continue;
-        if (!a.box.Touches(b.box)) continue;
-        const float reach = a.reach + b.reach;
-        const std::optional<Vec2> crossing = Intersection(a, b);
-        const float squared = crossing ? 0 : SquaredSegmentDistance(a, b);
-        if (squared >= reach * reach) continue;
-        const bool aFirst = std::pair(a.strand, a.at) < std::pair(b.strand, b.at);
-        const Vec2 shares = !crossing ? Vec2(-1) : aFirst ? *crossing : Vec2(crossing->y, crossing->x);
-        const auto strands =
-            static_cast<uint32_t>((aFirst ? a.strand : b.strand) << 16 | (aFirst ? b.strand : a.strand));
-        _overlaps.push_back(
-            {aFirst ? a.piece : b.piece, aFirst ? b.piece : a.piece, std::sqrt(squared), strands, shares});
+  _overlaps.clear();
+  _pairEnds.clear();
+  for (size_t p = 0; p < _strandRuns.size(); ++p) {
+    for (size_t q = p; q < _strandRuns.size(); ++q) {
+      const Group& firstStrand = _strandRuns[p];
+      const Group& secondStrand = _strandRuns[q];
+      if (!(_isChanged[p] || _isChanged[q]) || firstStrand.begin == firstStrand.end ||
+          secondStrand.begin == secondStrand.end || !firstStrand.box.Touches(secondStrand.box)) {
+        continue;
       }
+      for (uint32_t r = firstStrand.begin; r < firstStrand.end; ++r) {
+        for (uint32_t s = p == q ? r : secondStrand.begin; s < secondStrand.end; ++s) {
+          const Group& first = _runs[r];
+          const Group& second = _runs[s];
+          if (!first.box.Touches(second.box)) continue;
+          for (uint32_t i = first.begin; i < first.end; ++i) {
+            const Bounds& a = _bounds[i];
+            if (!a.box.Touches(second.box)) continue;
+            for (uint32_t j = r == s ? i + 1 : second.begin; j < second.end; ++j) {
+              const Bounds& b = _bounds[j];
+              if (p == q && std::abs(a.at - b.at) < kSelfApart) continue;
+              if (a.box.Touches(b.box)) AddOverlap(a, b);
+            }
+          }
+        }
+      }
+      if (_overlaps.size() > (_pairEnds.empty() ? 0 : _pairEnds.back())) _pairEnds.push_back(_overlaps.size());
     }
   }
 }
 
-// By their pair of strands, lower strands first.
-void RopeLayering::GroupByStrands() {
-  const size_t strands = _strandPieces.Count();
-  _byPair.Fill(strands * strands, [&](const auto& put) {
-    for (const Overlap& overlap : _overlaps)
-      put((overlap.strands >> 16) * strands + (overlap.strands & 0xffff), overlap);
-  });
+// Two pieces overlap where their centre lines come nearer than their reaches together.
+void RopeLayering::AddOverlap(const Bounds& a, const Bounds& b) {
+  const float reach = a.reach + b.reach;
+  const std::optional<Vec2> crossing = Intersection(a, b);
+  const float squared = crossing ? 0 : SquaredSegmentDistance(a, b);
+  if (squared >= reach * reach) return;
+  const bool aFirst = std::pair(a.strand, a.at) < std::pair(b.strand, b.at);
+  const Vec2 shares = !crossing ? Vec2(-1) : aFirst ? *crossing : Vec2(crossing->y, crossing->x);
+  _overlaps.push_back({aFirst ? a.piece : b.piece, aFirst ? b.piece : a.piece, squared, shares});
 }
 
 uint32_t RopeLayering::Find(uint32_t piece) {
@@ -266,78 +281,77 @@ void RopeLayering::Decide(std::span<const Overlap> overlaps) {
     _parent[smaller] = larger;
     _size[larger] += _size[smaller];
   }
+  // Each component, and the crossings in it.
   int components = 0;
   _componentOfOverlap.clear();
+  _crossings.clear();
   for (const Overlap& overlap : overlaps) {
     int& component = _componentOf[Find(overlap.first)];
     if (component < 0) component = components++;
     _componentOfOverlap.push_back(component);
-  }
-
-  _crossings.clear();
-  for (size_t i = 0; i < overlaps.size(); ++i) {
-    const Overlap& overlap = overlaps[i];
-    const Piece& a = pieces[overlap.first];
-    const Piece& b = pieces[overlap.second];
     const Vec2 along = overlap.crossing;
     if (along.x < 0) continue;
+    const Piece& a = pieces[overlap.first];
+    const Piece& b = pieces[overlap.second];
     const auto atOf = [](const Piece& piece, float share) {
       return piece.at + (share - 0.5f) * glm::distance(Vec2(piece.from), Vec2(piece.to));
     };
     // As the solver has it: the heights of the two centre lines where they cross.
     const bool firstOnTop = Lerp(a.from.z, a.to.z, along.x) < Lerp(b.from.z, b.to.z, along.y);
-    _crossings.push_back({_componentOfOverlap[i], atOf(a, along.x), atOf(b, along.y), firstOnTop});
+    _crossings.push_back({component, atOf(a, along.x), atOf(b, along.y), firstOnTop});
   }
   std::ranges::sort(_crossings, {},
                     [](const Crossing& crossing) { return std::pair(crossing.component, crossing.atFirst); });
+  _crossingsOf.Fill(static_cast<size_t>(components), [&](const auto& put) {
+    for (uint32_t i = 0; i < _crossings.size(); ++i) put(static_cast<size_t>(_crossings[i].component), i);
+  });
+  const auto isHooked = [&](int component) { return _crossingsOf[static_cast<size_t>(component)].size() > 1; };
 
-  // Each piece that meets the other strand, once, with how near it comes to it.
+  // Of a place where the strands cross more than once, each piece that meets the other strand, once, with how near it
+  // comes to it.
   _meetings.clear();
   for (size_t i = 0; i < overlaps.size(); ++i) {
+    if (!isHooked(_componentOfOverlap[i])) continue;
     for (const int side : {0, 1}) {
       const uint32_t piece = side == 0 ? overlaps[i].first : overlaps[i].second;
       float& nearest = _nearest[2 * piece + side];
       if (nearest == INFINITY) _meetings.push_back({_componentOfOverlap[i], side, pieces[piece].at, piece, 0});
-      nearest = std::min(nearest, overlaps[i].distance);
+      nearest = std::min(nearest, overlaps[i].squaredDistance);
     }
   }
-  for (Meeting& meeting : _meetings) meeting.distance = _nearest[2 * meeting.piece + meeting.side];
+  for (Meeting& meeting : _meetings) meeting.distance = std::sqrt(_nearest[2 * meeting.piece + meeting.side]);
   std::ranges::sort(_meetings, {},
                     [](const Meeting& meeting) { return std::tuple(meeting.component, meeting.side, meeting.at); });
-  for (size_t begin = 0, crossing = 0; begin < _meetings.size();) {
+  for (size_t begin = 0; begin < _meetings.size();) {
     const Meeting& first = _meetings[begin];
     size_t end = begin + 1;
     while (end < _meetings.size() && _meetings[end].component == first.component && _meetings[end].side == first.side) {
       ++end;
     }
-    while (crossing < _crossings.size() && _crossings[crossing].component < first.component) ++crossing;
-    size_t crossingsEnd = crossing;
-    while (crossingsEnd < _crossings.size() && _crossings[crossingsEnd].component == first.component) ++crossingsEnd;
-    ZoneMeetings(std::span(_meetings).subspan(begin, end - begin), crossing, crossingsEnd);
+    ZoneMeetings(std::span(_meetings).subspan(begin, end - begin));
     begin = end;
   }
 
   // Near a crossing, the strand on top there lies on top; where they only touch, the one that lies higher where each
-  // two pieces come nearest.
+  // two pieces come nearest. Then both pieces are unmarked for the next pair of strands: every root is one of these
+  // pieces, and a zone is given afresh to each piece of every place where the strands cross more than once.
   for (size_t i = 0; i < overlaps.size(); ++i) {
     const Overlap& overlap = overlaps[i];
     const Piece& a = pieces[overlap.first];
     const Piece& b = pieces[overlap.second];
-    int zone = _zone[2 * overlap.first];
-    const int otherZone = _zone[2 * overlap.second + 1];
-    if (zone != otherZone) {
+    const std::span<const uint32_t> crossings = _crossingsOf[static_cast<size_t>(_componentOfOverlap[i])];
+    int zone = crossings.empty() ? -1 : static_cast<int>(crossings.front());
+    if (crossings.size() > 1) {
+      zone = _zone[2 * overlap.first];
+      const int otherZone = _zone[2 * overlap.second + 1];
       // Across the tip of a hook, with the crossing nearer along both strands.
       const auto distance = [&](int i) {
         return std::abs(_crossings[i].atFirst - a.at) + std::abs(_crossings[i].atSecond - b.at);
       };
-      if (distance(otherZone) < distance(zone)) zone = otherZone;
+      if (zone != otherZone && distance(otherZone) < distance(zone)) zone = otherZone;
     }
     const bool firstOnTop = zone < 0 ? IsHigherWhereNearest(a, b) : _crossings[zone].firstOnTop;
     _edges.emplace_back(firstOnTop ? overlap.second : overlap.first, firstOnTop ? overlap.first : overlap.second);
-  }
-  // Unmarked for the next pair of strands. Every root is one of these pieces. A zone is given afresh to each piece of
-  // every pair.
-  for (const Overlap& overlap : overlaps) {
     for (uint32_t piece : {overlap.first, overlap.second}) {
       _componentOf[piece] = -1;
       _parent[piece] = piece;
@@ -348,13 +362,15 @@ void RopeLayering::Decide(std::span<const Overlap> overlaps) {
 }
 
 // Gives each piece of one side of a component the crossing whose part of the strand it lies in.
-void RopeLayering::ZoneMeetings(std::span<const Meeting> meetings, size_t crossings, size_t crossingsEnd) {
+void RopeLayering::ZoneMeetings(std::span<const Meeting> meetings) {
   const int side = meetings.front().side;
   const auto at = [&](size_t crossing) {
     return side == 0 ? _crossings[crossing].atFirst : _crossings[crossing].atSecond;
   };
   _alongSide.clear();
-  for (size_t i = crossings; i < crossingsEnd; ++i) _alongSide.push_back(static_cast<int>(i));
+  for (const uint32_t i : _crossingsOf[static_cast<size_t>(meetings.front().component)]) {
+    _alongSide.push_back(static_cast<int>(i));
+  }
   std::ranges::sort(_alongSide, {}, at);
   // Between two crossings, where the strand keeps furthest from the other.
   _splits.clear();

@@ -44,10 +44,8 @@ class RopeLayering {
   struct Overlap {
     uint32_t first;
     uint32_t second;
-    // Between their centre lines.
-    float distance;
-    // The two strands, the first in the high half.
-    uint32_t strands;
+    // Between their centre lines, squared.
+    float squaredDistance;
     // Where their centre lines cross, how far along each; negative where they do not.
     Vec2 crossing;
   };
@@ -62,8 +60,13 @@ class RopeLayering {
     float at;
     int strand;
     uint32_t piece;
-    // The squares of the grid at the box's corners.
-    std::pair<glm::ivec2, glm::ivec2> squares;
+  };
+  // Things one after another in a list, with the box round them: a few bounds of one strand, which make a run, or all
+  // the runs of one strand.
+  struct Group {
+    Rect box;
+    uint32_t begin = 0;
+    uint32_t end = 0;
   };
   // A piece that overlaps the other strand of a component, on the first side or the second.
   struct Meeting {
@@ -83,19 +86,21 @@ class RopeLayering {
   };
 
   void FindChangedStrands();
+  void SortByDepth();
   void KeepUnchangedPairs();
   void FindOverlaps();
-  void GroupByStrands();
+  void AddOverlap(const Bounds& a, const Bounds& b);
   // For the overlaps of one pair of strands, which rope lies on top at each.
   void Decide(std::span<const Overlap> overlaps);
-  void ZoneMeetings(std::span<const Meeting> meetings, size_t crossings, size_t crossingsEnd);
+  void ZoneMeetings(std::span<const Meeting> meetings);
   uint32_t Find(uint32_t piece);
   void SortByLayers(size_t count);
 
-  // What the order is of: the pieces, the places of each strand's among them, the edges, listed too by the piece they
-  // lead from, and the order itself.
+  // What the order is of: the pieces, where each strand's begin among them and the last one's end, the pieces by
+  // depth, the edges, listed too by the piece they lead from, and the order itself.
   std::vector<Piece> _pieces;
-  Buckets<uint32_t> _strandPieces;
+  std::vector<uint32_t> _strandStarts{0};
+  std::vector<uint32_t> _byDepth;
   std::vector<std::pair<uint32_t, uint32_t>> _edges;
   Buckets<uint32_t> _over;
   std::vector<uint32_t> _keptFrom;
@@ -104,24 +109,26 @@ class RopeLayering {
   // Kept only from one order to the next, to be filled afresh each time.
   // The order before, while the pairs of unchanged strands are kept from it.
   std::vector<Piece> _piecesBefore;
-  Buckets<uint32_t> _strandPiecesBefore;
+  std::vector<uint32_t> _strandStartsBefore;
   std::vector<std::pair<uint32_t, uint32_t>> _edgesBefore;
   // Of each piece of the order before, where it is in this one while its strand is unchanged.
   std::vector<uint32_t> _nowOf;
   // Per strand, whether any of its pieces differs from the order before; bytes rather than bits, as they are read for
   // every edge kept and every piece near a change.
   std::vector<uint8_t> _isChanged;
-  // The pieces by depth, and the rank of each among them.
+  // The depth of each piece, and its rank in _byDepth; while they are sorted, those of the unchanged strands as they
+  // were ranked before, and those of the changed ones.
   std::vector<float> _depths;
-  std::vector<uint32_t> _byDepth;
   std::vector<uint32_t> _rank;
-  // The overlap search: the pieces near a change as seen from above, listed by the squares of a grid that their boxes
-  // cover; and of each place in those lists, the first place at or after it in its square that holds a changed piece.
+  std::vector<uint32_t> _keptByDepth;
+  std::vector<uint32_t> _changedByDepth;
+  // The overlap search: the pieces near a change as seen from above, strand by strand and along each, their runs, and
+  // the runs of each strand; and the overlaps found, with where those of each pair of strands end.
   std::vector<Bounds> _bounds;
-  Buckets<uint32_t> _squares;
-  std::vector<uint32_t> _nextChanged;
+  std::vector<Group> _runs;
+  std::vector<Group> _strandRuns;
   std::vector<Overlap> _overlaps;
-  Buckets<Overlap> _byPair;
+  std::vector<size_t> _pairEnds;
   // Per piece, while the overlaps of a pair of strands are joined into components: the piece it was joined to, how many
   // pieces were joined to it, and its component.
   std::vector<uint32_t> _parent;
@@ -129,10 +136,13 @@ class RopeLayering {
   std::vector<int> _componentOf;
   // Of each overlap of a pair of strands, the component that it lies in.
   std::vector<int> _componentOfOverlap;
+  // The crossings of a pair of strands, by component and along the first, and the places of each component's among
+  // them.
   std::vector<Crossing> _crossings;
+  Buckets<uint32_t> _crossingsOf;
   std::vector<Meeting> _meetings;
-  // Per piece and side, how near the other strand comes, and the crossing it goes with, given for each pair of strands
-  // that it meets the other of.
+  // Per piece and side, how near the other strand comes, squared, and the crossing it goes with, given for each place
+  // where it meets the other of a pair of strands that cross there more than once.
   std::vector<float> _nearest;
   std::vector<int> _zone;
   std::vector<int> _alongSide;
