@@ -45,7 +45,7 @@ void RopeRenderer::Draw(DrawList& list, const NodeView& view) {
 void RopeRenderer::DrawAcross(const Movable& end, DrawList& list) {
   if (_frameDrawn != Time::FrameCount()) return;
   const auto layer = std::ranges::find(_layers, &end, &Layer::across);
-  if (layer == _layers.end()) return;
+  if (layer == _layers.end() || layer->pieces.empty()) return;
   list.SetView(_view);
   DrawLayer(list, *layer);
 }
@@ -258,9 +258,11 @@ void RopeRenderer::AddBodies(DrawList& list, const std::vector<PieceOf>& pieces)
 RopesAcross::RopesAcross(Movable& end) : _end(end) {}
 
 void RopesAcross::Draw(DrawList& list, const NodeView&) {
-  if (RopeCenter::instance) {
-    if (auto* renderer = RopeCenter::instance->GetNode().Get<RopeRenderer>()) renderer->DrawAcross(*_end, list);
+  if (!RopeCenter::instance) return;
+  if (!_renderer || &_renderer->GetNode() != &RopeCenter::instance->GetNode()) {
+    _renderer = RopeCenter::instance->GetNode().Get<RopeRenderer>();
   }
+  if (_renderer) _renderer->DrawAcross(*_end, list);
 }
 
 }  // namespace belay::gameplay

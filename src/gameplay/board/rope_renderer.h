@@ -122,6 +122,8 @@ class RopesAcross : public Graphic {
 
  private:
   Handle<Movable> _end;
+  // That of the ropes' centre, found once.
+  Handle<RopeRenderer> _renderer;
 };
 
 }  // namespace belay::gameplay
