@@ -129,7 +129,7 @@ void RopeRenderer::LayerPieces() {
     const RopePicture& picture = _pictures[piece.picture];
     const RopeLayering::Piece& layered = _layered[order[at]];
     _inOrder.push_back(piece);
-    _piecesToCross.push_back({picture.rope, layered.strand, layered.from, layered.to, order[at]});
+    _piecesToCross.emplace_back(picture.rope, layered.strand, layered.from, layered.to, order[at]);
   }
   // The pieces come picture by picture, and neighbours along a strand share the darkening of the rib between them.
   auto first = _shadows.Darken(_layered, _layering, _placeInOrder).begin();
