@@ -15,8 +15,8 @@ void RopeRenderer::Draw(DrawList& list, const NodeView& view) {
   for (const RopeV2* rope : _ropes->Ropes()) {
     for (RopeEnd which : {RopeEnd::First, RopeEnd::Last}) {
       const Movable& end = rope->End(which);
-      _freshEnds.push_back(
-          {&end, end.Position(), !end.IsLifted() && end.isInputAllowed, end.climber->GetNode().IsActive()});
+      _freshEnds.emplace_back(&end, end.Position(), !end.IsLifted() && end.isInputAllowed,
+                              end.climber->GetNode().IsActive());
     }
   }
   if (isRemade || _freshEnds != _ends) {
@@ -151,8 +151,11 @@ void RopeRenderer::LayerPieces() {
 // Sorts the pieces in the order of drawing by the figure they are drawn over, if any.
 void RopeRenderer::FindFiguresCrossed() {
   const std::vector<const Movable*>& across = _figures.Find(_piecesToCross, _ends, _layering, _placeInOrder);
-  _layers.resize(1);
-  for (const FiguresCrossed::End& end : _ends) _layers.push_back({.across = end.end, .covered = end.Covered()});
+  _layers.resize(_ends.size() + 1);
+  for (size_t i = 0; i < _ends.size(); ++i) {
+    _layers[i + 1].across = _ends[i].end;
+    _layers[i + 1].covered = _ends[i].Covered();
+  }
   for (Layer& layer : _layers) {
     layer.pieces.clear();
     layer.givenWhile.reset();
