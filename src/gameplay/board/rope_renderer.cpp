@@ -11,8 +11,9 @@ void RopeRenderer::Draw(DrawList& list, const NodeView& view) {
   const bool isRemade = UpdatePictures(_pixelsOff / std::max(pixelsPerUnit, 1e-6f));
   if (isRemade) LayerPieces();
 
+  const std::vector<RopeV2*> ropes = _ropes->Ropes();
   _freshEnds.clear();
-  for (const RopeV2* rope : _ropes->Ropes()) {
+  for (const RopeV2* rope : ropes) {
     for (RopeEnd which : {RopeEnd::First, RopeEnd::Last}) {
       const Movable& end = rope->End(which);
       _freshEnds.emplace_back(&end, end.Position(), !end.IsLifted() && end.isInputAllowed,
@@ -25,9 +26,9 @@ void RopeRenderer::Draw(DrawList& list, const NodeView& view) {
   }
 
   _freshSeen.clear();
-  for (const RopeV2* rope : _ropes->Ropes()) {
-    _freshSeen.push_back(
-        {view.toScreen, view.clip, view.alpha, Paint{.sprite = rope->Texture(), .color = rope->TensionTint()}});
+  for (const RopeV2* rope : ropes) {
+    _freshSeen.emplace_back(view.toScreen, view.clip, view.alpha,
+                            Paint{.sprite = rope->Texture(), .color = rope->TensionTint()});
   }
   const bool isSeenOtherwise = _freshSeen != _seen;
   if (isSeenOtherwise) {
