@@ -122,7 +122,7 @@ class RopesAcross : public Graphic {
 
  private:
   Handle<Movable> _end;
-  // That of the ropes' centre, found once.
+  // That of the ropes' centre, looked up again only once the centre is another.
   Handle<RopeRenderer> _renderer;
 };
 
