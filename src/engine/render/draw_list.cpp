@@ -49,7 +49,8 @@ struct Polygon {
       if (a >= 0) kept.corners[kept.count++] = from;
       if (a * b < 0) kept.corners[kept.count++] = Between(from, to, a / (a - b));
     }
-    *this = kept;
+    count = kept.count;
+    std::copy_n(kept.corners.begin(), count, corners.begin());
   }
 };
 
@@ -107,13 +108,17 @@ void DrawList::Append(const DrawList& drawn, Mark from, Mark to) {
   for (size_t i = firstIndex; i < _indices.size(); ++i) _indices[i] = _indices[i] - from.vertices + first;
 }
 
+// A triangle is copied only where some of it lies within.
 void DrawList::Append(const DrawList& drawn, Mark from, Mark to, const Rect& within) {
   for (uint32_t i = from.indices; i + 3 <= to.indices; i += 3) {
-    std::array<Vertex, 3> corners{drawn._vertices[drawn._indices[i]], drawn._vertices[drawn._indices[i + 1]],
-                                  drawn._vertices[drawn._indices[i + 2]]};
-    const Rect bounds = BoundsOf(corners);
+    const Vec2 a = drawn._vertices[drawn._indices[i]].position;
+    const Vec2 b = drawn._vertices[drawn._indices[i + 1]].position;
+    const Vec2 c = drawn._vertices[drawn._indices[i + 2]].position;
+    const Rect bounds{glm::min(glm::min(a, b), c), glm::max(glm::max(a, b), c)};
     const Rect seen = bounds.Intersection(within);
     if (seen.IsEmpty()) continue;
+    std::array<Vertex, 3> corners{drawn._vertices[drawn._indices[i]], drawn._vertices[drawn._indices[i + 1]],
+                                  drawn._vertices[drawn._indices[i + 2]]};
     const uint8_t page = corners[0].page < drawn._pages.size() ? UsePage(drawn._pages[corners[0].page]) : 0;
     for (Vertex& corner : corners) corner.page = page;
     AddSeen(corners, bounds, seen);

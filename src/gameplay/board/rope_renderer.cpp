@@ -11,12 +11,13 @@ void RopeRenderer::Draw(DrawList& list, const NodeView& view) {
   const bool isRemade = UpdatePictures(_pixelsOff / std::max(pixelsPerUnit, 1e-6f));
   if (isRemade) LayerPieces();
 
+  const std::vector<RopeV2*> ropes = _ropes->Ropes();
   _freshEnds.clear();
-  for (const RopeV2* rope : _ropes->Ropes()) {
+  for (const RopeV2* rope : ropes) {
     for (RopeEnd which : {RopeEnd::First, RopeEnd::Last}) {
       const Movable& end = rope->End(which);
-      _freshEnds.push_back(
-          {&end, end.Position(), !end.IsLifted() && end.isInputAllowed, end.climber->GetNode().IsActive()});
+      _freshEnds.emplace_back(&end, end.Position(), !end.IsLifted() && end.isInputAllowed,
+                              end.climber->GetNode().IsActive());
     }
   }
   if (isRemade || _freshEnds != _ends) {
@@ -25,9 +26,9 @@ void RopeRenderer::Draw(DrawList& list, const NodeView& view) {
   }
 
   _freshSeen.clear();
-  for (const RopeV2* rope : _ropes->Ropes()) {
-    _freshSeen.push_back(
-        {view.toScreen, view.clip, view.alpha, Paint{.sprite = rope->Texture(), .color = rope->TensionTint()}});
+  for (const RopeV2* rope : ropes) {
+    _freshSeen.emplace_back(view.toScreen, view.clip, view.alpha,
+                            Paint{.sprite = rope->Texture(), .color = rope->TensionTint()});
   }
   const bool isSeenOtherwise = _freshSeen != _seen;
   if (isSeenOtherwise) {
@@ -45,7 +46,7 @@ void RopeRenderer::Draw(DrawList& list, const NodeView& view) {
 void RopeRenderer::DrawAcross(const Movable& end, DrawList& list) {
   if (_frameDrawn != Time::FrameCount()) return;
   const auto layer = std::ranges::find(_layers, &end, &Layer::across);
-  if (layer == _layers.end()) return;
+  if (layer == _layers.end() || layer->pieces.empty()) return;
   list.SetView(_view);
   DrawLayer(list, *layer);
 }
@@ -134,7 +135,7 @@ void RopeRenderer::LayerPieces() {
     const RopePicture& picture = _pictures[piece.picture];
     const RopeLayering::Piece& layered = _layered[order[at]];
     _inOrder.push_back(piece);
-    _piecesToCross.push_back({picture.rope, layered.strand, layered.from, layered.to, order[at]});
+    _piecesToCross.emplace_back(picture.rope, layered.strand, layered.from, layered.to, order[at]);
   }
   // The pieces come picture by picture, and neighbours along a strand share the darkening of the rib between them.
   auto first = _shadows.Darken(_layered, _layering, _placeInOrder).begin();
@@ -156,8 +157,11 @@ void RopeRenderer::LayerPieces() {
 // Sorts the pieces in the order of drawing by the figure they are drawn over, if any.
 void RopeRenderer::FindFiguresCrossed() {
   const std::vector<const Movable*>& across = _figures.Find(_piecesToCross, _ends, _layering, _placeInOrder);
-  _layers.resize(1);
-  for (const FiguresCrossed::End& end : _ends) _layers.push_back({.across = end.end, .covered = end.Covered()});
+  _layers.resize(_ends.size() + 1);
+  for (size_t i = 0; i < _ends.size(); ++i) {
+    _layers[i + 1].across = _ends[i].end;
+    _layers[i + 1].covered = _ends[i].Covered();
+  }
   for (Layer& layer : _layers) {
     layer.pieces.clear();
     layer.givenWhile.reset();
@@ -263,9 +267,11 @@ void RopeRenderer::AddBodies(DrawList& list, const std::vector<PieceOf>& pieces)
 RopesAcross::RopesAcross(Movable& end) : _end(end) {}
 
 void RopesAcross::Draw(DrawList& list, const NodeView&) {
-  if (RopeCenter::instance) {
-    if (auto* renderer = RopeCenter::instance->GetNode().Get<RopeRenderer>()) renderer->DrawAcross(*_end, list);
+  if (!RopeCenter::instance) return;
+  if (!_renderer || &_renderer->GetNode() != &RopeCenter::instance->GetNode()) {
+    _renderer = RopeCenter::instance->GetNode().Get<RopeRenderer>();
   }
+  if (_renderer) _renderer->DrawAcross(*_end, list);
 }
 
 }  // namespace belay::gameplay

@@ -121,6 +121,8 @@ class RopesAcross : public Graphic {
 
  private:
   Handle<Movable> _end;
+  // That of the ropes' centre, looked up again only once the centre is another.
+  Handle<RopeRenderer> _renderer;
 };
 
 }  // namespace belay::gameplay
