@@ -7,11 +7,11 @@ namespace belay::gameplay {
 
 // A settled board shows every rope drawn from its particles exactly as they lie.
 void RopeRenderer::Draw(DrawList& list, const NodeView& view) {
+  const std::vector<RopeV2*> ropes = _ropes->Ropes();
   const float pixelsPerUnit = std::sqrt(std::abs(view.toScreen.Determinant()));
-  const bool isRemade = UpdatePictures(_pixelsOff / std::max(pixelsPerUnit, 1e-6f));
+  const bool isRemade = UpdatePictures(ropes, _pixelsOff / std::max(pixelsPerUnit, 1e-6f));
   if (isRemade) LayerPieces();
 
-  const std::vector<RopeV2*> ropes = _ropes->Ropes();
   _freshEnds.clear();
   for (const RopeV2* rope : ropes) {
     for (RopeEnd which : {RopeEnd::First, RopeEnd::Last}) {
@@ -53,8 +53,7 @@ void RopeRenderer::DrawAcross(const Movable& end, DrawList& list) {
 
 // Makes anew the picture of each rope that has moved, and gathers all pieces, strand by strand, in the ropes' order:
 // where each is, and as the layering takes it.
-bool RopeRenderer::UpdatePictures(float still) {
-  const std::vector<RopeV2*> ropes = _ropes->Ropes();
+bool RopeRenderer::UpdatePictures(std::span<RopeV2* const> ropes, float still) {
   const bool isSettled = _ropes->solver.IsAsleep();
   bool isRemade = ropes.size() != _pictures.size();
   for (size_t i = 0; i < ropes.size(); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -65,8 +66,9 @@ class RopeRenderer : public Graphic {
   // How near the rope lies to its picture: as drawn, within the tolerance of it, or further or otherwise changed.
   enum class Fit { Exact, Close, Loose };
 
-  // Whether any rope's picture was made anew, or the pictures come in another order.
-  bool UpdatePictures(float still);
+  // Of those ropes, the board's in their order: whether any picture was made anew, or the pictures come in another
+  // order.
+  bool UpdatePictures(std::span<RopeV2* const> ropes, float still);
   Fit FitOf(const RopePicture& picture, const RopeV2& rope, float still) const;
   void LayerPieces();
   void FindFiguresCrossed();
